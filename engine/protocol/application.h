@@ -1,0 +1,37 @@
+#ifndef VARNOK_ENGINE_PROTOCOL_APPLICATION_H
+#define VARNOK_ENGINE_PROTOCOL_APPLICATION_H
+
+#include <string>
+
+// Holder of the engine's one-time start-up sequence.
+class Application {
+public:
+  static void initialize();
+  static void free_resources();
+  [[noreturn]] static void exit_with_failure();
+
+private:
+  Application();
+};
+
+std::string engine_name();
+int get_system_time();
+int cpu_count();
+int Bioskey();
+inline void prefetch(char*) {}
+
+// Lines a GUI sends while a search runs. Only the standalone program installs a source;
+// in the game nothing can arrive, so nothing is pending and reads fail at once.
+class InputSource {
+public:
+  virtual ~InputSource() = default;
+  virtual bool line_pending() = 0;
+  // Blocks for the next line; false at end of input.
+  virtual bool next_line(std::string& line) = 0;
+};
+
+void set_input_source(InputSource* source);
+bool input_line_pending();
+bool read_input_line(std::string& line);
+
+#endif

@@ -1,0 +1,53 @@
+#ifndef VARNOK_ENGINE_PROTOCOL_UCI_COMMAND_H
+#define VARNOK_ENGINE_PROTOCOL_UCI_COMMAND_H
+
+#include <string>
+
+#include "engine/core/types.h"
+
+// Where a channel can hand finished reply lines at once instead of keeping them
+// (the standalone program streams "info" lines while a search runs).
+class LineSink {
+public:
+  virtual ~LineSink() = default;
+  virtual void write(const std::string& text) = 0;
+};
+
+// One command line in, the engine's whole reply out: the only way the engine is driven.
+class UCI_Command {
+public:
+  const std::string& Execute(const std::string& line);
+  void Clear();
+
+  // Words are separated by single spaces; false once the line is used up.
+  bool operator>>(std::string& word);
+  bool operator>>(int& value);
+
+  UCI_Command& operator<<(const std::string& text);
+  UCI_Command& operator<<(const char* text);
+  UCI_Command& operator<<(char c);
+  UCI_Command& operator<<(int value);
+  UCI_Command& operator<<(long long value);
+  UCI_Command& operator<<(unsigned long long value);
+  UCI_Command& operator<<(UCI_Command& (*manipulator)(UCI_Command&));
+
+  // Ends a reply line; with a sink attached the collected text is handed over here.
+  void end_line();
+  void attach_sink(LineSink* lineSink) { sink = lineSink; }
+
+  int readPos = 0;
+  std::string input;
+  std::string output;
+
+private:
+  LineSink* sink = nullptr;
+};
+
+UCI_Command& operator<<(UCI_Command& channel, Move move);
+UCI_Command& endl(UCI_Command& channel);
+
+std::string ToString(int value);
+std::string ToString(float value);
+int FromString(const std::string& text);
+
+#endif
