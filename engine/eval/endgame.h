@@ -1,0 +1,89 @@
+#pragma once
+
+// Endgame knowledge: function objects that evaluate or scale one material
+// configuration, and the registry that finds them by material key.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/core/types.h"
+
+class Position;
+
+// Factor applied to the endgame half of the score, for the side it belongs to.
+enum ScaleFactor : int {
+  ScaleFactorZero = 0,
+  ScaleFactorNormal = 64,
+  ScaleFactorMax = 128,
+  ScaleFactorNone = 255  // the function declines; the material entry's default applies
+};
+
+// Named after the material each function handles, strong side first.
+enum EndgameType : int {
+  // Evaluation functions.
+  KXK, KBNK, KPK, KRKP, KRKB, KRKN, KQKR, KBBKN, KNNK, KmmKm,
+  // Scaling functions.
+  KBPsK, KQKRPs, KRPKR, KRPPKRP, KPsK, KBPKB, KBPPKB, KBPKN, KNPK, KPKP
+};
+
+template<typename T>
+class EndgameFunctionBase {
+public:
+  explicit EndgameFunctionBase(Color c) : strongSide(c), weakSide(opposite_color(c)) {}
+  virtual ~EndgameFunctionBase() = default;
+  virtual T apply(const Position& pos) const = 0;
+  Color strong_side() const { return strongSide; }
+
+protected:
+  Color strongSide, weakSide;
+};
+
+template<EndgameType E>
+class EvaluationFunction : public EndgameFunctionBase<Value> {
+public:
+  explicit EvaluationFunction(Color c) : EndgameFunctionBase<Value>(c) {}
+  Value apply(const Position& pos) const override;
+};
+
+template<EndgameType E>
+class ScalingFunction : public EndgameFunctionBase<ScaleFactor> {
+public:
+  explicit ScalingFunction(Color c) : EndgameFunctionBase<ScaleFactor>(c) {}
+  ScaleFactor apply(const Position& pos) const override;
+};
+
+// Generic functions, chosen by the material table from piece counts rather than
+// by key; index = strong side.
+extern const EvaluationFunction<KXK> EvaluateKXK[2];
+extern const EvaluationFunction<KmmKm> EvaluateKmmKm[2];
+extern const ScalingFunction<KBPsK> ScaleKBPsK[2];
+extern const ScalingFunction<KQKRPs> ScaleKQKRPs[2];
+extern const ScalingFunction<KPsK> ScaleKPsK[2];
+extern const ScalingFunction<KPKP> ScaleKPKP[2];
+
+// Maps material keys to the registered functions, for both colourings of each
+// code. Owns every function object it holds.
+class EndgameFunctions {
+public:
+  EndgameFunctions();
+  ~EndgameFunctions();
+  EndgameFunctions(const EndgameFunctions&) = delete;
+  EndgameFunctions& operator=(const EndgameFunctions&) = delete;
+
+  template<class Base>
+  const std::map<Key, Base*>& get() const { return std::get<std::map<Key, Base*>>(maps); }
+
+  static Key buildKey(const std::string& code);
+  static std::string swapColors(const std::string& code);
+
+private:
+  template<class Base>
+  std::map<Key, Base*>& get() { return std::get<std::map<Key, Base*>>(maps); }
+
+  template<class T>
+  void add(const std::string& code);
+
+  std::pair<std::map<Key, EndgameFunctionBase<Value>*>,
+            std::map<Key, EndgameFunctionBase<ScaleFactor>*>> maps;
+};
