@@ -1,0 +1,210 @@
+#include "ui/board.h"
+
+#include <cstring>
+
+#include "app/clock.h"
+#include "ui/font.h"
+#include "ui/png_reader.h"
+
+namespace xUi
+{
+
+namespace
+{
+
+const char PieceLetters[] = "KQRNBPkqrnbp";
+const int BlinkPeriod = 200;    // ms per cursor blink phase
+const int BoardOrigin = 16;     // top-left pixel of the cells; the margins hold the labels
+const eRGBA LabelColour(255, 255, 255, 255);
+
+// Where the labels of screen column or row i go: file letters above and below,
+// rank digits left and right of the cells.
+ePoint2 FileLabelTop(int i) { return ePoint2(25 + eBoard::CellSize * i, 0); }
+ePoint2 FileLabelBottom(int i) { return ePoint2(25 + eBoard::CellSize * i, 224); }
+ePoint2 RankLabelLeft(int i) { return ePoint2(4, 21 + eBoard::CellSize * i); }
+ePoint2 RankLabelRight(int i) { return ePoint2(226, 21 + eBoard::CellSize * i); }
+
+bool ValidCell(const char* cell)
+{
+  return cell && cell[0] >= 'a' && cell[0] <= 'h' && cell[1] >= '1' && cell[1] <= '8';
+}
+
+// Keeps at most the two characters of a cell name.
+void CopyCell(char* to, const char* cell)
+{
+  std::strncpy(to, cell ? cell : "", 2);
+  to[2] = '\0';
+}
+
+// One step along a file or rank, wrapping at the board edge.
+char Step(char c, char first, int delta)
+{
+  return char(first + (c - first + delta + 8) % 8);
+}
+
+} // namespace
+
+eBoard::eBoard()
+  : pieceSheet(6 * CellSize, 2 * CellSize), cellSheet(3 * CellSize, 2 * CellSize), squares(8, 8),
+    cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
+{
+  std::memset(squares.data, -1, 64);
+  ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4);
+  ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4);
+}
+
+eBoard::~eBoard() {}
+
+void eBoard::Position(const char* placement)
+{
+  const char* p = placement ? placement : "";
+  int pending = 0; // empty squares still to place, this one included
+  for(int row = 0; row < 8; ++row)
+  {
+    for(int column = 0; column < 8; ++column)
+    {
+      signed char& square = squares.At(column, row);
+      if(pending > 1)
+      {
+        square = -1;
+        --pending;
+        continue;
+      }
+      const char ch = *p;
+      if(!ch)
+      {
+        square = -1;
+        pending = 1;
+        continue;
+      }
+      if(ch >= '1' && ch <= '8')
+      {
+        square = -1;
+        pending = ch - '0';
+      }
+      else
+      {
+        const char* found = std::strchr(PieceLetters, ch);
+        square = found ? static_cast<signed char>(found - PieceLetters) : -1;
+        pending = 0;
+      }
+      ++p;
+      if(*p == '/')
+        ++p;
+    }
+  }
+  blinkTime = Clock();
+  valid = false;
+}
+
+void eBoard::Cursor(const char* cell)
+{
+  CopyCell(cursor, cell);
+  blinkTime = Clock();
+  blinkOn = true;
+  valid = false;
+}
+
+void eBoard::Selected(const char* cell)
+{
+  CopyCell(selected, cell);
+  blinkTime = Clock();
+  blinkOn = true;
+  valid = false;
+}
+
+signed char eBoard::Piece(const char* cell) const
+{
+  const char* name = cell ? cell : selected;
+  if(!ValidCell(name))
+    return -1;
+  return squares.At(name[0] - 'a', '8' - name[1]);
+}
+
+bool eBoard::Command(char c)
+{
+  // Screen directions: flipped, every step on the board goes the other way.
+  const int toScreen = flipped ? -1 : 1;
+  int fileStep = 0, rankStep = 0;
+  switch(c)
+  {
+  case 'u': rankStep = toScreen; break;
+  case 'd': rankStep = -toScreen; break;
+  case 'l': fileStep = -toScreen; break;
+  case 'r': fileStep = toScreen; break;
+  default: return false;
+  }
+  if(!ValidCell(cursor))
+    return true;
+  const char moved[3] = { Step(cursor[0], 'a', fileStep), Step(cursor[1], '1', rankStep), '\0' };
+  Cursor(moved);
+  return true;
+}
+
+bool eBoard::Update()
+{
+  if(cursor[0] && Clock() - blinkTime > BlinkPeriod)
+  {
+    blinkOn = !blinkOn;
+    blinkTime = Clock();
+    valid = false;
+  }
+  return eDialog::Update();
+}
+
+void eBoard::Paint(eBuffer<eRGBA>& frame)
+{
+  valid = true;
+  for(int i = 0; i < 8; ++i)
+  {
+    const char file = flipped ? char('h' - i) : char('a' + i);
+    const char rank = flipped ? char('1' + i) : char('8' - i);
+    if(font)
+    {
+      font->DrawChar(frame, FileLabelTop(i), file, LabelColour);
+      font->DrawChar(frame, FileLabelBottom(i), file, LabelColour);
+      font->DrawChar(frame, RankLabelLeft(i), rank, LabelColour);
+      font->DrawChar(frame, RankLabelRight(i), rank, LabelColour);
+    }
+  }
+  for(int b = 0; b < 8; ++b)
+  {
+    for(int k = 0; k < 8; ++k)
+    {
+      const int row = flipped ? 7 - b : b;
+      const int column = flipped ? 7 - k : k;
+      const char name[3] = { char('a' + column), char('8' - row), '\0' };
+      eCellView view = CellPlain;
+      if(std::strcmp(name, cursor) == 0)
+        view = blinkOn ? CellMarked : CellBlink;
+      else if(std::strcmp(name, selected) == 0)
+        view = CellMarked;
+      const ePoint2 at(BoardOrigin + CellSize * k, BoardOrigin + CellSize * b);
+      DrawCell(frame, at, (b + k) % 2 == 1, view, squares.At(column, row));
+    }
+  }
+}
+
+void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCellView view, signed char piece) const
+{
+  const ePoint2 cell(CellSize * view, dark ? CellSize : 0);
+  const bool hasPiece = piece >= 0 && piece < 12;
+  const ePoint2 sprite(CellSize * (piece % 6), piece < 6 ? 0 : CellSize);
+  for(int y = 0; y < CellSize; ++y)
+  {
+    for(int x = 0; x < CellSize; ++x)
+    {
+      if(!frame.Inside(at.x + x, at.y + y))
+        continue;
+      eRGBA pixel = cellSheet.At(cell.x + x, cell.y + y);
+      if(hasPiece)
+      {
+        const eRGBA& s = pieceSheet.At(sprite.x + x, sprite.y + y);
+        Blend(pixel, s, s.a);
+      }
+      frame.At(at.x + x, at.y + y) = pixel;
+    }
+  }
+}
+
+} // namespace xUi

@@ -1,0 +1,64 @@
+#include "ui/font.h"
+
+#include <cstring>
+
+#include "ui/png_reader.h"
+
+namespace xUi
+{
+
+namespace
+{
+
+// The third glyph row; anything outside the letters and this row draws as the space.
+const char OtherGlyphs[] = "0123456789 !?:;#$%&()+-*/=";
+const int SpaceGlyph = 10;
+
+enum { SheetWidth = 208, SheetHeight = 48 };
+
+ePoint2 GlyphCell(char c)
+{
+  if(c >= 'A' && c <= 'Z')
+    return ePoint2(eFont::GlyphWidth * (c - 'A'), 0);
+  if(c >= 'a' && c <= 'z')
+    return ePoint2(eFont::GlyphWidth * (c - 'a'), eFont::GlyphHeight);
+  const char* found = c ? std::strchr(OtherGlyphs, c) : nullptr;
+  const int index = found ? int(found - OtherGlyphs) : SpaceGlyph;
+  return ePoint2(eFont::GlyphWidth * index, 2 * eFont::GlyphHeight);
+}
+
+} // namespace
+
+eFont::eFont() : sheet(SheetWidth, SheetHeight)
+{
+  ReadPNG("res/font_monospace_14.png", sheet.data, SheetWidth, SheetHeight, 1);
+}
+
+int eFont::DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const
+{
+  const ePoint2 cell = GlyphCell(c);
+  for(int y = 0; y < GlyphHeight; ++y)
+  {
+    for(int x = 0; x < GlyphWidth; ++x)
+    {
+      const uint8_t coverage = sheet.At(cell.x + x, cell.y + y);
+      if(coverage && frame.Inside(at.x + x, at.y + y))
+        Blend(frame.At(at.x + x, at.y + y), colour, coverage);
+    }
+  }
+  return GlyphWidth;
+}
+
+void eFont::DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text, const eRGBA& colour) const
+{
+  ePoint2 pen = at;
+  for(const char* c = text; c && *c; ++c)
+  {
+    if(*c == '\n')
+      pen = ePoint2(at.x, pen.y + GlyphHeight);
+    else
+      pen.x += DrawChar(frame, pen, *c, colour);
+  }
+}
+
+} // namespace xUi

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/buffer.h"
+#include "ui/point2.h"
+#include "ui/rgba.h"
+
+namespace xUi
+{
+
+// Fixed-width anti-aliased bitmap font of 8x16 glyphs; each glyph pixel is the
+// opacity at which the text colour is blended onto the frame.
+class eFont
+{
+public:
+  enum { GlyphWidth = 8, GlyphHeight = 16 };
+
+  eFont();
+  // Returns the advance, always GlyphWidth.
+  int DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const;
+  // A line feed starts a new line GlyphHeight pixels lower at at.x.
+  void DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text, const eRGBA& colour) const;
+
+  eBuffer<uint8_t> sheet;
+};
+
+} // namespace xUi

@@ -1,0 +1,112 @@
+#include "ui/menu.h"
+
+#include "ui/dim.h"
+#include "ui/font.h"
+
+namespace xUi
+{
+
+namespace
+{
+
+const eMenu::eItem GameItems[] = {
+  { "New game (white)", "nw" },
+  { "New game (black)", "nb" },
+  { "", "d" }, // the owner fills in the difficulty caption
+  { "Quit", "q" },
+};
+
+const eRGBA ChosenColour(255, 255, 255, 255);
+const eRGBA OtherColour(160, 160, 160, 255);
+const int Margin = 10;
+
+} // namespace
+
+eMenu::eMenu() : choice(0) {}
+
+eMenu::~eMenu() {}
+
+void eMenu::Create()
+{
+  for(const eItem& item : GameItems)
+    AddItem(item.caption, item.key);
+  // 182 pixels wide, centred on the board's middle column
+  topLeft = ePoint2(29, 70);
+  bottomRight = ePoint2(211, 90 + 16 * int(items.size()));
+}
+
+void eMenu::AddItem(const std::string& caption, const std::string& key)
+{
+  items.push_back(eItem{ caption, key });
+}
+
+void eMenu::UpdateItem(const std::string& caption, const std::string& key)
+{
+  for(eItem& item : items)
+  {
+    if(item.key == key)
+    {
+      item.caption = caption;
+      valid = false;
+    }
+  }
+}
+
+void eMenu::Paint(eBuffer<eRGBA>& frame)
+{
+  valid = true;
+  Dim(frame, topLeft, bottomRight);
+  if(!font)
+    return;
+  for(int i = 0; i < int(items.size()); ++i)
+  {
+    const ePoint2 at(topLeft.x + Margin, topLeft.y + Margin + eFont::GlyphHeight * i);
+    font->DrawText(frame, at, items[i].caption.c_str(), i == choice ? ChosenColour : OtherColour);
+  }
+}
+
+bool eMenu::Command(char c)
+{
+  const int count = int(items.size());
+  switch(c)
+  {
+  case 'a':
+    if(choice >= 0 && choice < count)
+      Text(items[choice].key);
+    break;
+  case 'b':
+  case 'f':
+    Text("-");
+    break;
+  case 'd':
+    if(count)
+    {
+      choice = (choice + 1) % count;
+      valid = false;
+    }
+    break;
+  case 'u':
+    if(count)
+    {
+      choice = (choice + count - 1) % count;
+      valid = false;
+    }
+    break;
+  }
+  return true;
+}
+
+eMenu* Menu()
+{
+  eMenu* menu = new eMenu;
+  menu->Create();
+  return menu;
+}
+
+void MenuUpdateItem(eDialog* menu, const std::string& caption, const std::string& key)
+{
+  if(eMenu* m = dynamic_cast<eMenu*>(menu))
+    m->UpdateItem(caption, key);
+}
+
+} // namespace xUi

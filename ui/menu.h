@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/dialog.h"
+
+namespace xUi
+{
+
+// The game menu: a dark box with one line per item. Choosing an item only puts
+// its key into `text`; the owner reads it and decides what happens.
+class eMenu : public eDialog
+{
+public:
+  struct eItem
+  {
+    std::string caption;
+    std::string key;
+  };
+
+  eMenu();
+  ~eMenu() override;
+  void Create() override;
+  void Paint(eBuffer<eRGBA>& frame) override;
+  // Consumes every character: u/d move the highlight, a chooses, b/f cancel ("-").
+  bool Command(char c) override;
+
+  void AddItem(const std::string& caption, const std::string& key);
+  // Every item with this key gets the caption.
+  void UpdateItem(const std::string& caption, const std::string& key);
+
+  std::vector<eItem> items;
+  int32_t choice;
+};
+
+// A new game menu with its items and geometry.
+eMenu* Menu();
+// UpdateItem through the dialog base; anything but a menu is left alone.
+void MenuUpdateItem(eDialog* menu, const std::string& caption, const std::string& key);
+
+} // namespace xUi

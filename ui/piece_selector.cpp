@@ -1,0 +1,79 @@
+#include "ui/piece_selector.h"
+
+#include "ui/board.h"
+#include "ui/dim.h"
+#include "ui/font.h"
+
+namespace xUi
+{
+
+namespace
+{
+
+// Result letters of the choices 1 to 4 (queen, rook, knight, bishop), which are
+// also the white sprite indices; black sprites are 6 further on.
+const char ResultLetters[] = "qrnb";
+const ePoint2 PromptAt(68, 100);
+const ePoint2 FirstCellAt(68, 116);
+
+} // namespace
+
+ePieceSelector::ePieceSelector(bool _black, eBoard* board) : black(_black), boardView(board), choice(1) {}
+
+ePieceSelector::~ePieceSelector() {}
+
+void ePieceSelector::Paint(eBuffer<eRGBA>& frame)
+{
+  valid = true;
+  Dim(frame, ePoint2(0, 0), ePoint2(frame.width, frame.height));
+  if(font)
+    font->DrawText(frame, PromptAt, "Select piece:", eRGBA(255, 255, 255, 255));
+  if(!boardView)
+    return;
+  for(int i = 1; i <= 4; ++i)
+  {
+    eBoard::eCellView view = eBoard::CellPlain;
+    if(i == choice)
+      view = boardView->blinkOn ? eBoard::CellMarked : eBoard::CellBlink;
+    const ePoint2 at(FirstCellAt.x + eBoard::CellSize * (i - 1), FirstCellAt.y);
+    boardView->DrawCell(frame, at, i % 2 == 1, view, static_cast<signed char>(black ? i + 6 : i));
+  }
+}
+
+bool ePieceSelector::Command(char c)
+{
+  switch(c)
+  {
+  case 'a':
+    if(choice >= 1 && choice <= 4)
+      Text(std::string(1, ResultLetters[choice - 1]));
+    break;
+  case 'b':
+    Text("-");
+    break;
+  case 'l':
+    if(choice > 1)
+    {
+      --choice;
+      valid = false;
+    }
+    break;
+  case 'r':
+    if(choice < 4)
+    {
+      ++choice;
+      valid = false;
+    }
+    break;
+  }
+  return true;
+}
+
+ePieceSelector* PieceSelector(bool black, eBoard* board)
+{
+  ePieceSelector* selector = new ePieceSelector(black, board);
+  selector->Create();
+  return selector;
+}
+
+} // namespace xUi

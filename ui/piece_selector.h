@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/dialog.h"
+
+namespace xUi
+{
+
+class eBoard;
+
+// Promotion choice over the dimmed screen: queen, rook, knight, bishop. Sets
+// `text` to "q", "r", "n" or "b" on a, to "-" on b; the owner acts on it.
+class ePieceSelector : public eDialog
+{
+public:
+  ePieceSelector(bool black, eBoard* board);
+  ~ePieceSelector() override;
+  void Paint(eBuffer<eRGBA>& frame) override;
+  // Consumes every character: l/r move the choice (no wrap), a confirms, b cancels.
+  bool Command(char c) override;
+
+  bool black;
+  eBoard* boardView; // not owned; lends its cell drawing and blink phase
+  signed char choice; // 1 queen, 2 rook, 3 knight, 4 bishop
+};
+
+ePieceSelector* PieceSelector(bool black, eBoard* board);
+
+} // namespace xUi

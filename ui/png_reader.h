@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace xUi
+{
+
+// Reads the 8-bit PNG resource `name` into width * height * channels bytes at
+// `pixels`, without colour conversion. Fails (false) unless the file has exactly
+// that size, bit depth 8 and that number of channels.
+bool ReadPNG(const char* name, void* pixels, unsigned width, unsigned height, uint8_t channels);
+
+} // namespace xUi
