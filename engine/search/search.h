@@ -1,0 +1,85 @@
+#ifndef VARNOK_ENGINE_SEARCH_SEARCH_H
+#define VARNOK_ENGINE_SEARCH_SEARCH_H
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+class Position;
+class UCI_Command;
+
+// One entry per ply of the current line. A node at ply p uses entry p and reads
+// p - 1 (the move that led here) and p + 1 (the refutation of a null move).
+struct SearchStack {
+  Move currentMove;   // MoveNull during a null-move search; the table move after a table cut-off
+  Move mateKiller;    // last move at this ply that mated at once
+  Move threatMove;    // the opponent's best reply to a null move at this node
+  Move excludedMove;  // left out during a singular-extension search
+  Move bestMove;      // last move that raised alpha at this node
+  Move killers[2];    // quiet cut-off moves of this ply, most recent first
+  Depth reduction;    // late-move reduction of the move being searched
+  Value eval;         // static evaluation; ValueNone when not computed (in check)
+  bool skipNullMove;  // set by the parent to forbid (static) null-move pruning here
+
+  void init();
+  void initKillers();
+};
+
+// Entries of the driver's stack: plies 0..PlyMax plus the two read ahead of the deepest node.
+constexpr int SearchStackSize = PlyMax + 2;
+
+// Search control, reset or set by `think` for every search.
+extern bool AbortSearch;
+extern bool Quit;
+extern bool StopOnPonderhit;
+extern bool AspirationFailLow;
+extern bool FirstRootMove;
+extern int SearchStartTime;
+extern int MaxSearchTime;
+extern int AbsoluteMaxSearchTime;
+extern int ExtraSearchTime;
+extern int ExactMaxTime;
+extern int MaxDepth;
+extern int MaxNodes;
+extern bool InfiniteSearch;
+extern bool PonderSearch;
+extern bool UseTimeManagement;
+extern int NodesSincePoll;
+extern int NodesBetweenPolls;
+extern int Iteration;
+extern int ValueByIteration[SearchStackSize];
+extern int BestMoveChangesByIteration[SearchStackSize];
+extern int AspirationDelta;
+extern int MultiPV;
+
+// Room for the "searchmoves" of one command, the terminating MoveNone included.
+constexpr int MaxSearchMoves = 500;
+
+// The "go" command: reads the limits from the rest of the line and searches the
+// interpreter's root position. False when "quit" arrived during the search.
+bool go(UCI_Command& uip);
+
+// Runs one search of pos and writes its "info" and "bestmove" lines to uip.
+// time and increment are indexed by colour; searchMoves ends with MoveNone
+// (an empty list means all moves). False when "quit" arrived during the search.
+bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Color sideToMove, const int time[2],
+           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime,
+           const Move searchMoves[]);
+
+// Periodic check of the clock, the limits and pending input during a search.
+void poll();
+// Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
+// returns at once when there is no input source (the game).
+void wait_for_stop_or_ponderhit();
+
+// Start-up: the search tables. Called once before any search.
+void init_search();
+// Start-up: thread bookkeeping and the node frame pools; exit_threads releases them.
+void init_threads();
+void exit_threads();
+uint64_t nodes_searched();
+
+// Number of leaves of the legal move tree of the given depth (two units per ply).
+int perft(Position& pos, Depth depth);
+
+#endif
