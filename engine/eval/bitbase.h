@@ -22,7 +22,7 @@ inline int kpk_index(Square wksq, Square bksq, Square wpsq, Color stm) {
 }
 
 // True when White wins the normalised position.
-inline bool probe_kpk(Square wksq, Square wpsq, Square bksq, Color stm) {
+inline bool probe_kpk(Square wksq, Square bksq, Square wpsq, Color stm) {
   int index = kpk_index(wksq, bksq, wpsq, stm);
   return KPKBitbase[index / 8] & (1 << (index % 8));
 }
