@@ -103,6 +103,8 @@ extern const int BShift[64];
 // Start-up, in this order: the between-squares table needs the direction table.
 void init_direction_table();
 void init_bitboards();
+// Part of init_bitboards: the slider masks, attack blocks and pseudo attacks.
+void init_sliding_attacks();
 
 inline bool bit_is_set(Bitboard b, Square s) { return b & SetMaskBB[s]; }
 inline void set_bit(Bitboard* b, Square s) { *b |= SetMaskBB[s]; }
