@@ -1,0 +1,9 @@
+#include "app/clock.h"
+
+#include "engine/protocol/application.h"
+
+// The engine's clock, so that the search and the front-end agree on time.
+int Clock()
+{
+  return get_system_time();
+}

@@ -1,0 +1,114 @@
+#include <SDL.h>
+
+#include "app/rgb565.h"
+#include "game/game.h"
+#include "ui/desktop.h"
+
+namespace
+{
+
+bool sdl_inited = false;
+SDL_Surface* screen = nullptr;
+SDL_Surface* offscreen = nullptr;
+
+enum { ScreenWidth = 320, ScreenHeight = 240, ScreenBits = 16, FrameDelay = 15 };
+
+// The handheld's nine buttons as they arrive from SDL, and the command character of each.
+const struct
+{
+  SDLKey key;
+  char command;
+} key_table[] = {
+  { SDLK_UP, 'u' },    { SDLK_DOWN, 'd' }, { SDLK_LEFT, 'l' },      { SDLK_RIGHT, 'r' },     { SDLK_LCTRL, 'a' },
+  { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },     { SDLK_BACKSPACE, 'g' },
+};
+
+// Hands queued key presses to the game; true when SDL asked the program to end.
+bool PollEvents(eGame& game)
+{
+  bool quit = false;
+  SDL_Event event;
+  while(SDL_PollEvent(&event))
+  {
+    if(event.type == SDL_QUIT)
+      quit = true;
+    else if(event.type == SDL_KEYDOWN)
+    {
+      for(const auto& k : key_table)
+      {
+        if(k.key == event.key.keysym.sym)
+        {
+          game.Command(k.command);
+          break;
+        }
+      }
+    }
+  }
+  return quit;
+}
+
+void Present(const eBuffer<eRGBA>& frame)
+{
+  SDL_LockSurface(offscreen);
+  ConvertToRGB565(frame, offscreen->pixels, offscreen->pitch);
+  SDL_UnlockSurface(offscreen);
+  SDL_UpperBlit(offscreen, nullptr, screen, nullptr);
+  SDL_Flip(screen);
+}
+
+void Loop(eGame& game)
+{
+  for(;;)
+  {
+    const bool quit = PollEvents(game);
+    if(!game.Update())
+      return;
+    if(game.desktop->Update())
+      Present(game.desktop->frame);
+    SDL_Delay(FrameDelay);
+    if(quit)
+      return;
+  }
+}
+
+bool OpenDisplay()
+{
+  SDL_ShowCursor(0);
+  SDL_WM_SetCaption("Varnok Chess (Quillfern)", nullptr);
+  sdl_inited = true;
+  screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, ScreenBits, 0);
+  if(!screen)
+    return false;
+  const SDL_PixelFormat* format = screen->format;
+  offscreen = SDL_CreateRGBSurface(0, ScreenWidth, ScreenHeight, ScreenBits, format->Rmask, format->Gmask,
+                                   format->Bmask, format->Amask);
+  return offscreen != nullptr;
+}
+
+void CloseDisplay()
+{
+  if(offscreen)
+    SDL_FreeSurface(offscreen);
+  if(screen)
+    SDL_FreeSurface(screen);
+  if(sdl_inited)
+    SDL_Quit();
+}
+
+} // namespace
+
+int main(int, char**)
+{
+  if(SDL_Init(SDL_INIT_VIDEO) < 0)
+    return 1;
+  if(!OpenDisplay())
+  {
+    CloseDisplay();
+    return 1;
+  }
+  eGame* game = new eGame;
+  Loop(*game);
+  delete game;
+  CloseDisplay();
+  return 0;
+}

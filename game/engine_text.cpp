@@ -1,0 +1,73 @@
+#include "game/engine_text.h"
+
+#include <cstdlib>
+
+#include "engine/protocol/uci_command.h"
+#include "game/game.h"
+
+std::string AskEngine(const std::string& line)
+{
+  UCI_Command channel;
+  channel.Clear();
+  return channel.Execute(line);
+}
+
+int ResultOfReply(const std::string& reply)
+{
+  static const struct
+  {
+    const char* word;
+    int result;
+  } words[] = { { "mate", eGame::ResultMate }, { "check", eGame::ResultCheck }, { "draw", eGame::ResultDraw } };
+  for(const auto& w : words)
+    if(reply.find(w.word) != std::string::npos)
+      return w.result;
+  return eGame::ResultNone;
+}
+
+bool PlacementOfDiagram(const std::string& reply, std::string& placement)
+{
+  const std::string label = "Fen is: ";
+  const size_t start = reply.find(label);
+  if(start == std::string::npos)
+    return false;
+  const size_t end = reply.find(' ', start + label.size());
+  if(end == std::string::npos)
+    return false;
+  placement = reply.substr(start + label.size(), end - start - label.size());
+  return true;
+}
+
+bool BestMoveOfReply(const std::string& reply, std::string& move)
+{
+  const std::string label = "bestmove ";
+  const size_t start = reply.find("bestmove");
+  if(start == std::string::npos)
+    return false;
+  size_t end = reply.find(' ', start + label.size());
+  if(end == std::string::npos)
+    end = reply.find('\n', start + label.size());
+  if(end == std::string::npos)
+    return false;
+  move = reply.substr(start + label.size(), end - start - label.size()).substr(0, 5);
+  return move.size() >= 4;
+}
+
+std::string GoCommand(int plyCount, int difficulty)
+{
+  // The book and a short search answer the opening; later the depth sets the strength.
+  static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
+  if(plyCount <= 10)
+    return "go";
+  return std::string("go") + depths[difficulty];
+}
+
+bool LegalMoveCount(const std::string& perftReply, int& count)
+{
+  const std::string label = "\nNodes ";
+  const size_t start = perftReply.find(label);
+  if(start == std::string::npos)
+    return false;
+  count = std::atoi(perftReply.c_str() + start + label.size());
+  return true;
+}

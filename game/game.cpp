@@ -1,0 +1,103 @@
+#include "game/game.h"
+
+#include "app/clock.h"
+#include "engine/protocol/application.h"
+#include "ui/board.h"
+#include "ui/desktop.h"
+#include "ui/picture.h"
+
+namespace
+{
+// The splash stays up at least this long after the engine's start-up began.
+const int SplashHold = 1001;
+}
+
+const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullptr };
+
+eGame::eGame()
+  : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
+    splash(nullptr), menu(nullptr), playerMove(), engineMove(), plyCount(0), gameResult(ResultNone),
+    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0)
+{
+  desktop = new xUi::eDesktop;
+  desktop->Create();
+}
+
+eGame::~eGame()
+{
+  if(stage >= StageSplashHold)
+  {
+    Application::free_resources();
+    Store();
+  }
+  if(stage == StageSplashHold)
+  {
+    // The views are built but not yet handed to the desktop.
+    delete boardView;
+    delete statusTop;
+    delete statusBottom;
+  }
+  desktop->Destroy();
+  delete desktop;
+}
+
+bool eGame::Finished() const
+{
+  return gameResult == ResultMate || gameResult == ResultStalemate || gameResult == ResultDraw;
+}
+
+bool eGame::Update()
+{
+  switch(stage)
+  {
+  case StageSplash:
+    splash = xUi::Picture("res/splash.png", ePoint2(320, 240));
+    desktop->children.push_back(splash);
+    desktop->valid = false;
+    stage = StageSplashShown;
+    break;
+  case StageSplashShown:
+    // This pass lets the main loop paint the splash before the long start-up.
+    stage = StageInit;
+    break;
+  case StageInit:
+    stamp = Clock();
+    Init();
+    stage = StageSplashHold;
+    break;
+  case StageSplashHold:
+    if(Clock() - stamp < SplashHold)
+      break;
+    CloseDialog(&splash);
+    desktop->frame.Clear();
+    desktop->Insert(boardView);
+    desktop->current = boardView;
+    desktop->Insert(statusTop);
+    desktop->Insert(statusBottom);
+    stage = StagePlay;
+    break;
+  case StagePlay:
+    UpdateMove();
+    break;
+  default:
+    return false;
+  }
+  return true;
+}
+
+void eGame::Init()
+{
+  boardView = new xUi::eBoard;
+  boardView->Create();
+  statusTop = new xUi::eDialog;
+  statusTop->Create();
+  statusTop->topLeft = ePoint2(240, 0);
+  statusTop->bottomRight = ePoint2(320, 16);
+  statusBottom = new xUi::eDialog;
+  statusBottom->Create();
+  statusBottom->topLeft = ePoint2(240, 224);
+  statusBottom->bottomRight = ePoint2(320, 240);
+  Application::initialize();
+  New(false);
+  Load();
+}

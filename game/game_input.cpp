@@ -1,0 +1,118 @@
+#include "game/game.h"
+
+#include "ui/board.h"
+#include "ui/desktop.h"
+#include "ui/menu.h"
+#include "ui/piece_selector.h"
+
+bool eGame::Command(char c)
+{
+  if(desktop->Command(c))
+  {
+    ProcessDialogs();
+    return true;
+  }
+  if(stage != StagePlay)
+    return false;
+  switch(c)
+  {
+  case 'b':
+    if(boardView->selected[0])
+      ApplyCell(nullptr);
+    else
+      OpenMenu();
+    return true;
+  case 'f':
+    OpenMenu();
+    return true;
+  case 'a':
+    switch(ApplyCell(boardView->cursor))
+    {
+    case ApplyNothing:
+      ApplyCell(nullptr);
+      break;
+    case ApplyFirstCell:
+      // An empty square is no piece to move.
+      if(boardView->Piece(nullptr) == -1)
+        ApplyCell(nullptr);
+      break;
+    case ApplyMoved:
+      Move(nullptr);
+      break;
+    case ApplyPromotion:
+      selector = xUi::PieceSelector(plyCount % 2 == 1, boardView);
+      desktop->Insert(selector);
+      desktop->current = selector;
+      break;
+    default:
+      break;
+    }
+    return true;
+  default:
+    return false;
+  }
+}
+
+void eGame::ProcessDialogs()
+{
+  if(selector && !selector->text.empty())
+  {
+    if(selector->text != "-")
+    {
+      // Anything but the two cells of a promotion is stale: drop it.
+      if(std::string(playerMove).size() == 4)
+      {
+        playerMove[4] = selector->text[0];
+        playerMove[5] = '\0';
+        if(Move(playerMove))
+          Move(nullptr);
+        else
+          ApplyCell(nullptr);
+      }
+      else
+        ApplyCell(nullptr);
+    }
+    CloseDialog(&selector);
+  }
+  else if(menu && !menu->text.empty())
+  {
+    const std::string choice = menu->text;
+    if(choice == "d")
+    {
+      difficulty = (difficulty + 1) % 3;
+      UpdateMenu();
+      menu->Text("");
+      return;
+    }
+    CloseDialog(&menu);
+    if(choice == "nw")
+      New(false);
+    else if(choice == "nb")
+      New(true);
+    else if(choice == "q")
+      stage = StageQuit;
+  }
+}
+
+void eGame::OpenMenu()
+{
+  menu = xUi::Menu();
+  desktop->children.push_back(menu);
+  desktop->valid = false;
+  desktop->current = menu;
+  UpdateMenu();
+}
+
+void eGame::UpdateMenu()
+{
+  xUi::MenuUpdateItem(menu, std::string("Difficulty (") + difficulty_names[difficulty] + ")", "d");
+}
+
+void eGame::CloseDialog(xUi::eDialog** slot)
+{
+  desktop->Remove(*slot);
+  desktop->current = boardView;
+  (*slot)->Destroy();
+  delete *slot;
+  *slot = nullptr;
+}

@@ -1,0 +1,102 @@
+#include <cstring>
+
+#include "app/clock.h"
+#include "game/engine_text.h"
+#include "game/game.h"
+#include "ui/board.h"
+
+namespace
+{
+enum { WhiteKing = 0, WhitePawn = 5, BlackKing = 6, BlackPawn = 11 };
+}
+
+int eGame::ApplyCell(const char* cell)
+{
+  if(!cell || Finished())
+  {
+    playerMove[0] = '\0';
+    boardView->Selected("");
+    if(Finished())
+      boardView->Cursor("");
+    return ApplyCleared;
+  }
+  if(std::strlen(cell) != 2)
+    return ApplyNothing;
+  const bool blackToMove = plyCount % 2 == 1;
+  const size_t chosen = std::strlen(playerMove);
+  if(chosen == 0)
+  {
+    const int piece = boardView->Piece(cell);
+    const bool white = piece >= WhiteKing && piece <= WhitePawn;
+    const bool black = piece >= BlackKing && piece <= BlackPawn;
+    if((white && blackToMove) || (black && !blackToMove))
+      return ApplyNothing;
+    std::strcpy(playerMove, cell);
+    boardView->Selected(cell);
+    return ApplyFirstCell;
+  }
+  if(chosen != 2)
+    return ApplyNothing;
+  std::strcat(playerMove, cell);
+  const int piece = boardView->Piece(nullptr);
+  const bool whitePromotes = !blackToMove && playerMove[1] == '7' && playerMove[3] == '8' && piece == WhitePawn;
+  const bool blackPromotes = blackToMove && playerMove[1] == '2' && playerMove[3] == '1' && piece == BlackPawn;
+  if(whitePromotes || blackPromotes)
+    return ApplyPromotion;
+  return Move(playerMove) ? ApplyMoved : ApplyNothing;
+}
+
+bool eGame::Move(const char* move)
+{
+  if(Finished())
+    return false;
+  if(!move)
+  {
+    std::strcpy(savedCursor, boardView->cursor);
+    boardView->Cursor("");
+    MoveState(EngineThinking);
+    return false;
+  }
+  const std::string played = move;
+  const std::string reply = AskEngine("position moves " + played);
+  if(reply.find("illegal") != std::string::npos)
+  {
+    ApplyCell(nullptr);
+    return false;
+  }
+  if(!moveList.empty())
+    moveList += ' ';
+  moveList += played;
+  plyCount = 1;
+  for(char c : moveList)
+    plyCount += c == ' ';
+  gameResult = ResultOfReply(reply);
+  // The engine reports mate, check and draws by rule but not stalemate: count the moves left.
+  int legalMoves = 0;
+  if(gameResult == ResultNone && LegalMoveCount(AskEngine("perft 1"), legalMoves) && legalMoves == 0)
+    gameResult = ResultStalemate;
+  UpdateBoardPosition();
+  ApplyCell(nullptr);
+  return true;
+}
+
+void eGame::New(bool black)
+{
+  playerMove[0] = '\0';
+  engineMove[0] = '\0';
+  plyCount = 0;
+  moveList.clear();
+  gameResult = ResultNone;
+  savedCursor[0] = '\0';
+  ApplyCell(nullptr);
+  boardView->Cursor(black ? "d6" : "e3");
+  boardView->flipped = black;
+  boardView->blinkTime = Clock();
+  boardView->valid = false;
+  AskEngine("ucinewgame");
+  skipUpdate = true;
+  moveState = PlayerTurn;
+  UpdateBoardPosition();
+  if(black)
+    Move(nullptr);
+}
