@@ -42,6 +42,7 @@ protected:
 template<EndgameType E>
 class EvaluationFunction : public EndgameFunctionBase<Value> {
 public:
+  typedef EndgameFunctionBase<Value> Base;
   explicit EvaluationFunction(Color c) : EndgameFunctionBase<Value>(c) {}
   Value apply(const Position& pos) const override;
 };
@@ -49,9 +50,32 @@ public:
 template<EndgameType E>
 class ScalingFunction : public EndgameFunctionBase<ScaleFactor> {
 public:
+  typedef EndgameFunctionBase<ScaleFactor> Base;
   explicit ScalingFunction(Color c) : EndgameFunctionBase<ScaleFactor>(c) {}
   ScaleFactor apply(const Position& pos) const override;
 };
+
+template<> Value EvaluationFunction<KXK>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KBNK>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KPK>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KRKP>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KRKB>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KRKN>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KQKR>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KBBKN>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KNNK>::apply(const Position& pos) const;
+template<> Value EvaluationFunction<KmmKm>::apply(const Position& pos) const;
+
+template<> ScaleFactor ScalingFunction<KBPsK>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KQKRPs>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KRPKR>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KRPPKRP>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KPsK>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KBPKB>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KBPPKB>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KBPKN>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KNPK>::apply(const Position& pos) const;
+template<> ScaleFactor ScalingFunction<KPKP>::apply(const Position& pos) const;
 
 // Generic functions, chosen by the material table from piece counts rather than
 // by key; index = strong side.
