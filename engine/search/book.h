@@ -44,12 +44,14 @@ public:
 
 private:
   uint64_t read_integer(int size);
+  // False when the entry cannot be read completely.
   bool read_entry(BookEntry& entry, int n);
   int find_key(Key key);
 
   std::string fileName;
   int bookSize;
   FILE* bookFile;
+  bool readFailed;  // set by read_integer at the end of the file
 };
 
 extern Book OpeningBook;

@@ -27,9 +27,10 @@ private:
   void score_captures();
   void score_noncaptures();
   void score_evasions_or_checks();
-  bool is_capture(Move m) const;
-  Move pick_best();
-  void sort_noncaptures(MoveStack* first, MoveStack* last);
+  void split_noncaptures();
+  MoveStack pick_best();
+
+  static constexpr int BadCapturesSize = 64;
 
   const Position* pos;
   const History* history;
@@ -43,7 +44,7 @@ private:
   MoveStack* lastGoodNonCapture;
   MoveStack* lastBadCapture;
   MoveStack moves[MaxMovesPerPosition + 1];  // one spare slot for the sentinel of the quiet-move split
-  MoveStack badCaptures[64];
+  MoveStack badCaptures[BadCapturesSize];
 };
 
 #endif

@@ -1,0 +1,114 @@
+#include "engine/search/tt.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "engine/core/movegen.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
+
+TranspositionTable TT;
+
+namespace {
+
+// Smallest table, whatever the "Hash" option says.
+constexpr uint32_t MinimumClusters = 1024;
+
+}  // namespace
+
+TranspositionTable::TranspositionTable() : writes(0), size(0), entries(nullptr), generation(0) {}
+
+TranspositionTable::~TranspositionTable() { delete[] entries; }
+
+void TranspositionTable::set_size(uint32_t mbSize) {
+  uint32_t bytes = mbSize << 20;
+  uint32_t newSize = MinimumClusters;
+  // The largest power of two whose clusters fit into the budget.
+  while (uint64_t(newSize) * 2 * sizeof(TTCluster) <= bytes) newSize *= 2;
+
+  if (newSize == size) return;
+
+  delete[] entries;
+  size = newSize;
+  entries = new (std::nothrow) TTCluster[size];
+  if (!entries) Application::exit_with_failure();
+  clear();
+}
+
+void TranspositionTable::clear() {
+  if (entries) std::memset(static_cast<void*>(entries), 0, size * sizeof(TTCluster));
+}
+
+void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
+  uint32_t posKey32 = uint32_t(posKey >> 32);
+  TTEntry* tte = first_entry(posKey);
+  TTEntry* replace = tte;
+
+  for (int i = 0; i < ClusterSize; i++, tte++) {
+    if (!tte->key() || tte->key() == posKey32) {
+      if (m == MoveNone) m = tte->move();
+      tte->save(posKey32, v, type, d, m, generation, statV, kingD);
+      return;
+    }
+    if (i == 0) continue;
+
+    // Prefer slots of older searches, then shallower ones.
+    int c1 = replace->generation() == generation ? 2 : 0;
+    int c2 = tte->generation() == generation ? -2 : 0;
+    int c3 = tte->depth() < replace->depth() ? 1 : 0;
+    if (c1 + c2 + c3 > 0) replace = tte;
+  }
+  replace->save(posKey32, v, type, d, m, generation, statV, kingD);
+  writes++;
+}
+
+const TTEntry* TranspositionTable::retrieve(Key posKey) const {
+  uint32_t posKey32 = uint32_t(posKey >> 32);
+  const TTEntry* tte = first_entry(posKey);
+  for (int i = 0; i < ClusterSize; i++, tte++)
+    if (tte->key() == posKey32) return tte;
+  return nullptr;
+}
+
+void TranspositionTable::new_search() {
+  generation++;
+  writes = 0;
+}
+
+int TranspositionTable::full() const {
+  if (!size) return 0;
+  double n = double(size) * ClusterSize;
+  return int(1000 * (1 - std::exp(writes * std::log(1.0 - 1.0 / n))));
+}
+
+void TranspositionTable::insert_pv(const Position& pos, Move pv[]) {
+  StateInfo st;
+  Position p(pos, pos.thread());
+
+  for (int i = 0; pv[i] != MoveNone; i++) {
+    const TTEntry* tte = retrieve(p.get_key());
+    if (!tte || tte->move() != pv[i])
+      store(p.get_key(), ValueNone, ValueTypeNone, DepthNone, pv[i], ValueNone, ValueNone);
+    p.do_move(pv[i], st);
+  }
+}
+
+void TranspositionTable::extract_pv(const Position& pos, Move bestMove, Move pv[], int pvSize) {
+  StateInfo st;
+  Position p(pos, pos.thread());
+  int ply = 0;
+
+  pv[ply] = bestMove;
+  p.do_move(pv[ply++], st);
+
+  // The reply to the best move may come from any entry; deeper moves need exact ones.
+  const TTEntry* tte;
+  while ((tte = retrieve(p.get_key())) != nullptr && tte->move() != MoveNone &&
+         (ply == 1 || tte->type() == ValueTypeExact) && move_is_legal(p, tte->move()) &&
+         (ply == 1 || !p.is_draw()) && ply < pvSize) {
+    pv[ply] = tte->move();
+    p.do_move(pv[ply++], st);
+  }
+  pv[ply] = MoveNone;
+}
