@@ -1,0 +1,25 @@
+#ifndef VARNOK_ENGINE_SEARCH_BENCH_H
+#define VARNOK_ENGINE_SEARCH_BENCH_H
+
+#include <cstdint>
+
+class UCI_Command;
+
+// Depth of the "bench" word of the standalone program.
+constexpr int BenchDepth = 10;
+
+struct BenchResult {
+  // Total over all positions: a signature that changes only when the search changes.
+  uint64_t nodes;
+  int milliseconds;
+  uint64_t nodesPerSecond;
+};
+
+// Searches each of a fixed set of positions to the given depth (plies), each with an
+// emptied transposition table.
+BenchResult run_bench(int depth);
+
+// Runs the bench at BenchDepth and writes "Nodes searched", "Time (ms)" and "Nodes/second" lines.
+void bench(UCI_Command& uip);
+
+#endif

@@ -1,0 +1,184 @@
+#include "engine/search/id_loop.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/search/root_moves.h"
+#include "engine/search/root_search.h"
+#include "engine/search/search.h"
+#include "engine/search/search_history.h"
+#include "engine/search/search_report.h"
+#include "engine/search/tt.h"
+
+namespace {
+
+// Last iteration: the root depth then reaches the ply limit.
+constexpr int MaxIteration = PlyMax;
+// A root move this far ahead of the second after the quick scores is an easy move.
+constexpr Value EasyMoveMargin = Value(512);
+// The aspiration window is used from this iteration up, and not around values this large.
+constexpr int AspirationMinIteration = 6;
+constexpr Value AspirationValueLimit = ValueKnownWin;
+constexpr int AspirationMinDelta = 16;
+constexpr int AspirationGranularity = 8;
+// Time-manager rules from these iterations on, and the easy-move node shares (percent)
+// with the fractions of the planned time after which they stop the search.
+constexpr int StopRulesMinIteration = 6;
+constexpr int EasyMoveMinIteration = 8;
+constexpr int EasyMoveNodeShare = 85;
+constexpr int EasyMoveTimeDivisor = 16;
+constexpr int VeryEasyMoveNodeShare = 98;
+constexpr int VeryEasyMoveTimeDivisor = 32;
+// Extra time for changes of the best move, up to this iteration.
+constexpr int ExtraTimeMaxIteration = 50;
+// The next iteration starts only while this share (of 128) of the planned time is left.
+constexpr int IterationTimeShare = 80;
+constexpr int IterationTimeScale = 128;
+
+// Off the machine stack: the device's stack is small.
+struct WorkRecord {
+  Position pos;
+  SearchStack ss[SearchStackSize];
+  Move pv[SearchStackSize];
+  Move easyMove;
+  Value alpha, beta, value;
+};
+
+void prepare_stack(SearchStack ss[]) {
+  for (int i = 0; i < SearchStackSize; ++i) {
+    ss[i].excludedMove = MoveNone;
+    ss[i].skipNullMove = false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    ss[i].init();
+    ss[i].initKillers();
+  }
+}
+
+bool is_mate_value(int v) { return std::abs(v) >= ValueMateInPlyMax; }
+
+// Aspiration window around the last value, as wide as the last values have been moving.
+void set_aspiration_window(Value& alpha, Value& beta) {
+  const int a = ValueByIteration[Iteration - 1];
+  const int b = ValueByIteration[Iteration - 2];
+  const int c = ValueByIteration[Iteration - 3];
+  AspirationDelta = std::max(std::abs(a - b) + std::abs(b - c) / 2, AspirationMinDelta);
+  AspirationDelta = (AspirationDelta + AspirationGranularity - 1) / AspirationGranularity * AspirationGranularity;
+  alpha = std::max(Value(a - AspirationDelta), -ValueInfinite);
+  beta = std::min(Value(a + AspirationDelta), ValueInfinite);
+}
+
+// Whether the time manager ends the search after a completed iteration.
+bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
+  bool stop = false;
+  if (Iteration >= StopRulesMinIteration)
+    stop = rml.size() == 1 ||
+           (is_mate_value(ValueByIteration[Iteration]) && is_mate_value(ValueByIteration[Iteration - 1]));
+
+  const int elapsed = elapsed_time();
+  if (Iteration >= EasyMoveMinIteration && bestMove == easyMove) {
+    const uint64_t nodes = nodes_searched();
+    if (rml[0].cumulativeNodes > nodes * EasyMoveNodeShare / 100 && elapsed > MaxSearchTime / EasyMoveTimeDivisor)
+      stop = true;
+    else if (rml[0].cumulativeNodes > nodes * VeryEasyMoveNodeShare / 100 &&
+             elapsed > MaxSearchTime / VeryEasyMoveTimeDivisor)
+      stop = true;
+  }
+
+  if (Iteration >= StopRulesMinIteration && Iteration <= ExtraTimeMaxIteration)
+    ExtraSearchTime = BestMoveChangesByIteration[Iteration - 1] * (MaxSearchTime / 3) +
+                      BestMoveChangesByIteration[Iteration] * (MaxSearchTime / 2);
+
+  return stop || elapsed > (ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
+}
+
+}  // namespace
+
+Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
+  // 1. Work copy of the position and the root move list with quick scores.
+  std::unique_ptr<WorkRecord> w(new WorkRecord());
+  w->pos.Create(pos, pos.thread());
+  w->alpha = -ValueInfinite;
+  w->beta = ValueInfinite;
+  w->easyMove = MoveNone;
+  RootMoveList rml(w->pos, searchMoves);
+
+  // 2. Mate, stalemate or no legal search move: nothing to play, nothing written.
+  if (rml.size() == 0) {
+    if (PonderSearch)
+      wait_for_stop_or_ponderhit();
+    return w->pos.is_check() ? -ValueMate : ValueDraw;
+  }
+
+  // 3. Iteration 1 is the quick scores.
+  uip << "info depth " << 1 << endl << "info depth " << 1 << " score " << value_to_string(rml[0].score);
+  write_time_nodes_nps(uip);
+  uip << " pv " << rml[0].move << endl;
+
+  // 4. A new table generation and fresh move statistics.
+  TT.new_search();
+  H.clear();
+  prepare_stack(w->ss);
+
+  // 5. A move far ahead after the quick scores may be played early.
+  ValueByIteration[1] = rml[0].score;
+  w->pv[0] = w->pv[1] = MoveNone;
+  Iteration = 1;
+  if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
+    w->easyMove = rml[0].move;
+
+  // 6. Deepen one ply per iteration.
+  while (Iteration < MaxIteration) {
+    BestMoveChangesByIteration[Iteration + 1] = 0;
+    Iteration++;
+    uip << "info depth " << Iteration << endl;
+
+    if (MultiPV == 1 && Iteration >= AspirationMinIteration &&
+        std::abs(ValueByIteration[Iteration - 1]) < AspirationValueLimit)
+      set_aspiration_window(w->alpha, w->beta);
+
+    w->value = root_search(uip, w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
+    TT.insert_pv(w->pos, w->pv);
+
+    if (AbortSearch)
+      break;
+
+    ValueByIteration[Iteration] = w->value;
+    if (w->pv[0] != w->easyMove)
+      w->easyMove = MoveNone;
+
+    if (UseTimeManagement && time_to_stop(rml, w->pv[0], w->easyMove)) {
+      if (!PonderSearch)
+        break;
+      StopOnPonderhit = true;
+    }
+
+    if (MaxDepth && Iteration >= MaxDepth)
+      break;
+  }
+
+  // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
+  if (!AbortSearch && (PonderSearch || InfiniteSearch))
+    wait_for_stop_or_ponderhit();
+  else {
+    const int t = elapsed_time();
+    const uint64_t n = nodes_searched();
+    uip << "info nodes " << (unsigned long long)n << " nps " << (unsigned long long)nodes_per_second(n, t)
+        << " time " << t << " hashfull " << TT.full() << endl;
+  }
+
+  // 9. The move to play, and the expected reply to ponder on.
+  if (w->pv[0] == MoveNone) {
+    w->pv[0] = rml[0].move;
+    w->pv[1] = MoveNone;
+  }
+  uip << "bestmove " << w->pv[0];
+  if (w->pv[1] != MoveNone)
+    uip << " ponder " << w->pv[1];
+  uip << endl;
+  return rml[0].score;
+}

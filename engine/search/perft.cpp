@@ -1,0 +1,36 @@
+#include <algorithm>
+
+#include "engine/core/position.h"
+#include "engine/search/node_frames.h"
+#include "engine/search/search.h"
+#include "engine/search/search_history.h"
+
+namespace {
+
+// Deeper counts would never finish; the cap keeps the recursion within the position's
+// move history and the frame pool.
+constexpr Depth PerftMaxDepth = Depth(PlyMax);
+
+int count_moves(Position& pos, Depth depth) {
+  FrameLease<eSearchData> frame(SearchFrames);
+  if (!frame)
+    return 0;
+  MovePicker& mp = frame->mp;
+  mp.pick(pos, MoveNone, depth, H, nullptr, -ValueInfinite);
+  int count = 0;
+  Move move;
+  while ((move = mp.get_next_move()) != MoveNone) {
+    if (depth <= DepthPerPly)
+      count++;
+    else {
+      pos.do_move(move, frame->st);
+      count += count_moves(pos, depth - DepthPerPly);
+      pos.undo_move(move);
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+int perft(Position& pos, Depth depth) { return count_moves(pos, std::min(depth, PerftMaxDepth)); }

@@ -1,0 +1,87 @@
+#include <string>
+
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/search/search.h"
+#include "engine/search/search_input.h"
+#include "engine/search/search_report.h"
+
+namespace {
+
+// Iterations 1 and 2 always complete, so that there is a searched move to play.
+constexpr int FirstAbortableIteration = 3;
+
+UCI_Command* SearchChannel = nullptr;
+
+enum class InputEvent { None, Stop, PonderHit, Quit };
+
+// Reads one line of the standalone program's input; end of input counts as "quit".
+InputEvent read_input_event() {
+  std::string line;
+  if (!read_input_line(line))
+    return InputEvent::Quit;
+  if (line == "quit")
+    return InputEvent::Quit;
+  if (line == "stop")
+    return InputEvent::Stop;
+  if (line == "ponderhit")
+    return InputEvent::PonderHit;
+  if (line == "isready" && SearchChannel)
+    *SearchChannel << "readyok" << endl;
+  return InputEvent::None;
+}
+
+}  // namespace
+
+void set_search_channel(UCI_Command* uip) { SearchChannel = uip; }
+
+void poll() {
+  const int t = elapsed_time();
+
+  if (input_line_pending()) {
+    switch (read_input_event()) {
+      case InputEvent::Quit:
+        Quit = true;
+        AbortSearch = true;
+        break;
+      case InputEvent::Stop:
+        AbortSearch = true;
+        break;
+      case InputEvent::PonderHit:
+        PonderSearch = false;
+        if (StopOnPonderhit)
+          AbortSearch = true;
+        break;
+      case InputEvent::None:
+        break;
+    }
+  }
+
+  // While pondering the clock is the opponent's: only "stop" or "ponderhit" end the search.
+  if (PonderSearch)
+    return;
+
+  const bool noMoreTime = t > AbsoluteMaxSearchTime ||
+                          (FirstRootMove && !AspirationFailLow && t > MaxSearchTime + ExtraSearchTime);
+  if (Iteration >= FirstAbortableIteration && UseTimeManagement && noMoreTime)
+    AbortSearch = true;
+  else if (ExactMaxTime && t >= ExactMaxTime)
+    AbortSearch = true;
+  else if (Iteration >= FirstAbortableIteration && MaxNodes && int64_t(nodes_searched()) >= MaxNodes)
+    AbortSearch = true;
+}
+
+void wait_for_stop_or_ponderhit() {
+  while (true) {
+    switch (read_input_event()) {
+      case InputEvent::Quit:
+        Quit = true;
+        return;
+      case InputEvent::Stop:
+      case InputEvent::PonderHit:
+        return;
+      case InputEvent::None:
+        break;
+    }
+  }
+}

@@ -1,0 +1,16 @@
+#ifndef VARNOK_ENGINE_SEARCH_QUIESCENCE_H
+#define VARNOK_ENGINE_SEARCH_QUIESCENCE_H
+
+#include "engine/core/types.h"
+#include "engine/search/search_params.h"
+
+class Position;
+struct SearchStack;
+
+// Searches captures and promotions (and quiet checks on its first ply) until the
+// position is quiet, standing pat on the static value. depth is 0 on the first ply
+// and falls by one ply per ply. Never polls: it always finishes its subtree.
+template <NodeType Type>
+Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply);
+
+#endif

@@ -1,0 +1,180 @@
+#include "engine/search/root_search.h"
+
+#include <algorithm>
+
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/eval/evaluate.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/search/alpha_beta.h"
+#include "engine/search/root_moves.h"
+#include "engine/search/search.h"
+#include "engine/search/search_report.h"
+#include "engine/search/threads.h"
+#include "engine/search/tt.h"
+
+namespace {
+
+// "info currmove" lines only once the search has run this long, so short searches stay quiet.
+constexpr int CurrMoveReportDelay = 999;
+// Root moves are reduced from this depth up (iteration 4).
+constexpr Depth RootLMRMinDepth = Depth(3 * DepthPerPly);
+// Longest line reported from the table.
+constexpr int MaxPvLength = PlyMax;
+
+void copy_pv(Move to[], const Move from[]) {
+  int i = 0;
+  while ((to[i] = from[i]) != MoveNone)
+    ++i;
+}
+
+// Takes the line of a root move from the table into pv and into the move's own line.
+void record_pv(Position& pos, RootMove& rm, Move pv[]) {
+  TT.extract_pv(pos, rm.move, pv, MaxPvLength);
+  copy_pv(rm.pv, pv);
+}
+
+void print_multipv_lines(UCI_Command& uip, const RootMoveList& rml, int lastSearched) {
+  const int lines = std::min(MultiPV, rml.size());
+  for (int j = 0; j < lines; ++j) {
+    uip << "info multipv " << j + 1 << " score " << value_to_string(rml[j].score) << " depth "
+        << (lastSearched < j ? Iteration - 1 : Iteration);
+    write_time_nodes_nps(uip);
+    uip << " pv ";
+    for (int k = 0; k < MaxPvLength && rml[j].pv[k] != MoveNone; ++k)
+      uip << rml[j].pv[k] << " ";
+    uip << endl;
+  }
+}
+
+}  // namespace
+
+void print_pv_info(UCI_Command& uip, const Move pv[], Value alpha, Value beta, Value value) {
+  uip << "info depth " << Iteration << " score " << value_to_string(value)
+      << (value >= beta ? " lowerbound" : value <= alpha ? " upperbound" : "");
+  write_time_nodes_nps(uip);
+  uip << " pv ";
+  for (int i = 0; pv[i] != MoveNone; ++i)
+    uip << pv[i] << " ";
+  uip << endl;
+}
+
+Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& oldAlpha,
+                  Value& beta) {
+  // 1. Check information and the root's static value, for the children's gain statistics.
+  const Color us = pos.side_to_move(), them = opposite_color(us);
+  CheckInfo ci;
+  ci.check(pos);
+  if (!pos.is_check()) {
+    EvalInfo ei;
+    ss[0].eval = evaluate(pos, ei);
+  }
+  StateInfo st;
+  Value alpha = oldAlpha;
+  int researchCountFH = 0, researchCountFL = 0;
+
+  while (true) {
+    // 2. One pass over the moves, best of the previous pass first.
+    rml.sort();
+    for (int i = 0; i < rml.size() && !AbortSearch; ++i) {
+      // 2.1 Start the move's statistics.
+      RootMove& rm = rml[i];
+      FirstRootMove = i == 0;
+      const uint64_t nodesBefore = nodes_searched();
+      TM.threads[0].betaCutOffs[White] = TM.threads[0].betaCutOffs[Black] = 0;
+      const Move move = ss[0].currentMove = rm.move;
+
+      // 2.2 Progress report for long searches.
+      if (elapsed_time() > CurrMoveReportDelay)
+        uip << "info currmove " << move << " currmovenumber " << i + 1 << endl;
+
+      // 2.3 Depth of this iteration plus the move's extension.
+      const bool moveIsCheck = pos.move_is_check(move, ci);
+      const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
+      const Depth depth = Depth((Iteration - 1) * DepthPerPly);
+      bool dangerous;
+      const Depth newDepth = depth + extension<PV>(pos, move, captureOrPromotion, moveIsCheck, false, false, &dangerous);
+
+      // 2.4 Search the move, again with a raised beta for as long as it fails high.
+      Value value;
+      bool failedHigh = false;
+      while (true) {
+        pos.do_move(move, st, ci, moveIsCheck);
+        if (i < MultiPV || failedHigh) {
+          // The first moves (each of the MultiPV lines) need exact values.
+          Value upper = -alpha;
+          if (MultiPV > 1) {
+            alpha = -ValueInfinite;
+            upper = ValueInfinite;
+          }
+          value = -search<PV>(pos, &ss[1], -beta, upper, newDepth, 1);
+        } else {
+          // Later moves only have to be proved worse, with a null window, reduced when quiet.
+          const bool reducible =
+              depth >= RootLMRMinDepth && !dangerous && !captureOrPromotion && !move_is_castle(move);
+          const Depth r = reducible ? reduction(PV, depth, i + 2 - MultiPV) : DepthZero;
+          value = search_null_window(pos, &ss[0], alpha, newDepth, r, 0);
+          if (value > alpha)
+            value = -search<PV>(pos, &ss[1], -beta, -alpha, newDepth, 1);
+        }
+        pos.undo_move(move);
+
+        if (AbortSearch) {
+          rml.sort();
+          return alpha;
+        }
+        if (value < beta)
+          break;
+
+        // Fail high: report the line and widen beta, further each time.
+        rm.score = value;
+        ss[0].bestMove = move;
+        record_pv(pos, rm, pv);
+        print_pv_info(uip, pv, alpha, beta, value);
+        beta = std::min(beta + (AspirationDelta << researchCountFH), ValueInfinite);
+        researchCountFH++;
+        failedHigh = true;
+      }
+
+      // 2.5 Node statistics: the time manager and the move order of the next pass read them.
+      rm.nodes = nodes_searched() - nodesBefore;
+      rm.cumulativeNodes += rm.nodes;
+      rm.ourBeta = int64_t(TM.threads[0].betaCutOffs[us]);
+      rm.theirBeta = int64_t(TM.threads[0].betaCutOffs[them]);
+
+      // 2.6 A new best move (or one of the MultiPV lines): record and report it.
+      if (value > alpha || i < MultiPV) {
+        rm.score = value;
+        ss[0].bestMove = move;
+        record_pv(pos, rm, pv);
+        if (MultiPV == 1) {
+          if (i > 0)
+            BestMoveChangesByIteration[Iteration]++;
+          print_pv_info(uip, pv, alpha, beta, value);
+          alpha = std::max(alpha, value);
+        } else {
+          rml.sort_multipv(i);
+          print_multipv_lines(uip, rml, i);
+          alpha = rml[std::min(i, MultiPV - 1)].score;
+        }
+      } else
+        rm.score = -ValueInfinite;
+
+      // 2.7 Until alpha rises, the time manager must not stop after the first move.
+      AspirationFailLow = alpha == oldAlpha;
+      if (AspirationFailLow && StopOnPonderhit)
+        StopOnPonderhit = false;
+    }
+
+    // 3. Done, unless no move reached alpha.
+    if (AbortSearch || alpha > oldAlpha)
+      break;
+
+    // 4. Fail low: lower alpha, further each time, and search all moves again.
+    alpha = oldAlpha = std::max(alpha - (AspirationDelta << researchCountFL), -ValueInfinite);
+    researchCountFL++;
+  }
+
+  rml.sort();
+  return alpha;
+}

@@ -1,0 +1,18 @@
+#include "engine/search/search_report.h"
+
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/search/search.h"
+
+int elapsed_time() { return get_system_time() - SearchStartTime; }
+
+uint64_t nodes_per_second(uint64_t nodes, int milliseconds) {
+  return milliseconds > 0 ? nodes * 1000 / uint64_t(milliseconds) : 0;
+}
+
+void write_time_nodes_nps(UCI_Command& uip) {
+  const int t = elapsed_time();
+  const uint64_t n = nodes_searched();
+  uip << " time " << t << " nodes " << (unsigned long long)n << " nps "
+      << (unsigned long long)nodes_per_second(n, t);
+}

@@ -1,0 +1,28 @@
+#include "engine/search/threads.h"
+
+#include "engine/search/node_frames.h"
+#include "engine/search/search.h"
+
+ThreadsManager TM;
+
+void init_threads() {
+  for (SearchThread& thread : TM.threads)
+    thread.activeSplitPoints = 0;
+  TM.allThreadsShouldExit = false;
+  TM.allThreadsShouldSleep = true;
+  TM.activeThreads = 1;
+  allocate_node_frames();
+}
+
+void exit_threads() {
+  TM.activeThreads = 1;
+  TM.allThreadsShouldExit = true;
+  release_node_frames();
+}
+
+uint64_t nodes_searched() {
+  uint64_t total = 0;
+  for (int i = 0; i < TM.activeThreads; ++i)
+    total += TM.threads[i].nodes;
+  return total;
+}

@@ -1,0 +1,60 @@
+#include "engine/search/time_allocation.h"
+
+#include <algorithm>
+
+namespace {
+
+// Moves a game is assumed still to last when the clock does not say.
+constexpr int MovesInSuddenDeath = 30;
+// The hard limit in sudden death, as a fraction of the remaining time.
+constexpr int SuddenDeathHardDivisor = 8;
+constexpr int IncrementHardDivisor = 4;
+// Kept back from the increment so that the hard limit does not flag.
+constexpr int IncrementSafetyMargin = 100;
+// With one move to go: spend three quarters of a short clock, else all but this margin.
+constexpr int LastMoveShortClock = 3000;
+constexpr int LastMoveSafetyMargin = 500;
+// Never plan for more moves than this, so early moves of a long control get enough time.
+constexpr int MovesToGoHorizon = 20;
+
+constexpr int PollIntervalDefault = 30000;
+constexpr int PollIntervalShortClock = 1000;
+constexpr int PollIntervalMediumClock = 5000;
+constexpr int ShortClock = 1000;
+constexpr int MediumClock = 5000;
+
+}  // namespace
+
+TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder) {
+  // Wide arithmetic: absurd clock values must not overflow.
+  const long long t = time;
+  long long planned, hard;
+  if (movesToGo == 0 && increment > 0) {
+    planned = t / MovesInSuddenDeath + increment;
+    hard = std::max(t / IncrementHardDivisor, (long long)increment - IncrementSafetyMargin);
+  } else if (movesToGo == 0) {
+    planned = t / MovesInSuddenDeath;
+    hard = t / SuddenDeathHardDivisor;
+  } else if (movesToGo == 1) {
+    planned = t / 2;
+    hard = t <= LastMoveShortClock ? 3 * t / 4 : t - LastMoveSafetyMargin;
+  } else {
+    planned = t / std::min(movesToGo, MovesToGoHorizon);
+    hard = std::min(4 * t / movesToGo, t / 3);
+  }
+  if (ponder)
+    planned = std::min(planned + planned / 4, hard);
+  return {int(planned), int(hard)};
+}
+
+int nodes_between_polls(int maxNodes, int time) {
+  if (maxNodes)
+    return std::min(maxNodes, PollIntervalDefault);
+  if (time == 0)
+    return PollIntervalDefault;
+  if (time < ShortClock)
+    return PollIntervalShortClock;
+  if (time < MediumClock)
+    return PollIntervalMediumClock;
+  return PollIntervalDefault;
+}

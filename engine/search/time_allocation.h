@@ -1,0 +1,17 @@
+#ifndef VARNOK_ENGINE_SEARCH_TIME_ALLOCATION_H
+#define VARNOK_ENGINE_SEARCH_TIME_ALLOCATION_H
+
+// Time planned for one move under a clock, in milliseconds.
+struct TimeAllocation {
+  int maxSearchTime;          // the normal budget; the search may stretch it when the best move keeps changing
+  int absoluteMaxSearchTime;  // never exceeded
+};
+
+// time and increment are the side to move's; movesToGo 0 means the rest of the game.
+// With pondering the budget is stretched a little, as the opponent's time is used too.
+TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder);
+
+// Nodes between two looks at the clock: often enough for a short clock or a node limit.
+int nodes_between_polls(int maxNodes, int time);
+
+#endif
