@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "game/engine_text.h"
+#include "game/game.h"
+#include "ui/board.h"
+#include "ui/desktop.h"
+#include "ui/menu.h"
+
+namespace
+{
+
+const char* const SavedGame = "varnok-chess.cfg";
+const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+// The shortest known stalemate: 1. e3 a5 2. Qh5 Ra6 ... 10. Qe6, Black to move with no move left.
+const std::string LoydsStalemateButOne =
+  "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
+
+enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
+
+// Runs the controller headless from a scratch working directory that sees the
+// project's resources, as the program does from the project root.
+class GameTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    root = cwd;
+    char scratch[] = "/tmp/varnok-game-XXXXXX";
+    ASSERT_NE(mkdtemp(scratch), nullptr);
+    dir = scratch;
+    ASSERT_EQ(symlink((root + "/res").c_str(), (dir + "/res").c_str()), 0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+  }
+
+  void TearDown() override
+  {
+    Dispose();
+    std::remove(SavedGame);
+    std::remove("res");
+    EXPECT_EQ(chdir(root.c_str()), 0);
+    rmdir(dir.c_str());
+  }
+
+  void WriteSavedGame(const std::string& text)
+  {
+    std::ofstream(SavedGame, std::ios::binary) << text;
+  }
+
+  std::string ReadSavedGame()
+  {
+    std::ostringstream text;
+    text << std::ifstream(SavedGame, std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+  // One pass of the main loop, without the display.
+  void Pass()
+  {
+    game->Update();
+    game->desktop->Update();
+  }
+
+  // Through the splash and the engine's start-up to play.
+  void Start()
+  {
+    game = new eGame;
+    for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+    {
+      Pass();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(game->stage, eGame::StagePlay);
+  }
+
+  // The engine's tables are process-wide and cannot be built again once freed,
+  // so the tests leave them up: the controller goes as if it never started them.
+  void Dispose()
+  {
+    if(!game)
+      return;
+    game->stage = eGame::StageSplash;
+    delete game;
+    game = nullptr;
+  }
+
+  void Press(const char* cell)
+  {
+    game->boardView->Cursor(cell);
+    game->Command('a');
+  }
+
+  // Runs passes until the player has the move again; false if the engine never answered.
+  bool WaitForPlayer()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while(game->moveState != eGame::PlayerTurn && std::chrono::steady_clock::now() < deadline)
+    {
+      Pass();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return game->moveState == eGame::PlayerTurn;
+  }
+
+  signed char PieceOn(const char* cell) const { return game->boardView->Piece(cell); }
+  std::string StatusTop() const { return game->statusTop->text; }
+  std::string StatusBottom() const { return game->statusBottom->text; }
+  std::string Cursor() const { return game->boardView->cursor; }
+  std::string Selected() const { return game->boardView->selected; }
+
+  std::string root;
+  std::string dir;
+  eGame* game = nullptr;
+};
+
+TEST_F(GameTest, CommandsBeforePlayAreIgnored)
+{
+  game = new eGame;
+  EXPECT_FALSE(game->Command('a'));
+  EXPECT_FALSE(game->Command('f'));
+  EXPECT_EQ(game->menu, nullptr);
+}
+
+TEST_F(GameTest, WithoutSavedGameStartsAsWhiteFromTheStart)
+{
+  Start();
+  EXPECT_EQ(Cursor(), "e3");
+  EXPECT_FALSE(game->boardView->flipped);
+  EXPECT_EQ(game->difficulty, 0);
+  EXPECT_EQ(game->plyCount, 0);
+  EXPECT_EQ(PieceOn("e2"), WhitePawn);
+  EXPECT_EQ(PieceOn("e7"), BlackPawn);
+  EXPECT_EQ(StatusBottom(), "your turn");
+  EXPECT_EQ(StatusTop(), "");
+  EXPECT_EQ(game->desktop->current, game->boardView);
+  EXPECT_EQ(game->splash, nullptr);
+}
+
+TEST_F(GameTest, RefusedChoicesChangeNothing)
+{
+  const struct
+  {
+    const char* what;
+    const char* first;
+    const char* second;
+  } cases[] = {
+    { "same cell twice", "e2", "e2" },
+    { "opponent's piece", "e7", nullptr },
+    { "empty square", "e4", nullptr },
+    { "illegal target", "e2", "e5" },
+  };
+  Start();
+  for(const auto& c : cases)
+  {
+    Press(c.first);
+    if(c.second)
+      Press(c.second);
+    EXPECT_EQ(game->moveList, "") << c.what;
+    EXPECT_STREQ(game->playerMove, "") << c.what;
+    EXPECT_EQ(Selected(), "") << c.what;
+    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.what;
+    EXPECT_EQ(StatusBottom(), "your turn") << c.what;
+    EXPECT_EQ(Cursor(), c.second ? c.second : c.first) << c.what;
+  }
+  EXPECT_EQ(PieceOn("e2"), WhitePawn);
+}
+
+TEST_F(GameTest, LegalMoveIsPlayedAndAnswered)
+{
+  Start();
+  Press("e2");
+  EXPECT_EQ(Selected(), "e2");
+  Press("e4");
+  EXPECT_EQ(game->moveList, "e2e4");
+  EXPECT_EQ(PieceOn("e4"), WhitePawn);
+  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Cursor(), "");
+  Pass();
+  EXPECT_EQ(StatusBottom(), "thinking"); // painted before the search starts
+
+  ASSERT_TRUE(WaitForPlayer());
+  EXPECT_EQ(game->plyCount, 2);
+  EXPECT_EQ(game->moveList.compare(0, 5, "e2e4 "), 0);
+  const std::string reply = game->engineMove;
+  EXPECT_EQ(game->moveList, "e2e4 " + reply);
+  EXPECT_NE(PieceOn(reply.substr(2, 2).c_str()), -1);
+  EXPECT_EQ(PieceOn(reply.substr(0, 2).c_str()), -1);
+  EXPECT_EQ(Cursor(), "e4");
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(StatusBottom(), "your turn");
+}
+
+TEST_F(GameTest, PromotionThroughTheSelector)
+{
+  Start();
+  AskEngine("position fen k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+  game->UpdateBoardPosition();
+  Press("e7");
+  Press("e8");
+  ASSERT_NE(game->selector, nullptr);
+  EXPECT_EQ(game->desktop->current, game->selector);
+  EXPECT_TRUE(game->Command('f')); // swallowed by the selector: no menu over it
+  EXPECT_EQ(game->menu, nullptr);
+  game->Command('r');
+  game->Command('r');
+  game->Command('a');
+  EXPECT_EQ(game->selector, nullptr);
+  EXPECT_EQ(game->desktop->current, game->boardView);
+  EXPECT_EQ(game->moveList, "e7e8n");
+  EXPECT_EQ(PieceOn("e8"), WhiteKnight);
+  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+}
+
+TEST_F(GameTest, CancelledPromotionKeepsTheCellsUntilTheNextPress)
+{
+  Start();
+  AskEngine("position fen k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+  game->UpdateBoardPosition();
+  Press("e7");
+  Press("e8");
+  game->Command('b');
+  EXPECT_EQ(game->selector, nullptr);
+  EXPECT_STREQ(game->playerMove, "e7e8");
+  Press("e8");
+  EXPECT_STREQ(game->playerMove, "");
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(game->moveList, "");
+}
+
+TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
+{
+  const struct
+  {
+    std::string moves;
+    const char* from;
+    const char* to;
+    const char* result;
+  } cases[] = {
+    { ScholarsMateButOne, "h5", "f7", "checkmate" },
+    { LoydsStalemateButOne, "c8", "e6", "stalemate" },
+  };
+  for(const auto& c : cases)
+  {
+    WriteSavedGame("side: white\ndifficulty: normal\nmoves: " + c.moves + "\n");
+    Start();
+    ASSERT_EQ(game->moveList, c.moves);
+    Press(c.from);
+    Press(c.to);
+    EXPECT_EQ(StatusTop(), c.result);
+    EXPECT_EQ(StatusBottom(), "");
+    EXPECT_EQ(Cursor(), "");
+    EXPECT_TRUE(game->Finished());
+    for(int i = 0; i < 5; ++i)
+      Pass();
+    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.result;
+    EXPECT_EQ(game->moveList, c.moves + " " + c.from + c.to);
+    Press("e3");
+    EXPECT_EQ(Selected(), "") << "no move is accepted after the end";
+    Dispose();
+  }
+}
+
+TEST_F(GameTest, StoredFinishedGameStaysFinished)
+{
+  const struct
+  {
+    const char* side;
+    std::string moves;
+    const char* result;
+  } cases[] = {
+    { "white", std::string(ScholarsMateButOne) + " h5f7", "checkmate" },
+    { "white", LoydsStalemateButOne + " c8e6", "stalemate" }, // the engine's side has no move
+    { "black", LoydsStalemateButOne + " c8e6", "stalemate" }, // the player's side has no move
+  };
+  for(const auto& c : cases)
+  {
+    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    Start();
+    EXPECT_EQ(StatusTop(), c.result) << c.side;
+    EXPECT_EQ(StatusBottom(), "") << c.side;
+    EXPECT_EQ(Cursor(), "") << c.side;
+    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.side;
+    Dispose();
+  }
+}
+
+TEST_F(GameTest, StoreAndLoadRoundTrip)
+{
+  Start();
+  ASSERT_TRUE(game->Move("e2e4"));
+  ASSERT_TRUE(game->Move("e7e5"));
+  game->difficulty = 2;
+  game->Store();
+  EXPECT_EQ(ReadSavedGame(), "side: white\ndifficulty: hard\nmoves: e2e4 e7e5\n");
+  EXPECT_EQ(std::fopen("varnok-chess.cfg.tmp", "rb"), nullptr);
+  Dispose();
+
+  Start();
+  EXPECT_EQ(game->moveList, "e2e4 e7e5");
+  EXPECT_EQ(game->plyCount, 2);
+  EXPECT_EQ(game->difficulty, 2);
+  EXPECT_FALSE(game->boardView->flipped);
+  EXPECT_EQ(PieceOn("e4"), WhitePawn);
+  EXPECT_EQ(PieceOn("e5"), BlackPawn);
+  EXPECT_EQ(game->moveState, eGame::PlayerTurn);
+  EXPECT_EQ(Cursor(), "e3");
+}
+
+TEST_F(GameTest, NewGameStoresAnEmptyMoveList)
+{
+  Start();
+  game->Store();
+  EXPECT_EQ(ReadSavedGame(), "side: white\ndifficulty: easy\nmoves: \n");
+}
+
+TEST_F(GameTest, StoredSideBlackFlipsTheBoardAndTheEngineMovesFirst)
+{
+  WriteSavedGame("side: black\ndifficulty: normal\nmoves: \n");
+  Start();
+  EXPECT_TRUE(game->boardView->flipped);
+  EXPECT_EQ(game->difficulty, 1);
+  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Cursor(), "");
+  EXPECT_STREQ(game->savedCursor, "d6");
+  EXPECT_EQ(StatusBottom(), "thinking");
+
+  ASSERT_TRUE(WaitForPlayer());
+  EXPECT_EQ(game->plyCount, 1);
+  EXPECT_EQ(Cursor(), "d6");
+  game->Store();
+  EXPECT_EQ(ReadSavedGame(), "side: black\ndifficulty: normal\nmoves: " + game->moveList + "\n");
+}
+
+TEST_F(GameTest, StoredGameWithTheEngineToMoveIsAnsweredAfterTenPlies)
+{
+  // Eleven plies: the search now runs at the depth of the difficulty.
+  WriteSavedGame("side: white\ndifficulty: normal\nmoves: e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3 f8c5 c2c3 d7d6 e1g1\n");
+  Start();
+  EXPECT_EQ(game->plyCount, 11);
+  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(GoCommand(game->plyCount, game->difficulty), "go depth 5");
+  ASSERT_TRUE(WaitForPlayer());
+  EXPECT_EQ(game->plyCount, 12);
+  EXPECT_EQ(StatusBottom(), "your turn");
+}
+
+TEST_F(GameTest, DamagedSavedGameStartsANewGame)
+{
+  static const char Noise[] = "\x89PNG\r\n\x1a\n\0\xff\xfe garbage\n";
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool black;
+  } cases[] = {
+    { "binary noise", std::string(Noise, sizeof(Noise) - 1), false },
+    { "illegal move list", "side: white\ndifficulty: hard\nmoves: e2e4 e2e4 e7e5\n", false },
+    { "words that are no moves", "side: white\ndifficulty: hard\nmoves: castle queen\n", false },
+    { "keys in the wrong case", "Side: black\nDifficulty: hard\nMoves: e2e4\n", false },
+    { "no space after the colon", "side:black\ndifficulty:hard\nmoves:e2e4\n", false },
+    { "cut off after the side", "side: black\n", true },
+    { "empty file", "", false },
+  };
+  for(const auto& c : cases)
+  {
+    WriteSavedGame(c.text);
+    Start();
+    EXPECT_EQ(game->moveList, "") << c.what;
+    EXPECT_EQ(game->plyCount, 0) << c.what;
+    EXPECT_EQ(game->boardView->flipped, c.black) << c.what;
+    EXPECT_EQ(PieceOn("e2"), WhitePawn) << c.what;
+    EXPECT_EQ(PieceOn("e4"), -1) << c.what;
+    if(!c.black)
+    {
+      // The engine's position is the start position too: the first move is accepted.
+      Press("e2");
+      Press("e4");
+      EXPECT_EQ(game->moveList, "e2e4") << c.what;
+    }
+    Dispose();
+  }
+}
+
+TEST_F(GameTest, BackDropsTheSelectionThenOpensTheMenu)
+{
+  Start();
+  Press("e2");
+  ASSERT_EQ(Selected(), "e2");
+  EXPECT_TRUE(game->Command('b'));
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_TRUE(game->Command('b'));
+  ASSERT_NE(game->menu, nullptr);
+  EXPECT_EQ(game->desktop->current, game->menu);
+  game->Command('b'); // cancels
+  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(game->desktop->current, game->boardView);
+}
+
+TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
+{
+  Start();
+  game->Command('f');
+  ASSERT_NE(game->menu, nullptr);
+  const auto* menu = static_cast<xUi::eMenu*>(game->menu);
+  EXPECT_EQ(menu->items[2].caption, "Difficulty (easy)");
+  game->Command('d');
+  game->Command('d');
+  const char* captions[] = { "Difficulty (normal)", "Difficulty (hard)", "Difficulty (easy)" };
+  for(const char* caption : captions)
+  {
+    game->Command('a');
+    ASSERT_EQ(game->menu, menu);
+    EXPECT_EQ(menu->items[2].caption, caption);
+    EXPECT_EQ(menu->text, "");
+  }
+  EXPECT_EQ(game->difficulty, 0);
+  game->Command('f');
+  EXPECT_EQ(game->menu, nullptr);
+}
+
+TEST_F(GameTest, MenuStartsANewGameAsBlack)
+{
+  Start();
+  Press("e2");
+  Press("e4");
+  game->Command('f');
+  game->Command('d');
+  game->Command('a');
+  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(game->moveList, "");
+  EXPECT_TRUE(game->boardView->flipped);
+  EXPECT_EQ(PieceOn("e4"), -1);
+  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_STREQ(game->savedCursor, "d6");
+}
+
+TEST_F(GameTest, QuitEndsTheLoop)
+{
+  Start();
+  EXPECT_TRUE(game->Update());
+  game->Command('f');
+  game->Command('u'); // from the first item up to the last, "Quit"
+  game->Command('a');
+  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_FALSE(game->Update());
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/resource.h"
+#include "app/rgb565.h"
+
+TEST(Presentation, RGB565OfPrimaries)
+{
+  const struct
+  {
+    eRGBA pixel;
+    uint16_t expected;
+  } cases[] = {
+    { eRGBA(255, 255, 255, 0), 0xFFFF }, { eRGBA(255, 255, 255, 255), 0xFFFF }, { eRGBA(255, 0, 0, 255), 0xF800 },
+    { eRGBA(0, 255, 0, 255), 0x07E0 },   { eRGBA(0, 0, 255, 255), 0x001F },     { eRGBA(7, 3, 7, 255), 0x0000 },
+  };
+  for(const auto& c : cases)
+    EXPECT_EQ(ToRGB565(c.pixel), c.expected);
+}
+
+TEST(Presentation, FrameRowsLandPitchApart)
+{
+  eBuffer<eRGBA> frame(3, 2);
+  frame.At(2, 1) = eRGBA(255, 0, 0, 0);
+  const int pitch = 8; // wider than the 6 bytes of a row: padding must stay untouched
+  std::vector<uint8_t> pixels(pitch * 2, 0xAA);
+  ConvertToRGB565(frame, pixels.data(), pitch);
+  uint16_t last;
+  std::memcpy(&last, &pixels[pitch + 4], 2);
+  EXPECT_EQ(last, 0xF800);
+  EXPECT_EQ(pixels[6], 0xAA);
+  EXPECT_EQ(pixels[pitch - 1], 0xAA);
+}
+
+TEST(Resource, NamesResolveBelowWorkingDirectoryInOneBuffer)
+{
+  const char* first = xIo::Resource("res/splash.png");
+  EXPECT_STREQ(first, "res/splash.png");
+  const char* second = xIo::Resource("varnok-chess.cfg");
+  EXPECT_STREQ(second, "varnok-chess.cfg");
+  EXPECT_EQ(second, xIo::resource.c_str());
+}
