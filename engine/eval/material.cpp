@@ -91,8 +91,10 @@ MaterialInfoTable::MaterialInfoTable(unsigned numOfEntries) : size(numOfEntries)
   functions = new (std::nothrow) EndgameFunctions;
   if (!entries || !functions)
     Application::exit_with_failure();
+  // The material key of bare kings is 0, the key of an empty entry: so an empty
+  // entry holds exactly what a lookup of bare kings would compute.
   for (unsigned i = 0; i < size; ++i)
-    entries[i] = MaterialInfo{0, 0, {ScaleFactorNormal, ScaleFactorNormal}, nullptr, {nullptr, nullptr}, 0, PhaseEndgame};
+    entries[i] = MaterialInfo{0, 0, {ScaleFactorNormal, ScaleFactorNormal}, &EvaluateKmmKm[White], {nullptr, nullptr}, 0, PhaseEndgame};
 }
 
 MaterialInfoTable::~MaterialInfoTable() {

@@ -58,8 +58,9 @@ constexpr int ShelterWeight[3] = {64, 32, 16};
 constexpr Bitboard KingSideFiles = FileBB[FileF] | FileBB[FileG] | FileBB[FileH];
 constexpr Bitboard QueenSideFiles = FileBB[FileA] | FileBB[FileB] | FileBB[FileC];
 
-template<Color Us>
-Bitboard shift_forward(Bitboard b) { return Us == White ? b << 8 : b >> 8; }
+// One rank towards the enemy of colour C.
+template<Color C>
+Bitboard shift_forward(Bitboard b) { return C == White ? b << 8 : b >> 8; }
 
 // Storm value of our pawn on s levering against the enemy pawns ahead of it on
 // `wing`; a lever against a pawn without a neighbour counts double, on the rook
@@ -142,7 +143,6 @@ Score PawnInfoTable::evaluate_pawns(const Position& pos, Bitboard ourPawns, Bitb
     const Square s = pos.piece_list(Us, Pawn, i);
     const File f = square_file(s);
     const Rank r = relative_rank(Us, s);
-    const int behind = square_rank(s) - (Us == White ? 1 : -1);
 
     pi->kingSideStorm[Us] += KStormTable[relative_square(Us, s)];
     if (f >= FileF)
@@ -154,7 +154,8 @@ Score PawnInfoTable::evaluate_pawns(const Position& pos, Bitboard ourPawns, Bitb
 
     const bool passed = !(theirPawns & PassedPawnMask[Us][s]);
     const bool isolated = !(ourPawns & NeighboringFilesBB[f]);
-    const bool chain = ourPawns & NeighboringFilesBB[f] & (RankBB[square_rank(s)] | RankBB[behind]);
+    const Bitboard ownRank = RankBB[square_rank(s)];
+    const bool chain = ourPawns & NeighboringFilesBB[f] & (ownRank | shift_forward<Them>(ownRank));
     const bool doubled = ourPawns & SquaresInFrontMask[Them][s];
     const bool opposed = theirPawns & SquaresInFrontMask[Us][s];
 
