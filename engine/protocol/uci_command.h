@@ -17,6 +17,8 @@ public:
 class UCI_Command {
 public:
   const std::string& Execute(const std::string& line);
+  // As Execute, but tells whether the engine goes on (false after "quit").
+  bool Run(const std::string& line);
   void Clear();
 
   // Words are separated by single spaces; false once the line is used up.

@@ -1,0 +1,64 @@
+#include "engine/protocol/application.h"
+
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/bitboard.h"
+#include "engine/core/mersenne.h"
+#include "engine/core/position.h"
+#include "engine/protocol/ucioption.h"
+
+namespace {
+
+const char* const AppName = "Quillfern";
+const char* const EngineVersion = "1.8";
+
+constexpr int WarmUpModulus = 10000;
+
+InputSource* Input = nullptr;
+
+}  // namespace
+
+// Every step builds what later steps read, hence the fixed order.
+Application::Application() {
+  init_mersenne();
+  init_direction_table();
+  init_bitboards();
+  init_uci_options();
+  Position::init_zobrist();
+  Position::init_piece_square_tables();
+
+  // Differ the book's random choices from run to run.
+  int draws = get_system_time() % WarmUpModulus;
+  if (draws < 0)
+    draws = -draws;
+  for (int i = 0; i < draws; i++)
+    genrand_int32();
+}
+
+void Application::initialize() { static Application instance; }
+
+void Application::free_resources() {}
+
+void Application::exit_with_failure() { std::exit(1); }
+
+std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
+
+int get_system_time() {
+  timeval now;
+  gettimeofday(&now, nullptr);
+  return static_cast<int>(static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000);
+}
+
+int cpu_count() { return std::min(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
+
+int Bioskey() { return input_line_pending() ? 1 : 0; }
+
+void set_input_source(InputSource* source) { Input = source; }
+
+bool input_line_pending() { return Input && Input->line_pending(); }
+
+bool read_input_line(std::string& line) { return Input && Input->next_line(line); }

@@ -1,0 +1,129 @@
+#include "engine/protocol/interpreter.h"
+
+#include <string>
+
+#include "engine/core/movegen.h"
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
+
+Position RootPosition(0);
+
+namespace {
+
+void set_position(UCI_Command& channel) {
+  std::string token;
+  if (!(channel >> token))
+    return;
+
+  if (token == "startpos")
+    RootPosition.from_fen(StartPosition);
+  else if (token == "fen") {
+    std::string fen;
+    while (channel >> token && token != "moves")
+      fen += token + " ";
+    // A position that cannot be played would break the search: keep the old one.
+    Position candidate(0);
+    if (!candidate.from_fen(fen)) {
+      channel << "Illegal FEN: " << fen << endl;
+      return;
+    }
+    RootPosition.Create(candidate, 0);
+  }
+
+  if (channel.readPos < 0)
+    return;
+  if (token != "moves")
+    channel >> token;
+  if (token != "moves")
+    return;
+
+  // One record serves every move of the command; detach() frees the position from it.
+  StateInfo state;
+  std::string word;
+  while (channel >> word) {
+    const Move move = move_from_string(RootPosition, word);
+    if (move_is_legal(RootPosition, move)) {
+      RootPosition.do_move(move, state);
+      if (RootPosition.get_state().halfmoveClock == 0)
+        RootPosition.reset_game_ply();
+    } else
+      channel << word << ": illegal move" << endl;
+  }
+
+  if (RootPosition.is_mate())
+    channel << "mate" << endl;
+  else if (RootPosition.is_check())
+    channel << "check" << endl;
+  else if (RootPosition.is_draw())
+    channel << "draw" << endl;
+  RootPosition.detach();
+}
+
+void flip_root() {
+  Position copy;
+  copy.Create(RootPosition, 0);
+  RootPosition.flipped_copy(copy);
+}
+
+void print_keys(UCI_Command& channel) {
+  const StateInfo& st = RootPosition.get_state();
+  channel << "key: " << static_cast<unsigned long long>(st.positionKey)
+          << "\nmaterial key: " << static_cast<unsigned long long>(st.materialHashKey)
+          << "\npawn key: " << static_cast<unsigned long long>(st.pawnHashKey) << endl;
+}
+
+}  // namespace
+
+void set_option(UCI_Command& channel) {
+  std::string token;
+  if (!(channel >> token) || token != "name")
+    return;
+  std::string name;
+  if (!(channel >> name))
+    return;
+  while (channel >> token && token != "value")
+    name += " " + token;
+
+  std::string value;
+  if (token == "value" && channel >> value) {
+    while (channel >> token)
+      value += " " + token;
+    set_option_value(channel, name, value);
+  } else
+    push_button(channel, name);
+}
+
+bool handle_command(UCI_Command& channel) {
+  std::string verb;
+  if (!(channel >> verb))
+    return true;
+
+  if (verb == "quit")
+    return false;
+  if (verb == "uci") {
+    channel << "id name " << engine_name() << "\nid author Ostrand\n";
+    print_uci_options(channel);
+    channel << "uciok" << endl;
+  } else if (verb == "ucinewgame") {
+    push_button(channel, "New Game");
+    Position::init_piece_square_tables();
+    RootPosition.from_fen(StartPosition);
+  } else if (verb == "isready")
+    channel << "readyok" << endl;
+  else if (verb == "position")
+    set_position(channel);
+  else if (verb == "setoption")
+    set_option(channel);
+  else if (verb == "d")
+    RootPosition.print(channel, MoveNone);
+  else if (verb == "flip")
+    flip_root();
+  else if (verb == "key")
+    print_keys(channel);
+  else
+    channel << "Unknown command: " << verb << endl;
+  return true;
+}

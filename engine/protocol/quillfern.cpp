@@ -1,0 +1,92 @@
+// The engine as a standalone UCI program: commands on standard input, replies on standard output.
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+
+namespace {
+
+// Standard input is read on a thread of its own so that "stop" reaches a running search;
+// the interpreter and the search stay on the main thread.
+class StdinLines : public InputSource {
+public:
+  void start() {
+    std::thread([this] { read_all(); }).detach();
+  }
+
+  bool line_pending() override {
+    std::lock_guard<std::mutex> lock(mutex);
+    return !lines.empty() || finished;
+  }
+
+  bool next_line(std::string& line) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    arrived.wait(lock, [this] { return !lines.empty() || finished; });
+    if (lines.empty())
+      return false;
+    line = std::move(lines.front());
+    lines.pop_front();
+    return true;
+  }
+
+private:
+  void read_all() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      std::lock_guard<std::mutex> lock(mutex);
+      lines.push_back(line);
+      arrived.notify_one();
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    arrived.notify_one();
+  }
+
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::deque<std::string> lines;
+  bool finished = false;
+};
+
+class StdoutSink : public LineSink {
+public:
+  void write(const std::string& text) override {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+};
+
+}  // namespace
+
+int main() {
+  static StdinLines input;
+  StdoutSink output;
+
+  Application::initialize();
+  set_input_source(&input);
+  input.start();
+
+  std::string line;
+  while (read_input_line(line)) {
+    UCI_Command channel;
+    channel.attach_sink(&output);
+    const bool goOn = channel.Run(line);
+    output.write(channel.output);
+    if (!goOn)
+      break;
+  }
+
+  Application::free_resources();
+  std::fflush(stdout);
+  // The reader thread may still be blocked on standard input; end without waiting for it.
+  std::_Exit(0);
+}

@@ -1,0 +1,175 @@
+#include "engine/protocol/ucioption.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+
+namespace {
+
+enum OptionType { SPIN, COMBO, CHECK, STRING, BUTTON };
+
+const char* const OptionTypeNames[] = {"spin", "combo", "check", "string", "button"};
+
+struct Option {
+  std::string name;
+  std::string defaultValue;
+  std::string currentValue;
+  OptionType type = STRING;
+  int idx = 0;
+  int minValue = 0;
+  int maxValue = 0;
+  std::vector<std::string> comboValues;
+
+  Option() = default;
+
+  Option(int value, int min, int max)
+      : defaultValue(ToString(value)), currentValue(defaultValue), type(SPIN),
+        minValue(min), maxValue(max) {}
+
+  Option(bool value, OptionType optionType)
+      : defaultValue(value ? "1" : "0"), currentValue(defaultValue), type(optionType) {}
+
+  Option(const char* value, OptionType optionType)
+      : defaultValue(value), currentValue(defaultValue), type(optionType) {}
+};
+
+using OptionsMap = std::map<std::string, Option>;
+
+OptionsMap options;
+
+// Creation number = table size once the entry exists, so the listing counts from 1.
+void add(OptionsMap& o, const char* name, const Option& option) {
+  Option& entry = o[name];
+  entry = option;
+  entry.idx = static_cast<int>(o.size());
+}
+
+void load_defaults(OptionsMap& o) {
+  add(o, "Use Search Log", Option(false, CHECK));
+  add(o, "Search Log Filename", Option("SearchLog.txt", STRING));
+  add(o, "Book File", Option("res/book/performance.bin", STRING));
+  add(o, "Best Book Move", Option(false, CHECK));
+  add(o, "Mobility (Middle Game)", Option(100, 0, 200));
+  add(o, "Mobility (Endgame)", Option(100, 0, 200));
+  add(o, "Pawn Structure (Middle Game)", Option(100, 0, 200));
+  add(o, "Pawn Structure (Endgame)", Option(100, 0, 200));
+  add(o, "Passed Pawns (Middle Game)", Option(100, 0, 200));
+  add(o, "Passed Pawns (Endgame)", Option(100, 0, 200));
+  add(o, "Space", Option(100, 0, 200));
+  add(o, "Aggressiveness", Option(100, 0, 200));
+  add(o, "Cowardice", Option(100, 0, 200));
+  add(o, "Check Extension (PV nodes)", Option(2, 0, 2));
+  add(o, "Check Extension (non-PV nodes)", Option(1, 0, 2));
+  add(o, "Single Evasion Extension (PV nodes)", Option(2, 0, 2));
+  add(o, "Single Evasion Extension (non-PV nodes)", Option(2, 0, 2));
+  add(o, "Mate Threat Extension (PV nodes)", Option(2, 0, 2));
+  add(o, "Mate Threat Extension (non-PV nodes)", Option(2, 0, 2));
+  add(o, "Pawn Push to 7th Extension (PV nodes)", Option(1, 0, 2));
+  add(o, "Pawn Push to 7th Extension (non-PV nodes)", Option(1, 0, 2));
+  add(o, "Passed Pawn Extension (PV nodes)", Option(1, 0, 2));
+  add(o, "Passed Pawn Extension (non-PV nodes)", Option(0, 0, 2));
+  add(o, "Pawn Endgame Extension (PV nodes)", Option(2, 0, 2));
+  add(o, "Pawn Endgame Extension (non-PV nodes)", Option(2, 0, 2));
+  add(o, "Randomness", Option(0, 0, 10));
+  add(o, "Minimum Split Depth", Option(4, 4, 7));
+  add(o, "Maximum Number of Threads per Split Point", Option(5, 4, 8));
+  add(o, "Threads", Option(1, 1, 1));
+  add(o, "Hash", Option(4, 4, 16));
+  add(o, "Clear Hash", Option(false, BUTTON));
+  add(o, "New Game", Option(false, BUTTON));
+  add(o, "Ponder", Option(true, CHECK));
+  add(o, "OwnBook", Option(true, CHECK));
+  add(o, "MultiPV", Option(1, 1, 500));
+  add(o, "UCI_Chess960", Option(false, CHECK));
+  add(o, "UCI_AnalyseMode", Option(false, CHECK));
+
+  for (auto& entry : o)
+    entry.second.name = entry.first;
+}
+
+const Option* find_option(const std::string& name) {
+  const auto it = options.find(name);
+  return it == options.end() ? nullptr : &it->second;
+}
+
+bool accepts(const Option& option, const std::string& value) {
+  switch (option.type) {
+    case CHECK:
+      return value == "0" || value == "1";
+    case SPIN: {
+      const int v = std::atoi(value.c_str());
+      return v >= option.minValue && v <= option.maxValue;
+    }
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+void init_uci_options() {
+  options.clear();
+  load_defaults(options);
+  Option& threads = options["Threads"];
+  threads.defaultValue = threads.currentValue = ToString(cpu_count());
+}
+
+void print_uci_options(UCI_Command& channel) {
+  std::vector<const Option*> listing;
+  for (const auto& entry : options)
+    listing.push_back(&entry.second);
+  std::sort(listing.begin(), listing.end(),
+            [](const Option* a, const Option* b) { return a->idx < b->idx; });
+
+  for (const Option* o : listing) {
+    channel << "\noption name " << o->name << " type " << OptionTypeNames[o->type];
+    if (o->type == CHECK)
+      channel << " default " << (o->defaultValue == "1" ? "true" : "false");
+    else if (o->type != BUTTON)
+      channel << " default " << o->defaultValue;
+    if (o->type == SPIN)
+      channel << " min " << o->minValue << " max " << o->maxValue;
+    for (const std::string& value : o->comboValues)
+      channel << " var " << value;
+  }
+  channel << endl;
+}
+
+bool get_option_value_bool(const std::string& name) {
+  const Option* o = find_option(name);
+  return o && FromString(o->currentValue) != 0;
+}
+
+int get_option_value_int(const std::string& name) {
+  const Option* o = find_option(name);
+  return o ? FromString(o->currentValue) : 0;
+}
+
+std::string get_option_value_string(const std::string& name) {
+  const Option* o = find_option(name);
+  return o ? o->currentValue : std::string();
+}
+
+void set_option_value(UCI_Command& channel, const std::string& name, const std::string& value) {
+  const std::string text = value == "true" ? "1" : value == "false" ? "0" : value;
+  const auto it = options.find(name);
+  if (it == options.end()) {
+    channel << "No such option: " << name << endl;
+    return;
+  }
+  if (accepts(it->second, text))
+    it->second.currentValue = text;
+}
+
+void push_button(UCI_Command& channel, const std::string& name) { set_option_value(channel, name, "true"); }
+
+bool button_was_pressed(UCI_Command& channel, const std::string& name) {
+  if (!get_option_value_bool(name))
+    return false;
+  set_option_value(channel, name, "false");
+  return true;
+}
