@@ -64,7 +64,12 @@ public:
   void put_piece(Piece p, Square s);
   void allow_oo(Color c);
   void allow_ooo(Color c);
-  void from_fen(const std::string& fen);
+  // False when the text does not describe a position that can be played: a side
+  // without exactly one king, the side not to move in check, pawns on a first or last
+  // rank, more material than promotions explain, or text that ends before the
+  // en-passant field. Such a position must not be searched or moved in.
+  bool from_fen(const std::string& fen);
+  bool is_playable() const;
   std::string to_fen() const;
   void print(UCI_Command& channel, Move m = MoveNone) const;
   void reset_game_ply();
@@ -178,6 +183,7 @@ public:
 
 private:
   void build_castling_mask();
+  void drop_impossible_castling_rights();
   void compute_state();
   void move_in_list(Square from, Square to);
   void remove_from_list(Square s);

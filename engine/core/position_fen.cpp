@@ -1,0 +1,218 @@
+// FEN text in and out, and the board diagram of the "d" command.
+
+#include <cstring>
+
+#include "engine/core/position.h"
+#include "engine/protocol/uci_command.h"
+
+namespace {
+
+constexpr char FenLetters[] = "KQRBNPkqrbnp";
+constexpr Piece FenPieces[] = {WhiteKing, WhiteQueen, WhiteRook, WhiteBishop, WhiteKnight, WhitePawn,
+                               BlackKing, BlackQueen, BlackRook, BlackBishop, BlackKnight, BlackPawn};
+
+// Indexed by Piece.
+constexpr char FenPieceLetters[] = " PNBRQK  pnbrqk";
+constexpr char DiagramLetters[] = " PNBRQK  PNBRQK .";
+
+constexpr const char* DiagramSeparator = "+---+---+---+---+---+---+---+---+";
+
+// Keeps a second diagram from being written into one already in progress.
+bool RequestPending = false;
+
+bool is_one_of(char c, const char* set) { return c && std::strchr(set, c); }
+
+// Most pieces of each type a side can have: the starting set plus promotions.
+constexpr int StartingCount[7] = {0, 8, 2, 2, 2, 1, 1};
+
+}  // namespace
+
+// Whether the position can be played and searched: one king each, the side not to
+// move not in check, no pawn on a first or last rank, and no more material than
+// promotions can explain (which also bounds every piece list and move list).
+bool Position::is_playable() const {
+  for (Color c = White; c <= Black; c++) {
+    if (piece_count(c, King) != 1)
+      return false;
+    int promoted = 0;
+    for (PieceType pt = Knight; pt <= Queen; pt++)
+      promoted += piece_count(c, pt) > StartingCount[pt] ? piece_count(c, pt) - StartingCount[pt] : 0;
+    if (piece_count(c, Pawn) + promoted > 8)
+      return false;
+  }
+  return !(pieces(Pawn) & (RankBB[Rank1] | RankBB[Rank8])) &&
+         !(attackers_to(king_square(opposite_color(activeColor))) & pieces_of_color(activeColor));
+}
+
+// A right whose king or rook is not where castling needs it cannot be used.
+void Position::drop_impossible_castling_rights() {
+  for (Color c = White; c <= Black; c++) {
+    const Rank first = relative_rank(c, Rank1);
+    if (piece_on(make_square(kingFile, first)) != piece_of_color_and_type(c, King))
+      state->castlingRights &= ~(king_side_right(c) | queen_side_right(c));
+    if (piece_on(make_square(kingRookFile, first)) != piece_of_color_and_type(c, Rook))
+      state->castlingRights &= ~king_side_right(c);
+    if (piece_on(make_square(queenRookFile, first)) != piece_of_color_and_type(c, Rook))
+      state->castlingRights &= ~queen_side_right(c);
+  }
+}
+
+bool Position::from_fen(const std::string& fen) {
+  clear();
+  const size_t length = fen.size();
+  size_t i = 0;
+
+  // Placement, from a8 rank by rank; nothing is ever put outside the board.
+  int file = 0, rank = Rank8;
+  for (; i < length && fen[i] != ' '; i++) {
+    const char c = fen[i];
+    if (c >= '0' && c <= '9') {
+      file += c - '0';
+      if (file > 8)
+        return false;
+    } else if (c == '/') {
+      if (rank == Rank1)
+        return false;
+      rank--;
+      file = 0;
+    } else {
+      const char* letter = is_one_of(c, FenLetters) ? std::strchr(FenLetters, c) : nullptr;
+      if (!letter || file > FileH)
+        return false;
+      const Piece p = FenPieces[letter - FenLetters];
+      if (piece_count(color_of_piece(p), type_of_piece(p)) == 16)
+        return false;
+      put_piece(p, make_square(File(file), Rank(rank)));
+      file++;
+    }
+  }
+
+  // Side to move, followed by a blank.
+  if (i + 2 >= length || !is_one_of(fen[i + 1], "wb") || fen[i + 2] != ' ')
+    return false;
+  activeColor = fen[i + 1] == 'w' ? White : Black;
+  i += 3;
+
+  // Castling rights, standard letters or the files of the castling rooks.
+  for (; i < length && is_one_of(fen[i], "KQkqabcdefghABCDEFGH-"); i++) {
+    const char c = fen[i];
+    if (c == '-') {
+      i++;
+      break;
+    }
+    if (c == 'K') allow_oo(White);
+    else if (c == 'Q') allow_ooo(White);
+    else if (c == 'k') allow_oo(Black);
+    else if (c == 'q') allow_ooo(Black);
+    else {
+      const Color us = c >= 'a' ? Black : White;
+      const File rookFile = File(c - (us == Black ? 'a' : 'A'));
+      const Rank first = relative_rank(us, Rank1);
+      Square k = make_square(FileG, first);
+      while (k >= make_square(FileB, first) && piece_on(k) != piece_of_color_and_type(us, King))
+        k--;
+      if (k < make_square(FileB, first))
+        return false;
+      kingFile = square_file(k);
+      if (rookFile < kingFile) {
+        queenRookFile = rookFile;
+        allow_ooo(us);
+      } else {
+        kingRookFile = rookFile;
+        allow_oo(us);
+      }
+    }
+  }
+
+  while (i < length && fen[i] == ' ')
+    i++;
+
+  // En passant, only when a pawn of the side to move could really capture there
+  // (with the enemy pawn in front of the square and the squares it crossed empty).
+  if (i + 1 < length && fen[i] >= 'a' && fen[i] <= 'h' && is_one_of(fen[i + 1], "36")) {
+    const Square ep = make_square(File(fen[i] - 'a'), Rank(fen[i + 1] - '1'));
+    const Color them = opposite_color(activeColor);
+    if (relative_rank(activeColor, ep) == Rank6 && square_is_empty(ep) && square_is_empty(ep + pawn_push(activeColor)) &&
+        piece_on(ep - pawn_push(activeColor)) == piece_of_color_and_type(them, Pawn) &&
+        (StepAttackBB[piece_of_color_and_type(them, Pawn)][ep] & pieces(Pawn, activeColor)))
+      state->enPassantSquare = ep;
+  }
+
+  build_castling_mask();
+  drop_impossible_castling_rights();
+  compute_state();
+  return is_playable();
+}
+
+std::string Position::to_fen() const {
+  std::string fen;
+  for (Rank r = Rank8; r >= Rank1; r--) {
+    int empty = 0;
+    for (File f = FileA; f <= FileH; f++) {
+      const Square s = make_square(f, r);
+      if (square_is_empty(s)) {
+        empty++;
+        continue;
+      }
+      if (empty)
+        fen += char('0' + empty);
+      empty = 0;
+      fen += FenPieceLetters[piece_on(s)];
+    }
+    if (empty)
+      fen += char('0' + empty);
+    fen += r > Rank1 ? '/' : ' ';
+  }
+
+  fen += activeColor == White ? "w " : "b ";
+
+  const int rights = castle_rights();
+  if (!rights)
+    fen += '-';
+  else if (kingFile == FileE && kingRookFile == FileH && queenRookFile == FileA) {
+    if (rights & WhiteKingSide) fen += 'K';
+    if (rights & WhiteQueenSide) fen += 'Q';
+    if (rights & BlackKingSide) fen += 'k';
+    if (rights & BlackQueenSide) fen += 'q';
+  } else {
+    if (rights & WhiteKingSide) fen += char('A' + kingRookFile);
+    if (rights & WhiteQueenSide) fen += char('A' + queenRookFile);
+    if (rights & BlackKingSide) fen += char('a' + kingRookFile);
+    if (rights & BlackQueenSide) fen += char('a' + queenRookFile);
+  }
+
+  fen += ' ';
+  if (ep_square() == SquareNone)
+    fen += '-';
+  else {
+    fen += char('a' + square_file(ep_square()));
+    fen += char('1' + square_rank(ep_square()));
+  }
+  return fen;
+}
+
+void Position::print(UCI_Command& channel, Move m) const {
+  if (RequestPending)
+    return;
+  RequestPending = true;
+
+  channel << "\n";
+  if (m != MoveNone)
+    channel << "Move is: " << m << "\n";
+  for (Rank r = Rank8; r >= Rank1; r--) {
+    channel << DiagramSeparator << "\n";
+    for (File f = FileA; f <= FileH; f++) {
+      const Square s = make_square(f, r);
+      const Piece p = piece_on(s);
+      const char mark = p != PieceNone && color_of_piece(p) == Black ? '=' : ' ';
+      const char letter = p != PieceNone || square_color(s) == Light ? DiagramLetters[p] : ' ';
+      channel << '|' << mark << letter << mark;
+    }
+    channel << "|\n";
+  }
+  channel << DiagramSeparator << "\n";
+  channel << "Fen is: " << to_fen() << "\n";
+  channel << "Key is: " << static_cast<unsigned long long>(get_key()) << "\n";
+
+  RequestPending = false;
+}
