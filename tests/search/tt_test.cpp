@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
+#include "engine/search/tt.h"
+
+namespace {
+
+Key key_in_cluster(uint32_t cluster, uint32_t tag) { return (Key(tag) << 32) | cluster; }
+
+const Move SomeMove = make_move(SquareE2, SquareE4);
+const Move OtherMove = make_move(SquareD2, SquareD4);
+
+void store_at_depth(TranspositionTable& tt, Key k, int depth) {
+  tt.store(k, Value(10), ValueTypeExact, Depth(depth), SomeMove, ValueNone, ValueNone);
+}
+
+TEST(TranspositionTable, SizeIsTheLargestPowerOfTwoOfClustersThatFits) {
+  struct Case {
+    uint32_t megabytes, clusters;
+  } cases[] = {{0, 1024}, {1, 16384}, {4, 65536}, {5, 65536}, {16, 262144}};
+  for (const Case& c : cases) {
+    TranspositionTable tt;
+    tt.set_size(c.megabytes);
+    EXPECT_EQ(tt.cluster_count(), c.clusters) << c.megabytes << " MB";
+  }
+}
+
+TEST(TranspositionTable, ResizingEmptiesOnlyWhenTheSizeChanges) {
+  TranspositionTable tt;
+  tt.set_size(4);
+  Key k = key_in_cluster(7, 99);
+  store_at_depth(tt, k, 6);
+  tt.set_size(5);  // same cluster count
+  EXPECT_NE(tt.retrieve(k), nullptr);
+  tt.set_size(16);
+  EXPECT_EQ(tt.retrieve(k), nullptr);
+}
+
+TEST(TranspositionTable, StoreAndRetrieveAllFields) {
+  TranspositionTable tt;
+  tt.set_size(1);
+  Key k = key_in_cluster(123, 0xABCDEF);
+  Move promotion = make_promotion_move(SquareB7, SquareA8, Queen);
+  tt.store(k, Value(-345), ValueTypeLower, Depth(-1), promotion, Value(77), Value(12));
+  const TTEntry* e = tt.retrieve(k);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->move(), promotion);
+  EXPECT_EQ(e->value(), -345);
+  EXPECT_EQ(e->type(), ValueTypeLower);
+  EXPECT_EQ(e->depth(), -1);
+  EXPECT_EQ(e->static_value(), 77);
+  EXPECT_EQ(e->static_value_margin(), 12);
+  EXPECT_EQ(tt.retrieve(key_in_cluster(123, 0xABCDEE)), nullptr);
+  EXPECT_EQ(tt.retrieve(key_in_cluster(124, 0xABCDEF)), nullptr);
+}
+
+TEST(TranspositionTable, SamePositionIsOverwrittenAndMoveNoneKeepsTheMove) {
+  TranspositionTable tt;
+  tt.set_size(1);
+  Key k = key_in_cluster(5, 1);
+  tt.store(k, Value(100), ValueTypeExact, Depth(20), SomeMove, ValueNone, ValueNone);
+  tt.store(k, Value(-7), ValueTypeUpper, Depth(2), MoveNone, ValueNone, ValueNone);
+  const TTEntry* e = tt.retrieve(k);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->value(), -7);
+  EXPECT_EQ(e->depth(), 2);
+  EXPECT_EQ(e->type(), ValueTypeUpper);
+  EXPECT_EQ(e->move(), SomeMove);
+  tt.store(k, Value(-7), ValueTypeUpper, Depth(2), OtherMove, ValueNone, ValueNone);
+  EXPECT_EQ(tt.retrieve(k)->move(), OtherMove);
+}
+
+// Four other positions fill the cluster; a fifth must choose its victim.
+struct ReplacementCase {
+  const char* name;
+  int depths[4];
+  int olderSlot;  // -1: all four from the current search
+  int replaced;
+};
+
+TEST(TranspositionTable, ReplacementPrefersOlderThenShallowerSlots) {
+  const ReplacementCase cases[] = {
+      {"first of the two shallowest", {6, 4, 4, 8}, -1, 1},
+      {"older slot 3 regardless of depth", {6, 4, 4, 8}, 3, 3},
+      {"equal depths keep slot 0", {5, 5, 5, 5}, -1, 0},
+      {"shallowest last", {6, 6, 6, 2}, -1, 3},
+      {"older slot 0 stays the candidate", {2, 6, 4, 8}, 0, 0},
+  };
+  for (const ReplacementCase& c : cases) {
+    TranspositionTable tt;
+    tt.set_size(0);
+    Key keys[4];
+    for (int i = 0; i < 4; i++) {
+      keys[i] = key_in_cluster(42, 100 + i);
+      store_at_depth(tt, keys[i], c.depths[i]);
+    }
+    tt.new_search();
+    for (int i = 0; i < 4; i++)
+      if (i != c.olderSlot) store_at_depth(tt, keys[i], c.depths[i]);
+
+    Key newcomer = key_in_cluster(42, 200);
+    tt.store(newcomer, Value(1), ValueTypeExact, Depth(0), MoveNone, ValueNone, ValueNone);
+    ASSERT_NE(tt.retrieve(newcomer), nullptr) << c.name;
+    EXPECT_EQ(tt.retrieve(newcomer)->move(), MoveNone) << c.name;
+    for (int i = 0; i < 4; i++) EXPECT_EQ(tt.retrieve(keys[i]) == nullptr, i == c.replaced) << c.name << " slot " << i;
+  }
+}
+
+TEST(TranspositionTable, FullCountsOnlyOverwritesOfOtherPositions) {
+  TranspositionTable tt;
+  tt.set_size(0);  // 1024 clusters, 4096 slots
+  tt.new_search();
+  EXPECT_EQ(tt.full(), 0);
+  for (uint32_t cluster = 0; cluster < 1024; cluster++)
+    for (uint32_t tag = 1; tag <= 4; tag++) store_at_depth(tt, key_in_cluster(cluster, tag), 4);
+  EXPECT_EQ(tt.full(), 0);
+  for (uint32_t cluster = 0; cluster < 1024; cluster++) store_at_depth(tt, key_in_cluster(cluster, 5), 4);
+  // 1024 writes into 4096 slots: 1000 x (1 - exp(1024 x ln(1 - 1/4096))).
+  EXPECT_EQ(tt.full(), 221);
+  tt.new_search();
+  EXPECT_EQ(tt.full(), 0);
+}
+
+TEST(TranspositionTable, GenerationWrapsAndClearEmpties) {
+  TranspositionTable tt;
+  tt.set_size(0);
+  for (int i = 0; i < 255; i++) tt.new_search();
+  EXPECT_EQ(tt.current_generation(), 255);
+  Key k = key_in_cluster(1, 1);
+  store_at_depth(tt, k, 4);
+  EXPECT_EQ(tt.retrieve(k)->generation(), 255);
+  tt.new_search();
+  EXPECT_EQ(tt.current_generation(), 0);
+  tt.clear();
+  EXPECT_EQ(tt.retrieve(k), nullptr);
+}
+
+class TranspositionTablePvTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { Application::initialize(); }
+
+  Move parse(const Position& pos, const char* text) { return move_from_string(pos, text); }
+};
+
+TEST_F(TranspositionTablePvTest, ExtractFromEmptyTableGivesTheBestMoveOnly) {
+  TranspositionTable tt;
+  tt.set_size(1);
+  Position pos(StartPosition, 0);
+  Move pv[8];
+  tt.extract_pv(pos, parse(pos, "e2e4"), pv, 8);
+  EXPECT_EQ(pv[0], parse(pos, "e2e4"));
+  EXPECT_EQ(pv[1], MoveNone);
+}
+
+TEST_F(TranspositionTablePvTest, InsertedLineComesBackAsFarAsEntriesAllow) {
+  TranspositionTable tt;
+  tt.set_size(1);
+  Position pos(StartPosition, 0);
+  const char* texts[] = {"e2e4", "e7e5", "g1f3", "b8c6"};
+  Move line[5];
+  Position walk(pos, 0);
+  StateInfo states[4];
+  for (int i = 0; i < 4; i++) {
+    line[i] = parse(walk, texts[i]);
+    walk.do_move(line[i], states[i]);
+  }
+  line[4] = MoveNone;
+  tt.insert_pv(pos, line);
+  EXPECT_EQ(pos.get_key(), Position(StartPosition, 0).get_key());
+
+  // insert_pv leaves entries without a bound: only the reply to the best move is accepted.
+  Move pv[8];
+  tt.extract_pv(pos, line[0], pv, 8);
+  EXPECT_EQ(pv[0], line[0]);
+  EXPECT_EQ(pv[1], line[1]);
+  EXPECT_EQ(pv[2], MoveNone);
+
+  // With exact entries the whole line comes back, up to the length limit.
+  Position after(pos, 0);
+  StateInfo st[3];
+  for (int i = 0; i < 3; i++) {
+    after.do_move(line[i], st[i]);
+    tt.store(after.get_key(), Value(0), ValueTypeExact, Depth(2), line[i + 1], ValueNone, ValueNone);
+  }
+  tt.extract_pv(pos, line[0], pv, 8);
+  for (int i = 0; i < 4; i++) EXPECT_EQ(pv[i], line[i]) << i;
+  EXPECT_EQ(pv[4], MoveNone);
+
+  tt.extract_pv(pos, line[0], pv, 2);
+  EXPECT_EQ(pv[1], line[1]);
+  EXPECT_EQ(pv[2], MoveNone);
+}
+
+TEST_F(TranspositionTablePvTest, IllegalTableMoveEndsTheLine) {
+  TranspositionTable tt;
+  tt.set_size(1);
+  Position pos(StartPosition, 0);
+  Position after(pos, 0);
+  StateInfo st;
+  Move e4 = parse(pos, "e2e4");
+  after.do_move(e4, st);
+  tt.store(after.get_key(), Value(0), ValueTypeExact, Depth(2), make_move(SquareE2, SquareE4), ValueNone,
+           ValueNone);
+  Move pv[4];
+  tt.extract_pv(pos, e4, pv, 4);
+  EXPECT_EQ(pv[1], MoveNone);
+}
+
+}  // namespace
