@@ -140,9 +140,9 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
 
   if (!PvNode) {
     // 9. Razoring: far below beta at low depth, only a quiescence search can save the node.
+    //    Not after a null move, nor with a pawn one step from promotion.
     if (depth < RazorDepth && !isCheck && refinedValue < beta - razor_margin(depth) && !ttMove &&
         (ss - 1)->currentMove != MoveNull && !is_mate_bound(beta) && !pos.has_pawn_on_7th(us)) {
-      // (A pawn one step from promotion makes razoring unsafe.)
       if (!tte || tte->static_value() == ValueNone)
         TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us]);
       const Value rbeta = beta - razor_margin(depth);
@@ -159,8 +159,9 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
 
       // 10b. Null move: if passing still beats beta, a real move will too. Not with only
       //      pawns left, where passing may be the best move (zugzwang).
-      if (depth > DepthPerPly && refinedValue >= beta - (depth >= NullMoveWideDepth ? NullMoveWideMargin : ValueDraw) &&
-          !isCheck && !is_mate_bound(beta) && pos.non_pawn_material(us)) {
+      const Value nullMargin = depth >= NullMoveWideDepth ? NullMoveWideMargin : ValueDraw;
+      if (depth > DepthPerPly && refinedValue >= beta - nullMargin && !isCheck && !is_mate_bound(beta) &&
+          pos.non_pawn_material(us)) {
         ss->currentMove = MoveNull;
         int R = NullReduction;
         if (depth >= NullReductionGrowthDepth)

@@ -7,6 +7,7 @@
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
+#include "engine/search/search_history.h"
 #include "engine/search/search_report.h"
 #include "engine/search/tt.h"
 
@@ -46,8 +47,10 @@ BenchResult run_bench(int depth) {
   for (const char* fen : BenchPositions) {
     const std::unique_ptr<Position> pos(new Position(fen, 0));
     UCI_Command scratch;
+    // Emptied tables: the count must not depend on what was searched before.
     TT.set_size(get_option_value_int("Hash"));
     TT.clear();
+    H.clear();
     think(scratch, *pos, false, false, pos->side_to_move(), noTime, noTime, 0, depth, 0, 0, allMoves);
     nodes += nodes_searched();
   }

@@ -16,7 +16,7 @@ struct BenchResult {
 };
 
 // Searches each of a fixed set of positions to the given depth (plies), each with an
-// emptied transposition table.
+// emptied transposition table and history.
 BenchResult run_bench(int depth);
 
 // Runs the bench at BenchDepth and writes "Nodes searched", "Time (ms)" and "Nodes/second" lines.

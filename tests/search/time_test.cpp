@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/search/time_allocation.h"
+
+namespace {
+
+struct TimeCase {
+  int time, increment, movesToGo;
+  bool ponder;
+  int expectedMax, expectedAbsolute;
+};
+
+TEST(TimeAllocation, FollowsTheClock) {
+  const TimeCase cases[] = {
+      // Sudden death: a thirtieth of the clock, at most an eighth; pondering stretches by a quarter.
+      {600, 0, 0, false, 20, 75},
+      {600, 0, 0, true, 25, 75},
+      {60000, 0, 0, false, 2000, 7500},
+      // With increment: the increment on top; the hard limit is the larger of a quarter and the increment less 100.
+      {60000, 1000, 0, false, 3000, 15000},
+      {1000, 50000, 0, false, 50033, 49900},
+      {1000, 50000, 0, true, 49900, 49900},
+      // One move to go: half the clock; three quarters of a short clock, else all but 500.
+      {2000, 0, 1, false, 1000, 1500},
+      {2000, 0, 1, true, 1250, 1500},
+      {3000, 0, 1, false, 1500, 2250},
+      {10000, 0, 1, false, 5000, 9500},
+      // Several moves to go: at most 20 moves planned; hard limit four shares, at most a third.
+      {60000, 0, 40, false, 3000, 6000},
+      {60000, 0, 5, false, 12000, 20000},
+      {60000, 0, 2, false, 30000, 20000},
+  };
+  for (const TimeCase& c : cases) {
+    const TimeAllocation a = allocate_time(c.time, c.increment, c.movesToGo, c.ponder);
+    EXPECT_EQ(a.maxSearchTime, c.expectedMax) << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
+    EXPECT_EQ(a.absoluteMaxSearchTime, c.expectedAbsolute)
+        << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
+  }
+}
+
+TEST(TimeAllocation, AbsurdClocksDoNotOverflow) {
+  const TimeAllocation a = allocate_time(2000000000, 0, 2, false);
+  EXPECT_GT(a.absoluteMaxSearchTime, 0);
+  EXPECT_GT(a.maxSearchTime, 0);
+}
+
+TEST(TimeAllocation, PollIntervalFollowsNodeLimitAndClock) {
+  const struct {
+    int maxNodes, time, expected;
+  } cases[] = {
+      {0, 0, 30000}, {0, 999, 1000}, {0, 1000, 5000}, {0, 4999, 5000},
+      {0, 5000, 30000}, {5000, 0, 5000}, {100000, 500, 30000},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(nodes_between_polls(c.maxNodes, c.time), c.expected) << c.maxNodes << " " << c.time;
+}
+
+}  // namespace
