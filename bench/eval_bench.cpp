@@ -1,6 +1,6 @@
 // Evaluation speed: evaluations per second over positions from fixed pseudo-random games,
-// once with freshly created (cold) material and pawn tables and then repeatedly with the
-// tables filled (warm). Table hits are counted on a shadow of the tables' slot layout.
+// in passes that each start with freshly created (cold) material and pawn tables, then in
+// passes over tables already filled (warm). Hits are counted on a shadow of the tables' slots.
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +16,8 @@ namespace {
 
 const int Games = 24;
 const int PliesPerGame = 80;
-const int WarmPasses = 40;
+const int ColdPasses = 20;
+const int WarmPasses = 100;
 const unsigned PawnSlots = 16384, MaterialSlots = 1024;
 
 // Direct-mapped like the real tables: a slot holds the last key that mapped to it.
@@ -55,28 +56,25 @@ std::vector<Position> sample_positions() {
 }
 
 struct PassResult {
-  double seconds;
-  long evaluations, pawnHits, materialHits;
-  long checksum;
+  double seconds = 0;
+  long evaluations = 0, pawnHits = 0, materialHits = 0;
+  long checksum = 0;
 };
 
-PassResult run(const std::vector<Position>& positions, int passes, SlotShadow& pawns, SlotShadow& material) {
-  PassResult r = {0, 0, 0, 0, 0};
+// One timed pass over the positions, hits counted afterwards on the shadows.
+void run_pass(const std::vector<Position>& positions, SlotShadow& pawns, SlotShadow& material, PassResult& r) {
   auto start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < passes; pass++)
-    for (const Position& pos : positions) {
-      EvalInfo ei;
-      r.checksum += evaluate(pos, ei);
-      r.evaluations++;
-    }
-  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const Position& pos : positions) {
+    EvalInfo ei;
+    r.checksum += evaluate(pos, ei);
+  }
+  r.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  for (int pass = 0; pass < passes; pass++)
-    for (const Position& pos : positions) {
-      r.pawnHits += pawns.probe(pos.get_pawn_key());
-      r.materialHits += material.probe(pos.get_material_key());
-    }
-  return r;
+  for (const Position& pos : positions) {
+    r.evaluations++;
+    r.pawnHits += pawns.probe(pos.get_pawn_key());
+    r.materialHits += material.probe(pos.get_material_key());
+  }
 }
 
 void report(const char* name, const PassResult& r) {
@@ -93,10 +91,21 @@ int main() {
   const std::vector<Position> positions = sample_positions();
   std::printf("%zu positions from %d games\n", positions.size(), Games);
 
-  init_eval(0);
-  init_eval(1);
+  // Cold: every pass starts with freshly created, empty tables.
+  PassResult cold;
+  for (int pass = 0; pass < ColdPasses; pass++) {
+    init_eval(0);
+    init_eval(1);
+    SlotShadow pawns(PawnSlots), material(MaterialSlots);
+    run_pass(positions, pawns, material, cold);
+  }
+  report("cold", cold);
+
+  // Warm: the tables keep what the previous passes stored.
+  PassResult warm;
   SlotShadow pawns(PawnSlots), material(MaterialSlots);
-  report("cold", run(positions, 1, pawns, material));
-  report("warm", run(positions, WarmPasses, pawns, material));
+  for (int pass = 0; pass < WarmPasses; pass++)
+    run_pass(positions, pawns, material, warm);
+  report("warm", warm);
   return 0;
 }
