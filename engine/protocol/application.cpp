@@ -9,7 +9,10 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
+#include "engine/eval/bitbase.h"
+#include "engine/eval/evaluate.h"
 #include "engine/protocol/ucioption.h"
+#include "engine/search/search.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ Application::Application() {
   init_uci_options();
   Position::init_zobrist();
   Position::init_piece_square_tables();
+  init_eval(1);
+  init_bitbases();
+  init_search();
+  init_threads();
 
   // Differ the book's random choices from run to run.
   int draws = get_system_time() % WarmUpModulus;
@@ -41,7 +48,10 @@ Application::Application() {
 
 void Application::initialize() { static Application instance; }
 
-void Application::free_resources() {}
+void Application::free_resources() {
+  exit_threads();
+  quit_eval();
+}
 
 void Application::exit_with_failure() { std::exit(1); }
 

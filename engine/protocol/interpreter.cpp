@@ -5,9 +5,12 @@
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
+#include "engine/eval/eval_info.h"
+#include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
+#include "engine/search/search.h"
 
 Position RootPosition(0);
 
@@ -68,6 +71,27 @@ void flip_root() {
   RootPosition.flipped_copy(copy);
 }
 
+void print_evaluation(UCI_Command& channel) {
+  EvalInfo ei;
+  const Score incremental = RootPosition.value();
+  channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: "
+          << int(score_eg(incremental)) << "\nFull eval: " << int(evaluate(RootPosition, ei)) << endl;
+}
+
+void run_perft(UCI_Command& channel) {
+  int depth;
+  if (!(channel >> depth))
+    return;
+  Position pos;
+  pos.Create(RootPosition, 0);
+  const int t0 = get_system_time();
+  const int nodes = perft(pos, Depth(depth * DepthPerPly));
+  const int elapsed = get_system_time() - t0;
+  // A run faster than the clock's resolution reports its node count as the rate.
+  const int rate = elapsed > 0 ? int(nodes / (elapsed / 1000.0)) : nodes;
+  channel << "\nNodes " << nodes << "\nTime (ms) " << elapsed << "\nNodes/second " << rate << endl;
+}
+
 void print_keys(UCI_Command& channel) {
   const StateInfo& st = RootPosition.get_state();
   channel << "key: " << static_cast<unsigned long long>(st.positionKey)
@@ -103,6 +127,8 @@ bool handle_command(UCI_Command& channel) {
 
   if (verb == "quit")
     return false;
+  if (verb == "go")
+    return go(channel);
   if (verb == "uci") {
     channel << "id name " << engine_name() << "\nid author Ostrand\n";
     print_uci_options(channel);
@@ -121,8 +147,12 @@ bool handle_command(UCI_Command& channel) {
     RootPosition.print(channel, MoveNone);
   else if (verb == "flip")
     flip_root();
+  else if (verb == "eval")
+    print_evaluation(channel);
   else if (verb == "key")
     print_keys(channel);
+  else if (verb == "perft")
+    run_perft(channel);
   else
     channel << "Unknown command: " << verb << endl;
   return true;

@@ -10,6 +10,7 @@
 
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/search/bench.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ int main() {
   while (read_input_line(line)) {
     UCI_Command channel;
     channel.attach_sink(&output);
+    // "bench" belongs to this program only; the game's protocol stays as it is.
+    if (line == "bench") {
+      bench(channel);
+      output.write(channel.output);
+      continue;
+    }
     const bool goOn = channel.Run(line);
     output.write(channel.output);
     if (!goOn)
