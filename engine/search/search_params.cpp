@@ -164,7 +164,9 @@ bool move_meets_threat(const Position& pos, Move m, Move threat) {
   if (mfrom == tto) return true;
 
   // The threatened piece gets defended, when the threatening one would not win by taking it.
-  if (pos.move_is_capture(threat) &&
+  // The threat is a move of the side not to move, so its capture is told by the target square alone.
+  bool threatCaptures = !move_is_castle(threat) && (move_is_ep(threat) || !pos.square_is_empty(tto));
+  if (threatCaptures &&
       (PieceValueMidgame[pos.piece_on(tfrom)] >= PieceValueMidgame[pos.piece_on(tto)] ||
        type_of_piece(pos.piece_on(tfrom)) == King) &&
       pos.move_attacks_square(m, tto))

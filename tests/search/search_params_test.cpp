@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
 #include "engine/search/history.h"
+#include "engine/search/search.h"
 #include "engine/search/search_params.h"
 #include "engine/search/tt.h"
 
@@ -148,6 +154,162 @@ TEST(History, GainKeepsTheMaximumAndDecaysByOne) {
   EXPECT_EQ(h.gain(knight, SquareF3), 39);
   h.set_gain(knight, SquareF3, Value(-5));
   EXPECT_EQ(h.gain(knight, SquareF3), 38);
+}
+
+class SearchRulesTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Application::initialize();
+    const Depth amounts[][2] = {{Depth(1), Depth(2)}, {Depth(1), Depth(2)}, {Depth(1), Depth(2)},
+                                {Depth(1), Depth(2)}, {Depth(1), Depth(1)}, {Depth(1), Depth(2)}};
+    Depth* arrays[] = {CheckExtension,        SingleEvasionExtension, PawnPushTo7thExtension,
+                       PassedPawnExtension,   PawnEndgameExtension,   MateThreatExtension};
+    for (int i = 0; i < 6; i++)
+      for (int t = 0; t < 2; t++) arrays[i][t] = amounts[i][t];
+  }
+
+  template <NodeType Type>
+  static std::pair<int, bool> extend(const char* fen, const char* move) {
+    Position pos(fen, 0);
+    Move m = move_from_string(pos, move);
+    bool dangerous = false;
+    Depth ext = extension<Type>(pos, m, pos.move_is_capture_or_promotion(m), pos.move_is_check(m), false, false,
+                                &dangerous);
+    return {int(ext), dangerous};
+  }
+};
+
+TEST_F(SearchRulesTest, Extensions) {
+  struct Case {
+    const char* fen;
+    const char* move;
+    int nonPV;
+    int pv;
+    bool dangerous;
+  } cases[] = {
+      // A check that loses the queen is not extended but stays dangerous.
+      {"3rk3/8/8/8/8/8/8/3QK3 w - - 0 1", "d1d7", 0, 0, true},
+      {"3rk3/8/8/8/8/8/8/3QK3 w - - 0 1", "d1a4", 1, 2, true},
+      // Passed pawn to the 7th: both amounts, cut to one ply.
+      {"4k3/8/1P6/8/8/8/8/4K3 w - - 0 1", "b6b7", 2, 2, true},
+      {"4k3/8/8/1P6/8/8/8/4K3 w - - 0 1", "b5b6", 1, 2, true},
+      {"4k3/2p5/8/8/1P6/8/8/4K3 w - - 0 1", "b4b5", 0, 0, false},
+      // Taking the last piece leaves a pawn ending; PV nodes add half a ply for a safe capture.
+      {"4k3/2p5/8/3n4/4P3/8/8/4K3 w - - 0 1", "e4d5", 1, 2, true},
+      {"4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", "d1d5", 0, 1, false},
+      {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1a5", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto nonPV = extend<NonPV>(c.fen, c.move);
+    auto pv = extend<PV>(c.fen, c.move);
+    EXPECT_EQ(nonPV.first, c.nonPV) << c.fen << " " << c.move;
+    EXPECT_EQ(pv.first, c.pv) << c.fen << " " << c.move;
+    EXPECT_EQ(pv.second, c.dangerous || c.pv > 0) << c.fen << " " << c.move;
+    EXPECT_EQ(nonPV.second, c.dangerous) << c.fen << " " << c.move;
+  }
+}
+
+TEST_F(SearchRulesTest, SingleEvasionAndMateThreatAreDangerous) {
+  Position pos("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 0);
+  Move m = move_from_string(pos, "a1a5");
+  bool dangerous = false;
+  EXPECT_EQ(extension<PV>(pos, m, false, false, true, true, &dangerous), 2);
+  EXPECT_TRUE(dangerous);
+  EXPECT_EQ(extension<NonPV>(pos, m, false, false, false, true, &dangerous), 1);
+  EXPECT_TRUE(dangerous);
+}
+
+TEST_F(SearchRulesTest, UpdateHistoryRewardsTheCutoffAndPenalisesEarlierQuietMoves) {
+  Position pos("4k3/8/4p3/r2n4/8/1B6/8/R3K3 w - - 0 1", 0);
+  Move searched[] = {move_from_string(pos, "a1a5"), move_from_string(pos, "a1a3"), move_from_string(pos, "b3d1")};
+  History h;
+  update_history(h, pos, searched[2], Depth(4), searched, 3);
+  EXPECT_EQ(h.move_ordering_score(WhiteBishop, SquareD1), 16);
+  EXPECT_EQ(h.move_ordering_score(WhiteRook, SquareA3), -16);
+  EXPECT_EQ(h.move_ordering_score(WhiteRook, SquareA5), 0);  // captures are left alone
+
+  History single;
+  update_history(single, pos, searched[1], Depth(4), searched + 1, 1);
+  EXPECT_EQ(single.move_ordering_score(WhiteRook, SquareA3), 16);
+  EXPECT_EQ(single.move_ordering_score(WhiteRook, SquareA5), 0);
+}
+
+TEST_F(SearchRulesTest, UpdateGainsOnlyForQuietMovesWithBothValues) {
+  Position pos("4k3/8/4p3/r2n4/8/1B6/8/R3K3 w - - 0 1", 0);
+  StateInfo st;
+  Move quiet = move_from_string(pos, "b3c2");
+  pos.do_move(quiet, st);
+  History h;
+  update_gains(h, pos, quiet, Value(10), Value(-30));
+  EXPECT_EQ(h.gain(WhiteBishop, SquareC2), 20);
+  update_gains(h, pos, quiet, ValueNone, Value(-300));
+  update_gains(h, pos, MoveNull, Value(10), Value(-300));
+  EXPECT_EQ(h.gain(WhiteBishop, SquareC2), 20);
+  pos.undo_move(quiet);
+
+  Move capture = move_from_string(pos, "a1a5");
+  pos.do_move(capture, st);
+  update_gains(h, pos, capture, Value(10), Value(-300));
+  EXPECT_EQ(h.gain(WhiteRook, SquareA5), 0);
+  pos.undo_move(capture);
+}
+
+TEST_F(SearchRulesTest, RecordKillerKeepsTwoDistinctMoves) {
+  SearchStack ss;
+  ss.initKillers();
+  Move a = make_move(SquareA2, SquareA3), b = make_move(SquareB2, SquareB3);
+  record_killer(&ss, a);
+  record_killer(&ss, a);
+  EXPECT_EQ(ss.killers[0], a);
+  EXPECT_EQ(ss.killers[1], MoveNone);
+  record_killer(&ss, b);
+  EXPECT_EQ(ss.killers[0], b);
+  EXPECT_EQ(ss.killers[1], a);
+}
+
+TEST_F(SearchRulesTest, NullThreatConnectedToThePreviousMove) {
+  // Black's last move m1 and its threat m2, White to move.
+  Position pos("r3k3/8/8/8/8/2n5/8/R3K3 w - - 0 1", 0);
+  struct Case {
+    Square f1, t1, f2, t2;
+    bool expected;
+  } cases[] = {
+      {SquareB5, SquareC3, SquareC3, SquareE2, true},   // the same piece moves again
+      {SquareB5, SquareC3, SquareA8, SquareB8, false},
+      {SquareA4, SquareC3, SquareA8, SquareA1, true},   // the knight opened the a-file
+      {SquareB5, SquareC3, SquareA8, SquareA4, true},   // the knight now guards the rook's target
+      {SquareB5, SquareC3, SquareA8, SquareA6, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(null_threat_connected(pos, make_move(c.f1, c.t1), make_move(c.f2, c.t2)), c.expected)
+        << c.f1 << c.t1 << c.f2 << c.t2;
+  EXPECT_TRUE(null_threat_connected(pos, make_move(SquareE2, SquareD4), make_move(SquareA8, SquareE2)));
+
+  // The bishop's arrival on a5 turns the knight on c3 into a discovered check.
+  Position discovered("4k3/8/8/b7/8/2n5/8/4K3 w - - 0 1", 0);
+  EXPECT_TRUE(null_threat_connected(discovered, make_move(SquareB6, SquareA5), make_move(SquareC3, SquareB1)));
+}
+
+TEST_F(SearchRulesTest, MoveMeetsThreat) {
+  struct Case {
+    const char* fen;
+    const char* move;
+    Square threatFrom, threatTo;
+    bool expected;
+  } cases[] = {
+      {"4k3/8/8/8/8/2n5/4B3/R3K3 w - - 0 1", "e2f3", SquareC3, SquareE2, true},   // the piece steps away
+      {"4k3/8/8/8/8/2n5/4N3/R3K3 w - - 0 1", "a1a2", SquareC3, SquareE2, true},   // defended against an equal
+      {"4k3/8/8/8/8/2n5/4N3/R3K3 w - - 0 1", "a1a3", SquareC3, SquareE2, false},
+      {"4k3/8/8/8/8/2n5/4B3/R3K3 w - - 0 1", "a1a2", SquareC3, SquareE2, false},  // knight still wins the bishop
+      {"r3k3/8/8/8/8/8/8/RB2K3 w - - 0 1", "b1a2", SquareA8, SquareA1, true},     // the line is blocked safely
+      {"r3k3/8/8/8/8/8/8/RB2K3 w - - 0 1", "e1e2", SquareA8, SquareA1, false},
+  };
+  for (const Case& c : cases) {
+    Position pos(c.fen, 0);
+    EXPECT_EQ(move_meets_threat(pos, move_from_string(pos, c.move), make_move(c.threatFrom, c.threatTo)),
+              c.expected)
+        << c.fen << " " << c.move;
+  }
 }
 
 }  // namespace
