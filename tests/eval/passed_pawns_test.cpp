@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/bitboard.h"
 #include "engine/core/position.h"
-#include "engine/eval/eval_tables.h"
 #include "engine/eval/evaluate.h"
 #include "engine/eval/passed_pawns.h"
-#include "engine/eval/pawns.h"
 #include "engine/protocol/application.h"
+#include "tests/eval/prepared_eval_info.h"
 
 namespace {
 
@@ -15,25 +13,6 @@ protected:
   static void SetUpTestSuite() {
     Application::initialize();
     init_eval(1);
-  }
-
-  // The pawn entry and each side's attacks, as evaluate has them when these terms run
-  // (the positions have no batteries, so plain attack sets are the same).
-  static EvalInfo prepare(const Position& pos) {
-    EvalInfo ei;
-    ei.pawnEntry = PawnTable->get_pawn_info(pos);
-    for (Square s = SquareA1; s <= SquareH8; ++s) {
-      Piece p = pos.piece_on(s);
-      if (p == PieceNone)
-        continue;
-      Bitboard occupied = pos.occupied_squares();
-      Bitboard b = type_of_piece(p) == Bishop ? bishop_attacks_bb(s, occupied)
-                   : type_of_piece(p) == Rook ? rook_attacks_bb(s, occupied)
-                   : type_of_piece(p) == Queen ? queen_attacks_bb(s, occupied)
-                                               : StepAttackBB[p][s];
-      ei.pieceAttacks[color_of_piece(p)][0] |= b;
-    }
-    return ei;
   }
 };
 
@@ -58,7 +37,7 @@ TEST_F(PassedPawnsTest, WhitePassedPawnBonus) {
   read_weights(White);
   for (const auto& c : cases) {
     Position pos(c.fen, 0);
-    EvalInfo ei = prepare(pos);
+    EvalInfo ei = prepared_eval_info(pos);
     evaluate_passed_pawns<White>(pos, ei);
     EXPECT_EQ(ei.runningScore, apply_weight(pack_score(c.mb, c.eb), Weights[WeightPassedPawns])) << c.fen;
   }
@@ -83,7 +62,7 @@ TEST_F(PassedPawnsTest, UnstoppablePawns) {
   };
   for (const auto& c : cases) {
     Position pos(c.fen, 0);
-    EvalInfo ei = prepare(pos);
+    EvalInfo ei = prepared_eval_info(pos);
     evaluate_unstoppable_pawns(pos, ei);
     EXPECT_EQ(ei.runningScore, pack_score(0, c.eg)) << c.fen;
   }
