@@ -60,6 +60,40 @@ TEST_F(PieceTermsTest, RookFilesAndRooksTrappedByTheKing) {
     EXPECT_EQ(white_piece_terms(c.fen), c.expected) << c.fen;
 }
 
+// A bishop on h7 behind the enemy pawn on g6 is lost only if it can go neither way.
+TEST_F(PieceTermsTest, BishopTrappedOnTheSeventh) {
+  const struct {
+    const char* fen;
+    int penalty;
+  } cases[] = {
+      {"7k/5p1B/6p1/8/8/8/8/4K3 w - - 0 1", 300},
+      {"7k/7B/6p1/8/8/8/8/4K3 w - - 0 1", 0},    // takes g6 for free
+      {"k7/5p1B/6p1/8/8/8/8/4K3 w - - 0 1", 0},  // g8 is safe
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(white_piece_terms(c.fen), pack_score(-c.penalty, -c.penalty)) << c.fen;
+}
+
+// Only in Chess960, where a bishop can start in the corner behind its b2 pawn.
+TEST_F(PieceTermsTest, CornerBishopBlockedByItsOwnPawn) {
+  const struct {
+    const char* fen;
+    int penalty;
+  } cases[] = {
+      {"4k3/8/8/8/8/1P6/1P6/B3K3 w - - 0 1", 200},  // b3 occupied too
+      {"4k3/8/8/8/8/2P5/1P6/B3K3 w - - 0 1", 100},  // c3 pawn
+      {"4k3/8/8/8/8/8/1P6/B3K3 w - - 0 1", 50},
+      {"4k3/8/8/8/8/8/8/B3K3 w - - 0 1", 0},
+  };
+  for (const auto& c : cases) {
+    Chess960 = true;
+    Score chess960 = white_piece_terms(c.fen);
+    Chess960 = false;
+    EXPECT_EQ(chess960, pack_score(-c.penalty, -c.penalty)) << c.fen;
+    EXPECT_EQ(white_piece_terms(c.fen), ScoreZero) << c.fen;
+  }
+}
+
 TEST_F(PieceTermsTest, ThreatsOnPiecesThatNoPawnDefends) {
   const struct {
     const char* fen;
