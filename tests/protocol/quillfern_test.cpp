@@ -1,54 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/protocol/engine_process.h"
+
 namespace {
-
-struct Session {
-  std::string output;
-  int status = -1;
-};
-
-// Runs the engine program with the given standard input and collects everything it writes.
-Session run_engine(const std::string& input) {
-  int toEngine[2], fromEngine[2];
-  EXPECT_EQ(pipe(toEngine), 0);
-  EXPECT_EQ(pipe(fromEngine), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(toEngine[0], STDIN_FILENO);
-    dup2(fromEngine[1], STDOUT_FILENO);
-    close(toEngine[1]);
-    close(fromEngine[0]);
-    execl(QUILLFERN_PATH, QUILLFERN_PATH, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(toEngine[0]);
-  close(fromEngine[1]);
-  EXPECT_EQ(write(toEngine[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(toEngine[1]);
-
-  Session session;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fromEngine[0], buffer, sizeof buffer)) > 0;)
-    session.output.append(buffer, static_cast<std::size_t>(n));
-  close(fromEngine[0]);
-  waitpid(pid, &session.status, 0);
-  return session;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
 
 std::size_t index_of(const std::vector<std::string>& lines, const std::string& prefix) {
   for (std::size_t i = 0; i < lines.size(); i++)
@@ -91,6 +50,35 @@ TEST(Quillfern, EndsAtEndOfInput) {
   ASSERT_TRUE(WIFEXITED(s.status));
   EXPECT_EQ(WEXITSTATUS(s.status), 0);
   EXPECT_EQ(s.output, "readyok\n");
+}
+
+// Lines that arrive during a search reach it: it stops, turns a ponder search into a
+// normal one, or ends the program.
+TEST(Quillfern, InputReachesARunningSearch) {
+  const struct {
+    const char* name;
+    const char* input;
+    bool answersBestmove;
+    bool answersLaterCommands;
+  } cases[] = {
+      {"stop ends an infinite search", "position startpos\ngo infinite\nstop\nisready\n", true, true},
+      {"ponderhit makes a ponder search a timed one",
+       "position startpos moves e2e4\ngo ponder wtime 2000 btime 2000\nponderhit\nisready\n", true, true},
+      {"stop ends a ponder search", "position startpos\ngo ponder wtime 100000 btime 100000\nstop\nisready\n",
+       true, true},
+      {"quit ends the program during a search", "position startpos\ngo infinite\nquit\nisready\n", false, false},
+      {"end of input ends the program during a search", "position startpos\ngo infinite\n", false, false},
+  };
+  for (const auto& c : cases) {
+    const Session s = run_engine(std::string("setoption name OwnBook value false\n") + c.input);
+    ASSERT_TRUE(WIFEXITED(s.status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(s.status), 0) << c.name;
+    const std::vector<std::string> lines = lines_of(s.output);
+    if (c.answersBestmove) {
+      EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << c.name << "\n" << s.output;
+    }
+    EXPECT_EQ(count_prefixed(lines, "readyok"), c.answersLaterCommands ? 1u : 0u) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#ifndef VARNOK_TESTS_PROTOCOL_ENGINE_PROCESS_H
+#define VARNOK_TESTS_PROTOCOL_ENGINE_PROCESS_H
+
+// Drives the standalone engine program through pipes, as a GUI would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+struct Session {
+  std::string output;
+  int status = -1;
+};
+
+// Runs the engine program with the given standard input and collects everything it writes.
+inline Session run_engine(const std::string& input) {
+  int toEngine[2], fromEngine[2];
+  EXPECT_EQ(pipe(toEngine), 0);
+  EXPECT_EQ(pipe(fromEngine), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toEngine[0], STDIN_FILENO);
+    dup2(fromEngine[1], STDOUT_FILENO);
+    close(toEngine[1]);
+    close(fromEngine[0]);
+    alarm(120);  // a hung engine dies and fails the test instead of stalling the suite
+    execl(QUILLFERN_PATH, QUILLFERN_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toEngine[0]);
+  close(fromEngine[1]);
+  EXPECT_EQ(write(toEngine[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(toEngine[1]);
+
+  Session session;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fromEngine[0], buffer, sizeof buffer)) > 0;)
+    session.output.append(buffer, static_cast<std::size_t>(n));
+  close(fromEngine[0]);
+  waitpid(pid, &session.status, 0);
+  return session;
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+inline std::size_t count_prefixed(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::size_t n = 0;
+  for (const std::string& line : lines)
+    n += line.compare(0, prefix.size(), prefix) == 0;
+  return n;
+}
+
+#endif
