@@ -47,7 +47,7 @@ Move move_from_string(const Position& pos, const std::string& text) {
     return MoveNone;
 
   const Square from = square_from_chars(text[0], text[1]), to = square_from_chars(text[2], text[3]);
-  if (from == SquareNone || to == SquareNone)
+  if (from == SquareNone || to == SquareNone || pos.square_is_empty(from))
     return MoveNone;
 
   const Color us = pos.side_to_move();
