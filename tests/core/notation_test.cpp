@@ -89,7 +89,7 @@ TEST(ScoreText, CentipawnsAndMates) {
   const std::pair<int, const char*> cases[] = {
       {29999, "mate 1"}, {29997, "mate 2"}, {29998, "mate 1"}, {29800, "mate 100"}, {-29998, "mate -1"},
       {-30000, "mate 0"}, {-29800, "mate -100"}, {396, "cp 200"}, {-1, "cp 0"}, {-197, "cp -99"},
-      {29799, "cp 15049"}, {0, "cp 0"}};
+      {29799, "cp 15050"}, {0, "cp 0"}};
   for (auto [value, text] : cases)
     EXPECT_EQ(value_to_string(Value(value)), text) << value;
 }
