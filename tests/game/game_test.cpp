@@ -203,7 +203,7 @@ TEST_F(GameTest, LegalMoveIsPlayedAndAnswered)
 TEST_F(GameTest, PromotionThroughTheSelector)
 {
   Start();
-  AskEngine("position fen k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+  AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
   game->UpdateBoardPosition();
   Press("e7");
   Press("e8");
@@ -224,7 +224,7 @@ TEST_F(GameTest, PromotionThroughTheSelector)
 TEST_F(GameTest, CancelledPromotionKeepsTheCellsUntilTheNextPress)
 {
   Start();
-  AskEngine("position fen k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+  AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
   game->UpdateBoardPosition();
   Press("e7");
   Press("e8");
