@@ -14,6 +14,13 @@
 
 // The evaluation must not prefer a colour: a position and its colour-flipped twin (each
 // evaluated with the weights of its own side to move) get the same value.
+//
+// Two rules break the symmetry by design:
+// - the blend rounds down to a multiple of 8 from White's point of view (checked below);
+// - in a pawn race, of two pawns of one side needing equally many moves the one on the
+//   lower square is chosen; flipping reverses that order when the pawns stand on different
+//   ranks (say a4 free and h5 with a blocker), and the choice can decide the race bonus.
+//   The positions below contain no such race.
 namespace {
 
 // A small fixed generator, so the positions are the same in every run.
