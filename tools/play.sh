@@ -1,6 +1,33 @@
 #!/bin/sh
-# Sets everything up and starts the engine program (the game takes over here once it builds).
+# Sets everything up, builds and starts the game. It runs from the project root,
+# below which it finds its pictures, its opening book and its saved game.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_TESTS=OFF
-exec build/release/quillfern
+
+virtual_display_help() {
+  cat >&2 <<'HELP'
+The game needs an X display for its 320x240 window.
+On a machine without a screen, run it in a virtual X server, for example:
+  xvfb-run -s "-screen 0 640x480x24" tools/play.sh
+and drive it from another shell with the same DISPLAY (xvfb-run prints none;
+start Xvfb yourself to choose one):
+  Xvfb :5 -screen 0 640x480x24 &
+  DISPLAY=:5 tools/play.sh &
+  DISPLAY=:5 xdotool key Down Control_L     # the arrow keys, left Ctrl (A), left Alt (B), Escape (menu)
+  DISPLAY=:5 import -window root screen.png # look at the screen
+HELP
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display: DISPLAY is not set." >&2
+  virtual_display_help
+  exit 1
+fi
+status=0
+build/release/varnok-chess || status=$?
+if [ "$status" -eq 1 ]; then
+  echo "The game could not open a window on display $DISPLAY." >&2
+  virtual_display_help
+fi
+exit "$status"
