@@ -35,6 +35,7 @@ Book::~Book() { close(); }
 void Book::open(const std::string& name) {
   close();
   fileName = name;
+  // Like every data file of the program, the name is relative to the working directory.
   bookFile = std::fopen(name.c_str(), "rb");
   if (!bookFile) return;
 

@@ -30,7 +30,6 @@ public:
     staticValue = int16_t(statV);
     staticValueMargin = int16_t(kingD);
   }
-  void set_generation(int generation) { data = (data & 0x7FFFFF) | (uint32_t(generation) << 23); }
 
   uint32_t key() const { return key32; }
   Move move() const { return Move(data & 0x1FFFF); }
