@@ -35,7 +35,7 @@ constexpr int VeryEasyMoveNodeShare = 98;
 constexpr int VeryEasyMoveTimeDivisor = 32;
 // Extra time for changes of the best move, up to this iteration.
 constexpr int ExtraTimeMaxIteration = 50;
-// The next iteration starts only while this share (of 128) of the planned time is left.
+// No new iteration once this share (of 128) of the planned time has passed: it would not finish.
 constexpr int IterationTimeShare = 80;
 constexpr int IterationTimeScale = 128;
 
@@ -47,17 +47,6 @@ struct WorkRecord {
   Move easyMove;
   Value alpha, beta, value;
 };
-
-void prepare_stack(SearchStack ss[]) {
-  for (int i = 0; i < SearchStackSize; ++i) {
-    ss[i].excludedMove = MoveNone;
-    ss[i].skipNullMove = false;
-  }
-  for (int i = 0; i < 3; ++i) {
-    ss[i].init();
-    ss[i].initKillers();
-  }
-}
 
 bool is_mate_value(int v) { return std::abs(v) >= ValueMateInPlyMax; }
 
@@ -72,7 +61,8 @@ void set_aspiration_window(Value& alpha, Value& beta) {
   beta = std::min(Value(a + AspirationDelta), ValueInfinite);
 }
 
-// Whether the time manager ends the search after a completed iteration.
+// Whether the time manager ends the search after a completed iteration; also grants
+// extra time while the best move keeps changing.
 bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
   bool stop = false;
   if (Iteration >= StopRulesMinIteration)
@@ -122,7 +112,7 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
   // 4. A new table generation and fresh move statistics.
   TT.new_search();
   H.clear();
-  prepare_stack(w->ss);
+  prepare_search_stack(w->ss);
 
   // 5. A move far ahead after the quick scores may be played early.
   ValueByIteration[1] = rml[0].score;

@@ -20,17 +20,6 @@ bool goes_before(const RootMove& k, const RootMove& p) {
   return p.score < k.score || (p.score == k.score && p.theirBeta <= k.theirBeta);
 }
 
-void prepare_stack(SearchStack ss[]) {
-  for (int i = 0; i < SearchStackSize; ++i) {
-    ss[i].excludedMove = MoveNone;
-    ss[i].skipNullMove = false;
-  }
-  for (int i = 0; i < 3; ++i) {
-    ss[i].init();
-    ss[i].initKillers();
-  }
-}
-
 }  // namespace
 
 RootMoveList::RootMoveList(Position& pos, const Move searchMoves[]) : moves(new RootMove[Capacity]()) {
@@ -42,7 +31,7 @@ RootMoveList::RootMoveList(Position& pos, const Move searchMoves[]) : moves(new 
   for (const MoveStack* cur = mlist; cur != last; ++cur) {
     if (!is_searched(cur->move, searchMoves))
       continue;
-    prepare_stack(ss.get());
+    prepare_search_stack(ss.get());
     RootMove& rm = moves[count++];
     rm.move = cur->move;
     pos.do_move(rm.move, st);

@@ -112,6 +112,7 @@ Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], 
           // Later moves only have to be proved worse, with a null window, reduced when quiet.
           const bool reducible =
               depth >= RootLMRMinDepth && !dangerous && !captureOrPromotion && !move_is_castle(move);
+          // Counted as if the MultiPV moves before it were one: the second move is move 2.
           const Depth r = reducible ? reduction(PV, depth, i + 2 - MultiPV) : DepthZero;
           value = search_null_window(pos, &ss[0], alpha, newDepth, r, 0);
           if (value > alpha)

@@ -28,6 +28,11 @@ struct SearchStack {
 // Entries of the driver's stack: plies 0..PlyMax plus the two read ahead of the deepest node.
 constexpr int SearchStackSize = PlyMax + 2;
 
+// Readies a stack of SearchStackSize entries for a search from its entry 0: nothing
+// excluded, null moves allowed; the first entries cleared (every node clears the
+// entries it reads ahead of itself).
+void prepare_search_stack(SearchStack ss[]);
+
 // Search control, reset or set by `think` for every search.
 extern bool AbortSearch;
 extern bool Quit;
