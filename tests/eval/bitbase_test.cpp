@@ -5,16 +5,13 @@
 
 #include "engine/core/bitboard.h"
 #include "engine/eval/bitbase.h"
+#include "engine/protocol/application.h"
 
 namespace {
 
 class KPKBitbaseTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    init_direction_table();
-    init_bitboards();
-    init_bitbases();
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 };
 
 Square sq(const char* name) { return make_square(File(name[0] - 'a'), Rank(name[1] - '1')); }
