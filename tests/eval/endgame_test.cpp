@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/position.h"
 #include "engine/eval/material.h"
 #include "engine/protocol/application.h"
@@ -25,6 +27,12 @@ protected:
     return mi->endgameScale[c] ? mi->endgameScale[c]->apply(pos) : -1;
   }
 
+  static std::string flipped(const char* fen) {
+    Position pos(fen, 0), mirror(0);
+    mirror.flipped_copy(pos);
+    return mirror.to_fen();
+  }
+
   MaterialInfoTable table{1024};
 };
 
@@ -34,8 +42,7 @@ struct EvalCase {
   int value;
 };
 
-TEST_F(EndgameTest, EvaluationFunctions) {
-  const EvalCase cases[] = {
+const EvalCase EvalCases[] = {
     // Rook, edge table, king distance and the known-win bonus.
     {"KRK corner", "7k/8/8/8/8/8/8/R3K3 w - - 0 1", 1270 + 100 + 10 + 15000},
     {"KRK corner, loser to move", "7k/8/8/8/8/8/8/R3K3 b - - 0 1", -(1270 + 100 + 10 + 15000)},
@@ -63,8 +70,10 @@ TEST_F(EndgameTest, EvaluationFunctions) {
     {"KNNK, loser to move", "8/8/8/4k3/8/8/8/KNN5 b - - 0 1", 0},
     {"KmmKm", "8/8/8/3bk3/8/8/8/KBN5 w - - 0 1", 0},
     {"KmmKm, other side to move", "8/8/8/3bk3/8/8/8/KBN5 b - - 0 1", 0},
-  };
-  for (const EvalCase& c : cases)
+};
+
+TEST_F(EndgameTest, EvaluationFunctions) {
+  for (const EvalCase& c : EvalCases)
     EXPECT_EQ(evaluate(c.fen), c.value) << c.name;
 }
 
@@ -85,8 +94,7 @@ struct ScaleCase {
   int factor;
 };
 
-TEST_F(EndgameTest, ScalingFunctions) {
-  const ScaleCase cases[] = {
+const ScaleCase ScaleCases[] = {
     {"KBPsK wrong bishop, king in the corner", "k7/8/8/P7/8/8/3B4/4K3 w - - 0 1", White, 0},
     {"KBPsK right bishop", "k7/8/8/P7/8/8/4B3/4K3 w - - 0 1", White, 255},
     {"KQKRPs fortress", "6k1/6p1/5r2/8/4K3/8/8/Q7 w - - 0 1", White, 0},
@@ -111,9 +119,19 @@ TEST_F(EndgameTest, ScalingFunctions) {
     {"KNPK king away", "3k4/P7/8/8/8/8/8/1N2K3 w - - 0 1", White, 255},
     {"KPKP drawn rook pawn", "k7/8/8/8/8/8/P6p/4K3 w - - 0 1", White, 0},
     {"KPKP advanced pawn", "k7/8/8/8/8/8/P6p/4K3 w - - 0 1", Black, 255},
-  };
-  for (const ScaleCase& c : cases)
+};
+
+TEST_F(EndgameTest, ScalingFunctions) {
+  for (const ScaleCase& c : ScaleCases)
     EXPECT_EQ(scale(c.fen, c.side), c.factor) << c.name;
+}
+
+// The colour-mirrored position is the same ending for the other side.
+TEST_F(EndgameTest, ColourFlipSymmetry) {
+  for (const EvalCase& c : EvalCases)
+    EXPECT_EQ(evaluate(flipped(c.fen).c_str()), c.value) << c.name;
+  for (const ScaleCase& c : ScaleCases)
+    EXPECT_EQ(scale(flipped(c.fen).c_str(), opposite_color(c.side)), c.factor) << c.name;
 }
 
 }  // namespace
