@@ -30,6 +30,13 @@ bool is_scaling(const EndgameFunctionBase<ScaleFactor>* f, Color strongSide) {
   return typed && typed->strong_side() == strongSide;
 }
 
+TEST_F(MaterialTableTest, MaterialCodes) {
+  EXPECT_EQ(EndgameFunctions::swapColors("KRKP"), "KPKR");
+  EXPECT_EQ(EndgameFunctions::swapColors("KBPPKB"), "KBKBPP");
+  EXPECT_EQ(EndgameFunctions::buildKey("KRKP"), Position("8/8/8/4k3/4p3/8/8/KR6 b - - 0 1", 0).get_material_key());
+  EXPECT_EQ(EndgameFunctions::buildKey("KPKR"), Position("8/8/8/4k3/4r3/8/1P6/K7 w - - 0 1", 0).get_material_key());
+}
+
 TEST_F(MaterialTableTest, StartPosition) {
   MaterialInfo* mi = info(StartPosition);
   EXPECT_EQ(mi->imbalance, 0);
