@@ -1,5 +1,6 @@
 #include "ui/board.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/clock.h"
@@ -32,8 +33,10 @@ bool ValidCell(const char* cell)
 // Keeps at most the two characters of a cell name.
 void CopyCell(char* to, const char* cell)
 {
-  std::strncpy(to, cell ? cell : "", 2);
-  to[2] = '\0';
+  int n = 0;
+  for(; cell && n < 2 && cell[n]; ++n)
+    to[n] = cell[n];
+  to[n] = '\0';
 }
 
 // One step along a file or rank, wrapping at the board edge.
@@ -48,7 +51,7 @@ eBoard::eBoard()
   : pieceSheet(6 * CellSize, 2 * CellSize), cellSheet(3 * CellSize, 2 * CellSize), squares(8, 8),
     cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
 {
-  std::memset(squares.data, -1, 64);
+  std::fill(squares.data, squares.data + 64, -1);
   ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4);
   ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4);
 }
