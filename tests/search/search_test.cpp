@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/search/book.h"
 #include "engine/search/search.h"
 #include "engine/search/search_history.h"
 
@@ -143,6 +145,35 @@ TEST_F(Search, PlainGoWithoutBookSearches) {
   run("setoption name OwnBook value true");
   EXPECT_TRUE(contains(reply, "info depth 2\n")) << reply;
   EXPECT_FALSE(bestmove(reply).empty()) << reply;
+}
+
+TEST_F(Search, BookMoveAnswersAPlainGo) {
+  // A one-entry Polyglot book: the start position, e2e4, weight 1.
+  const std::string bookFile = ::testing::TempDir() + "search_test_book.bin";
+  const Position start(StartPosition, 0);
+  const uint64_t key = Book::book_key(start);
+  const unsigned move = unsigned(SquareE2) << 6 | unsigned(SquareE4);
+  unsigned char entry[16] = {};
+  for (int i = 0; i < 8; ++i)
+    entry[i] = (unsigned char)(key >> (56 - 8 * i));
+  entry[8] = (unsigned char)(move >> 8);
+  entry[9] = (unsigned char)move;
+  entry[11] = 1;
+  FILE* file = std::fopen(bookFile.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(entry, 1, sizeof entry, file);
+  std::fclose(file);
+
+  run("setoption name Book File value " + bookFile);
+  run("position startpos");
+  const std::string plain = run("go");
+  const std::string limited = run("go depth 2");
+  run("setoption name Book File value res/book/performance.bin");
+  std::remove(bookFile.c_str());
+
+  // Only a search under time management asks the book; the book move comes alone.
+  EXPECT_EQ(plain, "bestmove e2e4\n");
+  EXPECT_TRUE(contains(limited, "info depth 2\n")) << limited;
 }
 
 TEST_F(Search, MultiPVReportsEachLine) {
