@@ -65,11 +65,13 @@ def make_font_sheet():
     """Three rows of 8x16 greyscale glyph cells, coverage 0 (none) to 255 (ink)."""
     face = font("DejaVuSansMono.ttf", 13)
     sheet = Image.new("L", (GLYPH_W * 26, GLYPH_H * len(FONT_CHARS)), 0)
-    draw = ImageDraw.Draw(sheet)
     for row, chars in enumerate(FONT_CHARS):
         for column, ch in enumerate(chars):
-            # One pixel up from the ascender line keeps descenders inside the cell.
-            draw.text((column * GLYPH_W, row * GLYPH_H - 1), ch, font=face, fill=255)
+            # Each glyph is cut to its own cell; one pixel up from the ascender
+            # line keeps the descenders inside it.
+            cell = Image.new("L", (GLYPH_W, GLYPH_H), 0)
+            ImageDraw.Draw(cell).text((0, -1), ch, font=face, fill=255)
+            sheet.paste(cell, (column * GLYPH_W, row * GLYPH_H))
     save(sheet, "font_monospace_14.png")
 
 
@@ -184,13 +186,13 @@ def make_splash():
                 pixels[x, y] = floor_colour(x / 2, y / 2, horizon, width, height)
     splash = big.resize((width, height), Image.LANCZOS).convert("RGBA")
 
-    size = 104
+    size, ground = 104, 212
     for offset, black, x in [(0, False, 52), (4, True, 164)]:
         sprite = piece_sprite(offset, 0.95, black, size)
         shadow = Image.new("RGBA", (size, 10), (0, 0, 0, 0))
         ImageDraw.Draw(shadow).ellipse([16, 0, size - 16, 9], fill=(0, 0, 0, 110))
-        splash.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(2)), (x, 212 - 8))
-        splash.alpha_composite(sprite, (x, 212 - size + int(size * PIECE_FOOT)))
+        splash.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(2)), (x, ground - 8))
+        splash.alpha_composite(sprite, (x, ground - size + int(size * PIECE_FOOT)))
 
     draw = ImageDraw.Draw(splash)
     title = font("DejaVuSerif-Bold.ttf", 36)
