@@ -138,6 +138,29 @@ TEST_F(Search, TimeAndNodeLimitsAnswer) {
   EXPECT_FALSE(bestmove(run("go wtime 1000 btime 1000 movestogo 1")).empty());
 }
 
+TEST_F(Search, ClockWordsSetTheTimeOfTheSideToMove) {
+  run("setoption name OwnBook value false");
+  set_fen(Middlegame);
+  // The option "Ponder" (on by default) stretches the planned time by a quarter.
+  EXPECT_FALSE(bestmove(run("go wtime 600 btime 90000")).empty());
+  EXPECT_EQ(MaxSearchTime, 25);
+  EXPECT_EQ(AbsoluteMaxSearchTime, 75);
+  EXPECT_EQ(NodesBetweenPolls, 1000);
+  run("setoption name Ponder value false");
+  run("go wtime 600 btime 90000");
+  EXPECT_EQ(MaxSearchTime, 20);
+  run("position fen 8/8/8/4k3/8/8/8/R3K3 b - - 0 1");
+  run("go wtime 90000 btime 600 movestogo 1");
+  EXPECT_EQ(MaxSearchTime, 300);
+  EXPECT_EQ(AbsoluteMaxSearchTime, 450);
+  // A depth limit switches the time manager off: nothing is planned.
+  run("go wtime 600 btime 600 depth 2");
+  EXPECT_FALSE(UseTimeManagement);
+  EXPECT_EQ(MaxSearchTime, 0);
+  run("setoption name Ponder value true");
+  run("setoption name OwnBook value true");
+}
+
 TEST_F(Search, PlainGoWithoutBookSearches) {
   run("setoption name OwnBook value false");
   set_fen(Middlegame);
