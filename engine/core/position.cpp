@@ -13,7 +13,8 @@ Key Position::zobCastle[16];
 Key Position::zobSideToMove;
 Key Position::zobExclusion;
 
-Position::Position(int threadIndex) : threadIndex(threadIndex), state(&rootState) {}
+// Starts empty rather than undefined, so that printing a position never set up is safe.
+Position::Position(int threadIndex) : threadIndex(threadIndex) { clear(); }
 
 Position::Position(const std::string& fen, int threadIndex) {
   from_fen(fen);
