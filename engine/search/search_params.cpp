@@ -32,9 +32,6 @@ constexpr int MarginPerStep = 112;
 constexpr int MarginPerMove = 8;
 constexpr int MarginBase = 45;
 
-// The largest evaluation swing a move can bring without being a mate.
-constexpr Value MateBound = ValueMateInPlyMax;
-
 }  // namespace
 
 void init_search_tables() {
@@ -110,7 +107,8 @@ Value refine_eval(const TTEntry* tte, Value defaultEval, int ply) {
 
 bool can_use_tt_value(const TTEntry* tte, Depth d, Value beta, int ply) {
   Value v = value_from_tt(tte->value(), ply);
-  return (tte->depth() >= d || v >= std::max(beta, MateBound) || v < std::min(beta, -MateBound)) &&
+  // A mate score holds whatever depth found it.
+  return (tte->depth() >= d || v >= std::max(beta, ValueMateInPlyMax) || v < std::min(beta, ValueMatedInPlyMax)) &&
          (((tte->type() & ValueTypeLower) && v >= beta) || ((tte->type() & ValueTypeUpper) && v < beta));
 }
 
