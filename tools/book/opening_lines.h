@@ -1,0 +1,17 @@
+#pragma once
+
+// Named opening lines, read from tab-separated files with the columns eco, name and
+// pgn (the moves in SAN with move numbers: "1. e4 c5 2. Nf3").
+
+#include <string>
+#include <vector>
+
+struct OpeningLine {
+  std::string origin;              // "file:line", for messages
+  std::string name;
+  std::vector<std::string> moves;  // SAN, move numbers removed
+};
+
+// Appends the lines of one file; false with a message when the file cannot be read or
+// a row does not have the three columns.
+bool read_opening_lines(const std::string& path, std::vector<OpeningLine>& lines, std::string& error);
