@@ -41,8 +41,10 @@ void TranspositionTable::clear() {
 }
 
 void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
-  uint32_t posKey32 = uint32_t(posKey >> 32);
   TTEntry* tte = first_entry(posKey);
+  if (!tte) return;  // not sized yet: nothing to remember into
+
+  uint32_t posKey32 = uint32_t(posKey >> 32);
   TTEntry* replace = tte;
 
   for (int i = 0; i < ClusterSize; i++, tte++) {
@@ -64,8 +66,10 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
 }
 
 const TTEntry* TranspositionTable::retrieve(Key posKey) const {
-  uint32_t posKey32 = uint32_t(posKey >> 32);
   const TTEntry* tte = first_entry(posKey);
+  if (!tte) return nullptr;
+
+  uint32_t posKey32 = uint32_t(posKey >> 32);
   for (int i = 0; i < ClusterSize; i++, tte++)
     if (tte->key() == posKey32) return tte;
   return nullptr;

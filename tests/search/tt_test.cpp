@@ -27,6 +27,16 @@ TEST(TranspositionTable, SizeIsTheLargestPowerOfTwoOfClustersThatFits) {
   }
 }
 
+TEST(TranspositionTable, UnsizedTableRemembersNothing) {
+  TranspositionTable tt;
+  Key k = key_in_cluster(7, 99);
+  store_at_depth(tt, k, 6);
+  EXPECT_EQ(tt.retrieve(k), nullptr);
+  EXPECT_EQ(tt.first_entry(k), nullptr);
+  EXPECT_EQ(tt.full(), 0);
+  tt.clear();
+}
+
 TEST(TranspositionTable, ResizingEmptiesOnlyWhenTheSizeChanges) {
   TranspositionTable tt;
   tt.set_size(4);
