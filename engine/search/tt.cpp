@@ -86,7 +86,7 @@ int TranspositionTable::full() const {
   return int(1000 * (1 - std::exp(writes * std::log(1.0 - 1.0 / n))));
 }
 
-void TranspositionTable::insert_pv(const Position& pos, Move pv[]) {
+void TranspositionTable::insert_pv(const Position& pos, const Move pv[]) {
   StateInfo st;
   Position p(pos, pos.thread());
 

@@ -75,7 +75,7 @@ public:
   // Estimated occupancy in permill, counted from overwrites of other positions.
   int full() const;
   // Makes sure every position along the zero-terminated line holds its move.
-  void insert_pv(const Position& pos, Move pv[]);
+  void insert_pv(const Position& pos, const Move pv[]);
   // Rebuilds a line of at most pvSize moves from the table, zero-terminated.
   void extract_pv(const Position& pos, Move bestMove, Move pv[], int pvSize);
   // Address of the key's cluster, for prefetching after a move; null before the first sizing.
