@@ -1,5 +1,6 @@
-#include "game/game.h"
+#include <cstring>
 
+#include "game/game.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
@@ -60,7 +61,7 @@ void eGame::ProcessDialogs()
     if(selector->text != "-")
     {
       // Anything but the two cells of a promotion is stale: drop it.
-      if(std::string(playerMove).size() == 4)
+      if(std::strlen(playerMove) == 4)
       {
         playerMove[4] = selector->text[0];
         playerMove[5] = '\0';
