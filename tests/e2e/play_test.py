@@ -1,5 +1,6 @@
 """Plays the real game in a virtual X server: splash, board, one move answered by the
-engine, the menu, and quitting with the game saved.
+engine, the menu, quitting with the game saved, then the saved game restored and
+stored again when the program is told to quit by the system.
 
 Usage: play_test.py <varnok-chess executable> <res directory>
 Screens are checked by comparing pixels at known places with the game's own pictures.
@@ -180,13 +181,23 @@ def cursor_on(expected, cell):
     return lambda shot: any(close(shot.pixel(x + 1, y + 1), c) for c in expected.cursor_corner(cell))
 
 
-def main():
-    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    expected = Expected(res)
-    workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
-    shutil.copytree(res, os.path.join(workdir, "res"))
-    display = VirtualDisplay()
-    game = Game(program, workdir, display.name)
+def wait_for_exit(game, why):
+    try:
+        status = game.process.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail("the game did not end after " + why)
+    if status != 0:
+        fail("the game ended with status %d after %s" % (status, why))
+
+
+def saved_game(workdir):
+    with open(os.path.join(workdir, "varnok-chess.cfg")) as f:
+        return f.read()
+
+
+def play_first_move(program, workdir, display, expected):
+    """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
+    game = Game(program, workdir, display)
     try:
         game.find_window()
         splash_points = [(x, y) for x in range(5, WIDTH, 45) for y in range(5, HEIGHT, 35)]
@@ -200,6 +211,8 @@ def main():
         if regions_match(start.region(ex, ey, CELL, CELL), expected.plain_cell("e2")):
             fail("no pawn on e2 at the start")
 
+        # Keys outside the button table, and the two unused buttons, change nothing.
+        game.keys("space", "Return", "Tab", "BackSpace")
         game.keys("Down", "Control_L", "Up", "Up", "Control_L")
         game.wait_for("the engine's turn", lambda shot: not your_turn(shot))
         after = game.wait_for("\"your turn\" after the engine's answer with the cursor on e4",
@@ -217,19 +230,47 @@ def main():
         game.keys("Escape")
         game.wait_for("the menu", lambda shot: sum(shot.pixel(*probe)) < bright * 0.4)
         game.keys("Up", "Control_L")  # from the first item up to "Quit"
-        try:
-            status = game.process.wait(TIMEOUT)
-        except subprocess.TimeoutExpired:
-            fail("the game did not end after \"Quit\"")
-        if status != 0:
-            fail("the game ended with status %d" % status)
-        with open(os.path.join(workdir, "varnok-chess.cfg")) as f:
-            lines = f.read().split("\n")
-        if lines[0] != "side: white" or lines[1] != "difficulty: easy" or not lines[2].startswith("moves: e2e4 "):
-            fail("unexpected saved game: %r" % lines)
-        print("PASS: splash, board, e2e4 answered by " + lines[2].split()[2] + ", menu, quit and saved game")
+        wait_for_exit(game, "\"Quit\"")
     finally:
         game.stop()
+    saved = saved_game(workdir)
+    lines = saved.split("\n")
+    if lines[0] != "side: white" or lines[1] != "difficulty: easy" or not lines[2].startswith("moves: e2e4 "):
+        fail("unexpected saved game: %r" % saved)
+    return saved
+
+
+def resume_and_terminate(program, workdir, display, expected, saved):
+    """The saved game comes back on the board; a quit event from the system stores it again."""
+    game = Game(program, workdir, display)
+    try:
+        game.find_window()
+        your_turn = shows_status(expected, "your turn")
+        ex, ey = cell_origin("e2")
+        game.wait_for("the restored game with e2 empty",
+                      lambda shot: your_turn(shot) and cursor_on(expected, "e3")(shot)
+                      and regions_match(shot.region(ex, ey, CELL, CELL), expected.plain_cell("e2")))
+        os.remove(os.path.join(workdir, "varnok-chess.cfg"))
+        game.process.terminate()  # SDL turns the signal into its quit event
+        wait_for_exit(game, "a quit event")
+    finally:
+        game.stop()
+    if saved_game(workdir) != saved:
+        fail("the game stored on a quit event differs: %r" % saved_game(workdir))
+
+
+def main():
+    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    expected = Expected(res)
+    workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
+    shutil.copytree(res, os.path.join(workdir, "res"))
+    display = VirtualDisplay()
+    try:
+        saved = play_first_move(program, workdir, display.name, expected)
+        resume_and_terminate(program, workdir, display.name, expected, saved)
+        print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event"
+              % saved.split()[-1])
+    finally:
         display.close()
         shutil.rmtree(workdir, ignore_errors=True)
 
