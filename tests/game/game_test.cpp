@@ -200,6 +200,21 @@ TEST_F(GameTest, LegalMoveIsPlayedAndAnswered)
   EXPECT_EQ(StatusBottom(), "your turn");
 }
 
+TEST_F(GameTest, PressWhileTheEnginesMoveIsShownOnlyDropsTheMark)
+{
+  Start();
+  Press("e2");
+  Press("e4");
+  for(int i = 0; i < 1000 && game->moveState != eGame::EngineShowFrom; ++i)
+    Pass();
+  ASSERT_EQ(game->moveState, eGame::EngineShowFrom);
+  ASSERT_EQ(Selected(), std::string(game->engineMove).substr(0, 2));
+  EXPECT_TRUE(game->Command('a'));
+  EXPECT_EQ(Selected(), "");
+  ASSERT_TRUE(WaitForPlayer());
+  EXPECT_EQ(game->moveList, std::string("e2e4 ") + game->engineMove);
+}
+
 TEST_F(GameTest, PromotionThroughTheSelector)
 {
   Start();
@@ -443,6 +458,9 @@ TEST_F(GameTest, MenuStartsANewGameAsBlack)
   EXPECT_EQ(PieceOn("e4"), -1);
   EXPECT_EQ(game->moveState, eGame::EngineThinking);
   EXPECT_STREQ(game->savedCursor, "d6");
+  Pass();
+  EXPECT_EQ(StatusBottom(), "thinking"); // painted before the engine's first search
+  EXPECT_EQ(game->plyCount, 0);
 }
 
 TEST_F(GameTest, QuitEndsTheLoop)
