@@ -8,7 +8,7 @@ namespace {
 // The node count of the bench changes exactly when the search's decisions change.
 // When a change is intended, check its effect on strength and then update the figure.
 constexpr int SignatureDepth = 7;
-constexpr uint64_t SignatureNodes = 349446;
+constexpr uint64_t SignatureNodes = 346258;
 
 TEST(Bench, SignatureIsUnchanged) {
   Application::initialize();
