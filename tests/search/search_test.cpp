@@ -125,6 +125,14 @@ TEST_F(Search, SearchMovesRestrictTheRootMoves) {
   EXPECT_FALSE(bestmove(run("go depth 2 searchmoves zz")).empty());
 }
 
+TEST_F(Search, OddLimitsStillAnswer) {
+  run("setoption name OwnBook value false");
+  for (const char* line : {"go depth -5", "go nodes -5", "go movetime -1", "go wtime 1000 movestogo -3",
+                           "go wtime -1000 btime -1000", "go wtime", "go depth", "go searchmoves", "go depth 2 depth"})
+    EXPECT_FALSE(bestmove(run(line)).empty()) << line;
+  run("setoption name OwnBook value true");
+}
+
 TEST_F(Search, SingleLegalMoveIsPlayed) {
   set_fen("k7/2K5/8/8/8/8/8/1R6 b - - 0 1");
   EXPECT_EQ(bestmove(run("go depth 5")), "a8a7");
