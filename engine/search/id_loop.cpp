@@ -83,7 +83,7 @@ bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
     ExtraSearchTime = BestMoveChangesByIteration[Iteration - 1] * (MaxSearchTime / 3) +
                       BestMoveChangesByIteration[Iteration] * (MaxSearchTime / 2);
 
-  return stop || elapsed > (ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
+  return stop || elapsed > (long long)(ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
 }
 
 }  // namespace
