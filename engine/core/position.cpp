@@ -151,7 +151,7 @@ void Position::detach() {
 }
 
 void Position::Create(const Position& source, int threadIndex) {
-  std::memcpy(static_cast<void*>(this), &source, sizeof(Position));
+  *this = source;
   detach();
   this->threadIndex = threadIndex;
 }

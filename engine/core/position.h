@@ -97,8 +97,6 @@ public:
   }
   int piece_count(Color c, PieceType pt) const { return pieceCounts[c][pt]; }
   Square piece_list(Color c, PieceType pt, int index) const { return pieceSquares[c][pt][index]; }
-  // The squares of c's pieces of type pt, ended by SquareNone.
-  const Square* piece_list_begin(Color c, PieceType pt) const { return pieceSquares[c][pt]; }
   Square king_square(Color c) const { return pieceSquares[c][King][0]; }
 
   // Side to move, castling and en passant.
@@ -131,9 +129,6 @@ public:
   bool move_is_capture(Move m) const { return (piecesByColor[opposite_color(activeColor)] & SetMaskBB[move_to(m)]) || move_is_ep(m); }
   bool move_is_capture_or_promotion(Move m) const { return move_is_capture(m) || move_is_promotion(m); }
   bool pawn_is_passed(Color c, Square s) const { return !(pieces(Pawn, opposite_color(c)) & PassedPawnMask[c][s]); }
-  bool move_is_passed_pawn_push(Move m) const {
-    return type_of_piece_on(move_from(m)) == Pawn && pawn_is_passed(activeColor, move_to(m));
-  }
   bool has_pawn_on_7th(Color c) const { return pieces(Pawn, c) & RelativeRankBB[c][Rank7]; }
 
   // Attacks, checks and pins.
