@@ -30,21 +30,6 @@ const BenchCase Cases[] = {
   {"middlegame", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 5, 164075551},
 };
 
-uint64_t perft(Position& pos, int depth) {
-  MoveStack moves[MaxMovesPerPosition];
-  MoveStack* last = generate_moves(pos, moves);
-  if (depth == 1)
-    return uint64_t(last - moves);
-  StateInfo st;
-  uint64_t nodes = 0;
-  for (MoveStack* cur = moves; cur != last; cur++) {
-    pos.do_move(cur->move, st);
-    nodes += perft(pos, depth - 1);
-    pos.undo_move(cur->move);
-  }
-  return nodes;
-}
-
 }  // namespace
 
 int main() {
@@ -59,7 +44,7 @@ int main() {
   for (const BenchCase& c : Cases) {
     Position pos(c.fen, 0);
     const auto start = std::chrono::steady_clock::now();
-    const uint64_t nodes = perft(pos, c.depth);
+    const uint64_t nodes = perft_count(pos, c.depth);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const bool ok = nodes == c.expected;
     failures += !ok;

@@ -4,6 +4,8 @@
 // the two legality tests. Every generator writes into a caller-supplied array with room
 // for MaxMovesPerPosition moves and returns the end of what it wrote.
 
+#include <cstdint>
+
 #include "engine/core/position.h"
 #include "engine/core/types.h"
 
@@ -22,3 +24,7 @@ MoveStack* generate_moves(const Position& pos, MoveStack* mlist, bool pseudoLega
 bool move_is_legal(const Position& pos, Move m);
 // The same answer without generating (except for castling and en passant).
 bool move_is_legal(const Position& pos, Move m, Bitboard pinned);
+
+// Leaves of the legal-move tree of the given depth in plies, every inner move made and
+// unmade; the last ply is counted from the legal-move list.
+uint64_t perft_count(Position& pos, int depth);

@@ -12,21 +12,6 @@
 // against the plain mailbox generator, whose figures are recorded in perft960.epd.
 namespace {
 
-uint64_t perft(Position& pos, int depth) {
-  MoveStack moves[MaxMovesPerPosition];
-  MoveStack* last = generate_moves(pos, moves);
-  if (depth == 1)
-    return uint64_t(last - moves);
-  StateInfo st;
-  uint64_t nodes = 0;
-  for (MoveStack* cur = moves; cur != last; cur++) {
-    pos.do_move(cur->move, st);
-    nodes += perft(pos, depth - 1);
-    pos.undo_move(cur->move);
-  }
-  return nodes;
-}
-
 class Chess960Text : public ::testing::Test {
 protected:
   void SetUp() override { Chess960 = true; }
@@ -49,7 +34,7 @@ TEST(Chess960Perft, EngineAndMailboxAgreeWithTheRecordedCounts) {
     Position pos(c.fen, 0);
     for (auto [depth, expected] : c.counts) {
       EXPECT_EQ(mailbox::perft(mailbox::Board(c.fen), depth), expected) << c.fen << " depth " << depth;
-      EXPECT_EQ(perft(pos, depth), expected) << c.fen << " depth " << depth;
+      EXPECT_EQ(perft_count(pos, depth), expected) << c.fen << " depth " << depth;
     }
   }
 }
