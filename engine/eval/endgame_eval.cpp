@@ -1,5 +1,7 @@
 // Evaluation functions: they replace the whole evaluation for their material.
 
+#include <algorithm>
+
 #include "engine/core/bitboard.h"
 #include "engine/core/position.h"
 #include "engine/eval/bitbase.h"
@@ -52,6 +54,8 @@ Value EvaluationFunction<KXK>::apply(const Position& pos) const {
                  + MateTable[loserKing] + DistanceBonus[square_distance(winnerKing, loserKing)];
   if (pos.piece_count(strongSide, Queen) || pos.piece_count(strongSide, Rook) || pos.piece_count(strongSide, Bishop) > 1)
     result += ValueKnownWin;
+  // Many promoted queens would otherwise reach the mate range (and overflow 16-bit table fields).
+  result = std::min(result, Value(ValueMateInPlyMax - 1));
   return for_side_to_move(pos, strongSide, result);
 }
 

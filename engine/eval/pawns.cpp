@@ -103,8 +103,12 @@ PawnInfoTable::PawnInfoTable(unsigned numOfEntries) : size(numOfEntries) {
   entries = new (std::nothrow) PawnInfo[size];
   if (!entries)
     Application::exit_with_failure();
-  for (unsigned i = 0; i < size; ++i)
+  // An empty slot holds a key that maps to another slot, so no position matches it:
+  // pawnless boards have pawn key 0 and must not be taken for an empty slot.
+  for (unsigned i = 0; i < size; ++i) {
     entries[i].clear();
+    entries[i].key = Key(i + 1);
+  }
 }
 
 PawnInfoTable::~PawnInfoTable() { delete[] entries; }

@@ -66,6 +66,8 @@ const EvalCase EvalCases[] = {
   {"KRKN", "k7/8/2n5/8/8/8/8/4K2R b - - 0 1", -(100 + 4 + 10)},
   {"KQKR", "7k/8/5K2/8/8/8/8/Q6r w - - 0 1", 1280 + 100 + 100},
   {"KBBKN", "k7/8/1nK5/8/8/8/8/4BB2 w - - 0 1", 857 + 32 * 2 + 100 + 8 * 2},
+  // Six promoted queens stay below the mate range.
+  {"KXK many queens", "7k/8/8/8/8/8/8/QQQQQQK1 w - - 0 1", 29899},
   {"KNNK", "8/8/8/4k3/8/8/8/KNN5 w - - 0 1", 0},
   {"KNNK, loser to move", "8/8/8/4k3/8/8/8/KNN5 b - - 0 1", 0},
   {"KmmKm", "8/8/8/3bk3/8/8/8/KBN5 w - - 0 1", 0},

@@ -93,6 +93,16 @@ TEST_F(PawnTableTest, HalfOpenFiles) {
   EXPECT_TRUE(pi->has_open_file_to_right(White, FileA));
 }
 
+// Pawnless boards have pawn key 0; a fresh table must still compute their entry
+// (every file open) rather than hand out an empty slot.
+TEST_F(PawnTableTest, PawnlessBoardOnAFreshTable) {
+  PawnInfo* pi = info("6k1/8/8/3b4/3R4/8/5n2/4K3 w - - 0 1");
+  for (File f = FileA; f <= FileH; ++f) {
+    EXPECT_TRUE(pi->file_is_half_open(White, f));
+    EXPECT_TRUE(pi->file_is_half_open(Black, f));
+  }
+}
+
 TEST_F(PawnTableTest, PawnAttacksDoNotWrap) {
   PawnInfo* pi = info("4k3/p6p/8/8/8/8/P6P/4K3 w - - 0 1");
   EXPECT_EQ(pi->pawn_attacks(White), squares({"b3", "g3"}));
