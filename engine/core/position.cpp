@@ -223,6 +223,17 @@ bool Position::is_ok() const {
   if (attackers_to(king_square(opposite_color(activeColor))) & pieces_of_color(activeColor))
     return false;
 
+  // Every castling right still has its king and rook in place.
+  for (Color c = White; c <= Black; c++) {
+    const Rank first = relative_rank(c, Rank1);
+    const bool kingHome = piece_on(make_square(kingFile, first)) == piece_of_color_and_type(c, King);
+    const Piece rook = piece_of_color_and_type(c, Rook);
+    if (can_castle_kingside(c) && (!kingHome || piece_on(make_square(kingRookFile, first)) != rook))
+      return false;
+    if (can_castle_queenside(c) && (!kingHome || piece_on(make_square(queenRookFile, first)) != rook))
+      return false;
+  }
+
   // Incremental state equals the same state computed from scratch.
   const StateInfo& st = *state;
   Bitboard checkersNow = attackers_to(king_square(activeColor)) & pieces_of_color(opposite_color(activeColor));
