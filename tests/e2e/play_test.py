@@ -121,7 +121,7 @@ class VirtualDisplay:
 
 class Game:
     def __init__(self, program, workdir, display):
-        self.env = dict(os.environ, DISPLAY=display)
+        self.env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
         self.process = subprocess.Popen([program], cwd=workdir, env=self.env)
         self.window = None
 
