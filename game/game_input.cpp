@@ -60,7 +60,6 @@ void eGame::ProcessDialogs()
   {
     if(selector->text != "-")
     {
-      // Anything but the two cells of a promotion is stale: drop it.
       if(std::strlen(playerMove) == 4)
       {
         playerMove[4] = selector->text[0];
@@ -71,7 +70,7 @@ void eGame::ProcessDialogs()
           ApplyCell(nullptr);
       }
       else
-        ApplyCell(nullptr);
+        ApplyCell(nullptr); // no promotion is pending: the choice is stale
     }
     CloseDialog(&selector);
   }

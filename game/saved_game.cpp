@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -51,7 +53,8 @@ void eGame::Store()
   Write("side", boardView->flipped ? "black" : "white", file);
   Write("difficulty", difficulty_names[difficulty], file);
   Write("moves", moveList, file);
-  const bool written = !std::ferror(file);
+  // On disk before the rename, or a power cut could leave an empty file under the old name.
+  const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && !std::ferror(file);
   if(std::fclose(file) == 0 && written)
     std::rename(temporary.c_str(), name.c_str());
   else
