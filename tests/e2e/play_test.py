@@ -214,15 +214,15 @@ def play_first_move(program, workdir, display, expected):
         # Keys outside the button table, and the two unused buttons, change nothing.
         game.keys("space", "Return", "Tab", "BackSpace")
         game.keys("Down", "Control_L", "Up", "Up", "Control_L")
-        game.wait_for("the engine's turn", lambda shot: not your_turn(shot))
-        after = game.wait_for("\"your turn\" after the engine's answer with the cursor on e4",
-                              lambda shot: your_turn(shot) and cursor_on(expected, "e4")(shot))
-        if not regions_match(after.region(ex, ey, CELL, CELL), expected.plain_cell("e2")):
-            fail("e2 is not empty after e2e4")
         black_half = [c + r for c in "abcdefgh" for r in "5678"]
-        if all(regions_match(after.region(*cell_origin(c), CELL, CELL), start.region(*cell_origin(c), CELL, CELL))
-               for c in black_half):
-            fail("the engine's answer did not change the board")
+
+        def answered(shot):
+            """Back to the player after e2e4, and a black piece has moved."""
+            return (your_turn(shot) and cursor_on(expected, "e4")(shot)
+                    and regions_match(shot.region(ex, ey, CELL, CELL), expected.plain_cell("e2"))
+                    and not all(regions_match(shot.region(*cell_origin(c), CELL, CELL),
+                                              start.region(*cell_origin(c), CELL, CELL)) for c in black_half))
+        after = game.wait_for("\"your turn\" after e2e4 and the engine's answer, with the cursor on e4", answered)
 
         # The menu darkens its box over the board.
         probe = (200, 75)  # on h6, above the menu's first line
