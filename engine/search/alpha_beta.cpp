@@ -13,9 +13,6 @@
 
 namespace {
 
-// Nodes this deep are scored as draws: the stack ends two entries further on.
-constexpr int PlyLimit = PlyMax - 1;
-
 // Razoring: a position this far below beta is only checked by a quiescence search.
 constexpr Value RazorMarginBase = Value(512);
 constexpr int RazorMarginPerDepth = 16;

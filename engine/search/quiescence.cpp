@@ -41,7 +41,7 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
   ss->currentMove = ss->bestMove = MoveNone;
 
   // 2. Draws and the ply limit end the line.
-  if (pos.is_draw() || ply >= PlyMax - 1)
+  if (pos.is_draw() || ply >= PlyLimit)
     return ValueDraw;
 
   // 3. A table entry that decides this null window saves the search.

@@ -28,6 +28,9 @@ struct SearchStack {
 // Entries of the driver's stack: plies 0..PlyMax plus the two read ahead of the deepest node.
 constexpr int SearchStackSize = PlyMax + 2;
 
+// Nodes this deep are scored as draws, so that mate scores stay within PlyMax plies.
+constexpr int PlyLimit = PlyMax - 1;
+
 // Readies a stack of SearchStackSize entries for a search from its entry 0: nothing
 // excluded, null moves allowed; the first entries cleared (every node clears the
 // entries it reads ahead of itself).

@@ -46,8 +46,8 @@ TEST_F(Node, GameEndsScoreByPly) {
 
 TEST_F(Node, PlyLimitScoresADraw) {
   Position pos(Mated, 0);
-  EXPECT_EQ(search<PV>(pos, &ss[PlyMax - 1], -ValueInfinite, ValueInfinite, Depth(4), PlyMax - 1), ValueDraw);
-  EXPECT_EQ(qsearch<PV>(pos, &ss[PlyMax - 1], -ValueInfinite, ValueInfinite, DepthZero, PlyMax - 1), ValueDraw);
+  EXPECT_EQ(search<PV>(pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, Depth(4), PlyLimit), ValueDraw);
+  EXPECT_EQ(qsearch<PV>(pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, DepthZero, PlyLimit), ValueDraw);
 }
 
 TEST_F(Node, MateDistancePruningReturnsAlpha) {
