@@ -64,10 +64,10 @@ public:
   void put_piece(Piece p, Square s);
   void allow_oo(Color c);
   void allow_ooo(Color c);
-  // False when the text does not describe a position that can be played: a side
-  // without exactly one king, the side not to move in check, pawns on a first or last
-  // rank, more material than promotions explain, or text that ends before the
-  // en-passant field. Such a position must not be searched or moved in.
+  // False when the text does not describe a position that can be played: reading
+  // stopped early (a character it cannot use), a side without exactly one king, the
+  // side not to move in check, pawns on a first or last rank, or more material than
+  // promotions explain. Such a position must not be searched or moved in.
   bool from_fen(const std::string& fen);
   bool is_playable() const;
   std::string to_fen() const;

@@ -22,7 +22,7 @@ bool RequestPending = false;
 
 bool is_one_of(char c, const char* set) { return c && std::strchr(set, c); }
 
-// Most pieces of each type a side can have: the starting set plus promotions.
+// Pieces of each type a side starts with; any more must have come from promotions.
 constexpr int StartingCount[7] = {0, 8, 2, 2, 2, 1, 1};
 
 }  // namespace
