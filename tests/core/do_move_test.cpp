@@ -12,24 +12,29 @@ namespace {
 // Everything a move must restore when it is taken back.
 struct Snapshot {
   explicit Snapshot(const Position& pos)
-      : fen(pos.to_fen()), key(pos.get_key()), pawnKey(pos.get_pawn_key()), materialKey(pos.get_material_key()),
+      : key(pos.get_key()), pawnKey(pos.get_pawn_key()), materialKey(pos.get_material_key()),
         score(pos.value()), checkers(pos.checkers()), occupied(pos.occupied_squares()),
         white(pos.pieces_of_color(White)), halfmoveClock(pos.rule_50_counter()) {
     npm[White] = pos.non_pawn_material(White);
     npm[Black] = pos.non_pawn_material(Black);
     for (PieceType pt = Pawn; pt <= King; pt++)
       byType[pt] = pos.pieces(pt);
+    for (Square s = SquareA1; s <= SquareH8; s++)
+      board[s] = pos.piece_on(s);
   }
   bool operator==(const Snapshot& o) const {
     for (PieceType pt = Pawn; pt <= King; pt++)
       if (byType[pt] != o.byType[pt])
         return false;
-    return fen == o.fen && key == o.key && pawnKey == o.pawnKey && materialKey == o.materialKey &&
+    for (Square s = SquareA1; s <= SquareH8; s++)
+      if (board[s] != o.board[s])
+        return false;
+    return key == o.key && pawnKey == o.pawnKey && materialKey == o.materialKey &&
            score == o.score && checkers == o.checkers && occupied == o.occupied && white == o.white &&
            halfmoveClock == o.halfmoveClock && npm[White] == o.npm[White] && npm[Black] == o.npm[Black];
   }
 
-  std::string fen;
+  Piece board[64];
   Key key, pawnKey, materialKey;
   Score score;
   Bitboard checkers, occupied, white;
@@ -39,16 +44,17 @@ struct Snapshot {
 };
 
 // The incremental state after a move equals the same state computed from scratch.
-void expect_state_from_scratch(const Position& pos, const std::string& where) {
+void expect_state_from_scratch(const Position& pos, Move m) {
+  auto where = [&] { return pos.to_fen() + " after " + move_to_string(m); };
   const Color us = pos.side_to_move();
-  EXPECT_EQ(pos.get_key(), pos.compute_key()) << where;
-  EXPECT_EQ(pos.get_pawn_key(), pos.compute_pawn_key()) << where;
-  EXPECT_EQ(pos.get_material_key(), pos.compute_material_key()) << where;
-  EXPECT_EQ(pos.value(), pos.compute_value()) << where;
-  EXPECT_EQ(pos.non_pawn_material(White), pos.compute_non_pawn_material(White)) << where;
-  EXPECT_EQ(pos.non_pawn_material(Black), pos.compute_non_pawn_material(Black)) << where;
-  EXPECT_EQ(pos.checkers(), pos.attackers_to(pos.king_square(us)) & pos.pieces_of_color(opposite_color(us))) << where;
-  EXPECT_TRUE(pos.is_ok()) << where;
+  EXPECT_EQ(pos.get_key(), pos.compute_key()) << where();
+  EXPECT_EQ(pos.get_pawn_key(), pos.compute_pawn_key()) << where();
+  EXPECT_EQ(pos.get_material_key(), pos.compute_material_key()) << where();
+  EXPECT_EQ(pos.value(), pos.compute_value()) << where();
+  EXPECT_EQ(pos.non_pawn_material(White), pos.compute_non_pawn_material(White)) << where();
+  EXPECT_EQ(pos.non_pawn_material(Black), pos.compute_non_pawn_material(Black)) << where();
+  EXPECT_EQ(pos.checkers(), pos.attackers_to(pos.king_square(us)) & pos.pieces_of_color(opposite_color(us))) << where();
+  EXPECT_TRUE(pos.is_ok()) << where();
 }
 
 // Walks the legal-move tree: every move (also a null move where allowed) is made with
@@ -61,16 +67,16 @@ void walk(Position& pos, int depth) {
   ci.check(pos);
   for (MoveStack* cur = moves; cur != last; cur++) {
     const Move m = cur->move;
-    const std::string where = pos.to_fen() + " " + move_to_string(m);
+    auto where = [&] { return pos.to_fen() + " move " + move_to_string(m); };
     const bool givesCheck = pos.move_is_check(m, ci);
     StateInfo st;
     pos.do_move(m, st, ci, givesCheck);
-    EXPECT_EQ(givesCheck, pos.is_check()) << where;
-    expect_state_from_scratch(pos, where);
+    EXPECT_EQ(givesCheck, pos.is_check()) << where();
+    expect_state_from_scratch(pos, m);
     if (depth > 1)
       walk(pos, depth - 1);
     pos.undo_move(m);
-    ASSERT_TRUE(Snapshot(pos) == before) << where;
+    ASSERT_TRUE(Snapshot(pos) == before) << where();
   }
   if (!pos.is_check()) {
     StateInfo backup;
@@ -88,7 +94,7 @@ TEST(DoMove, EveryMoveOfTheReferenceTreesIsRestoredBitForBit) {
     cases.push_back(c);
   for (const PerftCase& c : cases) {
     Position pos(c.fen, 0);
-    walk(pos, 2);
+    walk(pos, 3);
   }
 }
 
