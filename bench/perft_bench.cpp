@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/core/bitboard.h"
-#include "engine/core/mersenne.h"
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/ucioption.h"
+#include "engine/protocol/application.h"
 
 namespace {
 
@@ -33,12 +31,7 @@ const BenchCase Cases[] = {
 }  // namespace
 
 int main() {
-  init_mersenne();
-  init_direction_table();
-  init_bitboards();
-  init_uci_options();
-  Position::init_zobrist();
-  Position::init_piece_square_tables();
+  Application::initialize();
 
   int failures = 0;
   for (const BenchCase& c : Cases) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bitboard.h"
 #include "engine/core/movegen.h"
+#include "engine/core/position.h"
 #include "engine/protocol/uci_command.h"
 #include "tests/core/core_environment.h"
 

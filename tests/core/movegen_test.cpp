@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bitboard.h"
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
+#include "engine/core/position.h"
 #include "tests/core/core_environment.h"
 #include "tests/core/perft_data.h"
 

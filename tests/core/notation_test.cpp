@@ -3,7 +3,9 @@
 #include <random>
 #include <string>
 
+#include "engine/core/bitboard.h"
 #include "engine/core/notation.h"
+#include "engine/core/position.h"
 #include "tests/core/core_environment.h"
 
 namespace {

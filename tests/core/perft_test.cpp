@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/bitboard.h"
 #include "engine/core/movegen.h"
+#include "engine/core/position.h"
 #include "tests/core/core_environment.h"
 #include "tests/core/perft_data.h"
 

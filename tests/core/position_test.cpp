@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/bitboard.h"
+#include "engine/core/mersenne.h"
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
+#include "engine/core/position.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
 #include "tests/core/core_environment.h"
 #include "tests/core/perft_data.h"
 

@@ -4,8 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/bitboard.h"
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
+#include "engine/core/position.h"
 #include "tests/core/core_environment.h"
 
 namespace {
