@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     if (!tree.add_line(line, settings.plies, error)) return fail(error);
 
   size_t moveCount = 0;
-  for (const auto& [key, position] : tree.positions()) moveCount += position.moves.size();
+  for (const auto& [key, position] : tree.positions()) moveCount += position.lines.size();
   std::fprintf(stderr, "%zu lines: %zu positions, %zu moves; vetting at depth %d\n", lines.size(),
                tree.positions().size(), moveCount, settings.depth);
 
@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
   int deepest = 0;
   for (const auto& [key, position] : tree.positions()) {
     std::vector<Move> moves;
-    for (const auto& [move, counted] : position.moves) moves.push_back(move);
+    for (const auto& candidate : position.lines) moves.push_back(candidate.first);
     const auto verdicts = vetter.vet(position.fen, moves);
     if (!verdicts) return fail("the search gave no score in " + position.fen);
 
@@ -122,12 +122,11 @@ int main(int argc, char* argv[]) {
     for (const MoveVerdict& verdict : *verdicts) {
       if (!verdict.kept) {
         dropped++;
-        std::printf("dropped %s (%d cp) in %s\n", move_to_string(verdict.move).c_str(), verdict.value,
-                    position.fen.c_str());
+        std::printf("dropped %s (%d lines, %d cp) in %s\n", move_to_string(verdict.move).c_str(),
+                    position.lines.at(verdict.move), verdict.value, position.fen.c_str());
         continue;
       }
-      const int lineCount = position.moves.at(verdict.move).lines;
-      entries.push_back({key, verdict.move, uint16_t(std::min(lineCount, 0xFFFF))});
+      entries.push_back({key, verdict.move, uint16_t(std::min(position.lines.at(verdict.move), 0xFFFF))});
       deepest = std::max(deepest, position.ply + 1);
     }
     if (++done % 100 == 0) std::fprintf(stderr, "%zu of %zu positions vetted\n", done, tree.positions().size());

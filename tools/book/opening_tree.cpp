@@ -50,9 +50,7 @@ bool OpeningTree::add_line(const OpeningLine& line, int maxPlies, std::string& e
       node.fen = step.fen;
       node.ply = step.ply;
     }
-    TreeMove& move = node.moves[step.move];
-    move.move = step.move;
-    move.lines++;
+    node.lines[step.move]++;
   }
   return true;
 }

@@ -10,15 +10,10 @@
 #include "engine/core/types.h"
 #include "tools/book/opening_lines.h"
 
-struct TreeMove {
-  Move move = MoveNone;
-  int lines = 0;  // named lines that play this move here
-};
-
 struct TreePosition {
   std::string fen;  // as reached in the fewest moves, for searching it
   int ply = 0;      // fewest moves from the start position
-  std::map<Move, TreeMove> moves;
+  std::map<Move, int> lines;  // how many named lines play each move here
 };
 
 class OpeningTree {
