@@ -69,6 +69,13 @@ int Bioskey() { return input_line_pending() ? 1 : 0; }
 
 void set_input_source(InputSource* source) { Input = source; }
 
+bool input_source_attached() { return Input != nullptr; }
+
 bool input_line_pending() { return Input && Input->line_pending(); }
 
 bool read_input_line(std::string& line) { return Input && Input->next_line(line); }
+
+void unread_input_line(const std::string& line) {
+  if (Input)
+    Input->unread_line(line);
+}

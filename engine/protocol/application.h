@@ -28,10 +28,14 @@ public:
   virtual bool line_pending() = 0;
   // Blocks for the next line; false at end of input.
   virtual bool next_line(std::string& line) = 0;
+  // Puts a line back in front, for whoever reads next.
+  virtual void unread_line(const std::string& line) = 0;
 };
 
 void set_input_source(InputSource* source);
+bool input_source_attached();
 bool input_line_pending();
 bool read_input_line(std::string& line);
+void unread_input_line(const std::string& line);
 
 #endif

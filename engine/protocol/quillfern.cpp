@@ -37,6 +37,11 @@ public:
     return true;
   }
 
+  void unread_line(const std::string& line) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    lines.push_front(line);
+  }
+
 private:
   void read_all() {
     std::string line;

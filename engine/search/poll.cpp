@@ -13,7 +13,11 @@ constexpr int FirstAbortableIteration = 3;
 
 UCI_Command* SearchChannel = nullptr;
 
-enum class InputEvent { None, Stop, PonderHit, Quit };
+enum class InputEvent { None, Stop, PonderHit, Quit, Deferred };
+
+// Set once a line meant for after the search (a new "position", "go", ...) is waiting:
+// nothing more is read until the search ends, so that line keeps its place.
+bool InputDeferred = false;
 
 // Reads one line of the standalone program's input; end of input counts as "quit".
 InputEvent read_input_event() {
@@ -26,19 +30,26 @@ InputEvent read_input_event() {
     return InputEvent::Stop;
   if (line == "ponderhit")
     return InputEvent::PonderHit;
-  if (line == "isready" && SearchChannel)
-    *SearchChannel << "readyok" << endl;
-  return InputEvent::None;
+  if (line == "isready") {
+    if (SearchChannel)
+      *SearchChannel << "readyok" << endl;
+    return InputEvent::None;
+  }
+  unread_input_line(line);
+  return InputEvent::Deferred;
 }
 
 }  // namespace
 
-void set_search_channel(UCI_Command* uip) { SearchChannel = uip; }
+void set_search_channel(UCI_Command* uip) {
+  SearchChannel = uip;
+  InputDeferred = false;
+}
 
 void poll() {
   const int t = elapsed_time();
 
-  if (input_line_pending()) {
+  if (!InputDeferred && input_line_pending()) {
     switch (read_input_event()) {
       case InputEvent::Quit:
         Quit = true;
@@ -51,6 +62,9 @@ void poll() {
         PonderSearch = false;
         if (StopOnPonderhit)
           AbortSearch = true;
+        break;
+      case InputEvent::Deferred:
+        InputDeferred = true;
         break;
       case InputEvent::None:
         break;
@@ -72,6 +86,9 @@ void poll() {
 }
 
 void wait_for_stop_or_ponderhit() {
+  // Nothing can arrive in the game: the search just ends.
+  if (!input_source_attached())
+    return;
   while (true) {
     switch (read_input_event()) {
       case InputEvent::Quit:
@@ -79,6 +96,9 @@ void wait_for_stop_or_ponderhit() {
         return;
       case InputEvent::Stop:
       case InputEvent::PonderHit:
+        return;
+      // Any other command means the GUI has moved on: answer, then it runs.
+      case InputEvent::Deferred:
         return;
       case InputEvent::None:
         break;

@@ -81,4 +81,22 @@ TEST(Quillfern, InputReachesARunningSearch) {
   }
 }
 
+// A command sent while a search runs is kept for after it, in its place.
+TEST(Quillfern, CommandsDuringASearchKeepTheirPlace) {
+  const Session s = run_engine(
+      "setoption name OwnBook value false\n"
+      "position startpos\n"
+      "go movetime 300\n"
+      "isready\n"
+      "position startpos moves e2e4\n"
+      "d\n");
+  const std::vector<std::string> lines = lines_of(s.output);
+  const std::size_t readyok = index_of(lines, "readyok");
+  const std::size_t bestmove = index_of(lines, "bestmove ");
+  const std::size_t fen = index_of(lines, "Fen is: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -");
+  EXPECT_LT(readyok, bestmove) << s.output;
+  EXPECT_LT(bestmove, fen) << s.output;
+  EXPECT_LT(fen, lines.size()) << s.output;
+}
+
 }  // namespace

@@ -238,6 +238,7 @@ public:
     lines.pop_front();
     return true;
   }
+  void unread_line(const std::string& line) override { lines.push_front(line); }
 
 private:
   std::deque<std::string> lines;
