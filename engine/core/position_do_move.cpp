@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "engine/core/position.h"
+#include "engine/protocol/application.h"
+#include "engine/search/tt.h"
 
 // Removes the piece on s from its square list; the list's last entry fills the gap.
 void Position::remove_from_list(Square s) {
@@ -108,6 +110,9 @@ void Position::do_move(Move m, StateInfo& newState, const CheckInfo& ci, bool mo
     state->castlingRights &= mask;
     key ^= zobCastle[state->castlingRights];
   }
+
+  // The search looks the new position up next; start fetching its table line now.
+  prefetch(reinterpret_cast<char*>(TT.first_entry(key)));
 
   move_in_list(from, to);
 
@@ -310,6 +315,7 @@ void Position::do_null_move(StateInfo& backup) {
   if (state->enPassantSquare != SquareNone)
     state->positionKey ^= zobEp[state->enPassantSquare];
   state->positionKey ^= zobSideToMove;
+  prefetch(reinterpret_cast<char*>(TT.first_entry(state->positionKey)));
   state->enPassantSquare = SquareNone;
   state->halfmoveClock++;
   state->pliesSinceNull = 0;
