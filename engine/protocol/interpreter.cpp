@@ -121,6 +121,11 @@ void set_option(UCI_Command& channel) {
 }
 
 bool handle_command(UCI_Command& channel) {
+  // Before any "ucinewgame" or "position" the kept position is empty; a GUI may still
+  // send "go" first, so it starts from the initial position rather than an empty board.
+  if (!RootPosition.is_playable())
+    RootPosition.from_fen(StartPosition);
+
   std::string verb;
   if (!(channel >> verb))
     return true;

@@ -85,6 +85,9 @@ int main() {
   while (read_input_line(line)) {
     UCI_Command channel;
     channel.attach_sink(&output);
+    // A "stop" or "ponderhit" that crossed the search's "bestmove" has nothing left to do.
+    if (line == "stop" || line == "ponderhit")
+      continue;
     // "bench" belongs to this program only; the game's protocol stays as it is.
     if (line == "bench") {
       bench(channel);

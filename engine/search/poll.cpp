@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
@@ -13,11 +14,11 @@ constexpr int FirstAbortableIteration = 3;
 
 UCI_Command* SearchChannel = nullptr;
 
-enum class InputEvent { None, Stop, PonderHit, Quit, Deferred };
+enum class InputEvent { None, Stop, PonderHit, Quit };
 
-// Set once a line meant for after the search (a new "position", "go", ...) is waiting:
-// nothing more is read until the search ends, so that line keeps its place.
-bool InputDeferred = false;
+// Commands meant for after the search (a new "position", "go", ...), in arrival order;
+// they are handed back to the program's input when the search ends.
+std::vector<std::string> DeferredLines;
 
 // Reads one line of the standalone program's input; end of input counts as "quit".
 InputEvent read_input_event() {
@@ -35,21 +36,25 @@ InputEvent read_input_event() {
       *SearchChannel << "readyok" << endl;
     return InputEvent::None;
   }
-  unread_input_line(line);
-  return InputEvent::Deferred;
+  DeferredLines.push_back(line);
+  return InputEvent::None;
 }
 
 }  // namespace
 
 void set_search_channel(UCI_Command* uip) {
   SearchChannel = uip;
-  InputDeferred = false;
+  if (uip)
+    return;
+  for (auto line = DeferredLines.rbegin(); line != DeferredLines.rend(); ++line)
+    unread_input_line(*line);
+  DeferredLines.clear();
 }
 
 void poll() {
   const int t = elapsed_time();
 
-  if (!InputDeferred && input_line_pending()) {
+  if (input_line_pending()) {
     switch (read_input_event()) {
       case InputEvent::Quit:
         Quit = true;
@@ -62,9 +67,6 @@ void poll() {
         PonderSearch = false;
         if (StopOnPonderhit)
           AbortSearch = true;
-        break;
-      case InputEvent::Deferred:
-        InputDeferred = true;
         break;
       case InputEvent::None:
         break;
@@ -96,9 +98,6 @@ void wait_for_stop_or_ponderhit() {
         return;
       case InputEvent::Stop:
       case InputEvent::PonderHit:
-        return;
-      // Any other command means the GUI has moved on: answer, then it runs.
-      case InputEvent::Deferred:
         return;
       case InputEvent::None:
         break;

@@ -45,6 +45,17 @@ TEST(Quillfern, AnswersAUciDialogueInOrder) {
   EXPECT_EQ(lines.back(), "e1e3: illegal move");
 }
 
+// Searching, counting or evaluating before any position was set works on the initial one.
+TEST(Quillfern, CommandsBeforeAnyPositionUseTheInitialOne) {
+  const Session s = run_engine("perft 0\nperft 2\neval\ngo depth 3\nd\n");
+  ASSERT_TRUE(WIFEXITED(s.status));
+  EXPECT_EQ(WEXITSTATUS(s.status), 0);
+  const std::vector<std::string> lines = lines_of(s.output);
+  EXPECT_LT(index_of(lines, "Nodes 400"), lines.size()) << s.output;
+  EXPECT_LT(index_of(lines, "bestmove "), lines.size()) << s.output;
+  EXPECT_LT(index_of(lines, "Fen is: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"), lines.size());
+}
+
 TEST(Quillfern, EndsAtEndOfInput) {
   const Session s = run_engine("isready");
   ASSERT_TRUE(WIFEXITED(s.status));
