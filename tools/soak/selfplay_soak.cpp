@@ -1,0 +1,306 @@
+// Engine self-play soak: two quillfern processes play many short games while a referee
+// checks every move against its own legal move list and watches for crashes and hangs.
+// Usage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] [--clock-every N]
+//                      [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]
+// Run it from the project root so that the engines find their opening book.
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/notation.h"
+#include "engine/protocol/application.h"
+#include "tools/soak/game_record.h"
+#include "tools/soak/uci_process.h"
+
+namespace {
+
+struct Options {
+  int games = 200;
+  int movetime = 50;
+  std::string engine = SOAK_ENGINE_PATH;
+  // Every this many games is played on a clock (wtime/btime/winc/binc) instead of movetime.
+  int clockEvery = 4;
+  int clockBase = 2000;
+  int clockIncrement = 30;
+  int randomPlies = 4;
+  int plyCap = 300;
+  int hangTimeout = 10;
+  unsigned seed = std::random_device()();
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+  std::fprintf(stderr,
+               "selfplay_soak: %s\nusage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] "
+               "[--clock-every N (0: never)] [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]\n",
+               problem.c_str());
+  std::exit(2);
+}
+
+int number(const char* text, const char* option, int least) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end || v < least || v > 1000000000)
+    usage(std::string("bad value for ") + option + ": " + text);
+  return int(v);
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc)
+      usage("missing value after " + name);
+    const char* value = argv[i + 1];
+    if (name == "--games") o.games = number(value, "--games", 1);
+    else if (name == "--movetime") o.movetime = number(value, "--movetime", 1);
+    else if (name == "--engine") o.engine = value;
+    else if (name == "--clock-every") o.clockEvery = number(value, "--clock-every", 0);
+    else if (name == "--random-plies") o.randomPlies = number(value, "--random-plies", 0);
+    else if (name == "--ply-cap") o.plyCap = number(value, "--ply-cap", 1);
+    else if (name == "--hang-timeout") o.hangTimeout = number(value, "--hang-timeout", 1);
+    else if (name == "--seed") o.seed = unsigned(number(value, "--seed", 0));
+    else usage("unknown option " + name);
+  }
+  return o;
+}
+
+struct Tally {
+  int games = 0;
+  long moves = 0;
+  int aborted = 0;
+  int crashes = 0;
+  int hangs = 0;
+  int illegal = 0;
+  std::map<std::string, int> results;
+  std::set<std::string> distinct;
+
+  int faults() const { return crashes + hangs + illegal; }
+};
+
+// One engine of the pair; replaced by a fresh process after any fault.
+class Player {
+public:
+  Player(const std::string& path, int hangMs) : path(path), hangMs(hangMs) {}
+
+  // Empty when the engine answered the handshake; otherwise what went wrong.
+  std::string start() {
+    process = std::make_unique<UciProcess>(path);
+    std::string line;
+    if (!process->send("uci"))
+      return "could not send uci";
+    return expect("uciok", line);
+  }
+
+  std::string new_game() {
+    std::string line;
+    if (!process->send("ucinewgame") || !process->send("isready"))
+      return "engine gone before ucinewgame: " + process->death();
+    return expect("readyok", line);
+  }
+
+  // Asks for a move; on a fault, fault says what happened and the move is empty.
+  std::string best_move(const std::string& moves, const std::string& go, int waitMs, std::string& fault,
+                        bool& hang) {
+    hang = false;
+    const std::string position = moves.empty() ? "position startpos" : "position startpos moves " + moves;
+    if (!process->send(position) || !process->send(go)) {
+      fault = "engine gone: " + process->death();
+      return "";
+    }
+    std::string line;
+    const UciProcess::Read r = process->wait_for("bestmove", line, waitMs);
+    if (r == UciProcess::Closed) {
+      fault = "engine died: " + process->death();
+      return "";
+    }
+    if (r == UciProcess::Timeout) {
+      hang = true;
+      fault = "no bestmove within " + std::to_string(waitMs) + " ms";
+      process->kill();
+      return "";
+    }
+    std::istringstream words(line);
+    std::string word, move;
+    words >> word >> move;
+    return move.empty() ? "(empty)" : move;
+  }
+
+  void discard() { process.reset(); }
+  bool running() const { return bool(process); }
+  pid_t pid() const { return process ? process->pid() : -1; }
+  // Quits the engine; empty when it ended normally.
+  std::string stop() {
+    const std::string how = process ? process->quit(5000) : "";
+    process.reset();
+    return how;
+  }
+
+private:
+  std::string expect(const std::string& word, std::string& line) {
+    const UciProcess::Read r = process->wait_for(word, line, hangMs);
+    if (r == UciProcess::Line)
+      return "";
+    if (r == UciProcess::Timeout)
+      return "no " + word + " within " + std::to_string(hangMs) + " ms";
+    return "engine died before " + word + ": " + process->death();
+  }
+
+  std::string path;
+  int hangMs;
+  std::unique_ptr<UciProcess> process;
+};
+
+void report_fault(const char* kind, int game, const Player& p, const GameRecord& record, const std::string& go,
+                  const std::string& what) {
+  std::printf("FAULT %s in game %d (engine pid %d): %s\n  reproduce: position startpos%s%s\n  then: %s\n  fen: %s\n",
+              kind, game, int(p.pid()), what.c_str(), record.ply() ? " moves " : "", record.move_text().c_str(),
+              go.c_str(), record.position().to_fen().c_str());
+  std::fflush(stdout);
+}
+
+// Plays one game; false when it was cut short by a fault.
+bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng, Tally& tally) {
+  for (int i = 0; i < 2; ++i) {
+    std::string problem = players[i]->running() ? "" : players[i]->start();
+    if (problem.empty())
+      problem = players[i]->new_game();
+    if (!problem.empty()) {
+      GameRecord empty;
+      const bool hang = problem.find("within") != std::string::npos;
+      (hang ? tally.hangs : tally.crashes)++;
+      report_fault(hang ? "hang" : "crash", game, *players[i], empty, "ucinewgame / isready", problem);
+      players[i]->discard();
+      return false;
+    }
+  }
+
+  GameRecord record;
+  const int randomPlies = std::uniform_int_distribution<int>(0, o.randomPlies)(rng);
+  for (int i = 0; i < randomPlies && record.outcome() == GameRecord::Ongoing; ++i) {
+    const std::vector<Move> moves = record.legal_moves();
+    record.play(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
+  }
+
+  const bool clock = o.clockEvery > 0 && game % o.clockEvery == o.clockEvery - 1;
+  int clocks[2] = {o.clockBase, o.clockBase};
+  // The engines swap colours every game.
+  Player* white = players[game % 2];
+  Player* black = players[1 - game % 2];
+
+  std::string result;
+  while (result.empty()) {
+    const GameRecord::Outcome outcome = record.outcome();
+    const Color mover = record.position().side_to_move();
+    if (outcome == GameRecord::Checkmate) {
+      result = std::string(mover == White ? "black" : "white") + " wins by checkmate";
+      break;
+    }
+    if (outcome != GameRecord::Ongoing) {
+      result = std::string("draw by ") + outcome_name(outcome);
+      break;
+    }
+    if (record.ply() >= o.plyCap) {
+      result = "draw by ply cap";
+      break;
+    }
+
+    std::string go = "go movetime " + std::to_string(o.movetime);
+    int waitMs = o.movetime + o.hangTimeout * 1000;
+    if (clock) {
+      go = "go wtime " + std::to_string(clocks[White]) + " btime " + std::to_string(clocks[Black]) + " winc " +
+           std::to_string(o.clockIncrement) + " binc " + std::to_string(o.clockIncrement);
+      waitMs = clocks[mover] + o.hangTimeout * 1000;
+    }
+    Player& p = mover == White ? *white : *black;
+    std::string fault;
+    bool hang = false;
+    const auto started = std::chrono::steady_clock::now();
+    const std::string text = p.best_move(record.move_text(), go, waitMs, fault, hang);
+    const int used = int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                               started).count());
+    if (!fault.empty()) {
+      (hang ? tally.hangs : tally.crashes)++;
+      report_fault(hang ? "hang" : "crash", game, p, record, go, fault);
+      p.discard();
+      return false;
+    }
+    const Move m = record.legal_move(text);
+    if (m == MoveNone) {
+      tally.illegal++;
+      report_fault("illegal move", game, p, record, go, "bestmove " + text + " is not a legal move here");
+      p.discard();
+      return false;
+    }
+    tally.moves++;
+    record.play(m);
+    if (clock) {
+      clocks[mover] -= used;
+      if (clocks[mover] < 0) {
+        result = std::string(mover == White ? "black" : "white") + " wins on time";
+        break;
+      }
+      clocks[mover] += o.clockIncrement;
+    }
+  }
+  tally.games++;
+  tally.results[result]++;
+  tally.distinct.insert(record.move_text());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = parse(argc, argv);
+  // A write to a dead engine must fail with EPIPE, not end the referee.
+  signal(SIGPIPE, SIG_IGN);
+  Application::initialize();
+  std::mt19937 rng(o.seed);
+  std::printf("selfplay_soak: %d games, movetime %d ms, clock games every %d (%d ms + %d ms), engine %s, seed %u\n",
+              o.games, o.movetime, o.clockEvery, o.clockBase, o.clockIncrement, o.engine.c_str(), o.seed);
+  std::fflush(stdout);
+
+  const int hangMs = o.hangTimeout * 1000;
+  Player first(o.engine, hangMs), second(o.engine, hangMs);
+  Player* players[2] = {&first, &second};
+  Tally tally;
+  const auto started = std::chrono::steady_clock::now();
+  for (int game = 0; game < o.games; ++game) {
+    if (!play_game(game, o, players, rng, tally))
+      tally.aborted++;
+    if ((game + 1) % 10 == 0) {
+      std::printf("... %d games, %ld moves checked, %d faults\n", game + 1, tally.moves, tally.faults());
+      std::fflush(stdout);
+    }
+  }
+  for (Player* p : players) {
+    const pid_t pid = p->pid();
+    const std::string how = p->stop();
+    if (!how.empty()) {
+      tally.crashes++;
+      std::printf("FAULT crash at quit (engine pid %d): %s\n", int(pid), how.c_str());
+    }
+  }
+  const double elapsed =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  std::string results;
+  for (const auto& r : tally.results)
+    results += (results.empty() ? "" : ", ") + r.first + " " + std::to_string(r.second);
+  std::printf("SUMMARY games %d (distinct %zu, aborted %d), moves checked %ld, results: %s; crashes %d, hangs %d, "
+              "illegal moves %d, elapsed %.1f s\n",
+              tally.games, tally.distinct.size(), tally.aborted, tally.moves, results.c_str(), tally.crashes,
+              tally.hangs, tally.illegal, elapsed);
+  Application::free_resources();
+  return tally.faults() ? 1 : 0;
+}
