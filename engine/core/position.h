@@ -179,6 +179,7 @@ public:
 private:
   void build_castling_mask();
   void drop_impossible_castling_rights();
+  bool standard_castling_files() const;
   void compute_state();
   void move_in_list(Square from, Square to);
   void remove_from_list(Square s);

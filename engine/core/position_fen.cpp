@@ -57,6 +57,15 @@ void Position::drop_impossible_castling_rights() {
   }
 }
 
+// Standard letters describe the rights whenever every rook they name stands on its usual
+// file; a file letter that named a missing rook may have moved the unused one.
+bool Position::standard_castling_files() const {
+  const int rights = castle_rights();
+  const bool kingSide = rights & (WhiteKingSide | BlackKingSide);
+  const bool queenSide = rights & (WhiteQueenSide | BlackQueenSide);
+  return kingFile == FileE && (!kingSide || kingRookFile == FileH) && (!queenSide || queenRookFile == FileA);
+}
+
 bool Position::from_fen(const std::string& fen) {
   clear();
   const size_t length = fen.size();
@@ -169,7 +178,7 @@ std::string Position::to_fen() const {
   const int rights = castle_rights();
   if (!rights)
     fen += '-';
-  else if (kingFile == FileE && kingRookFile == FileH && queenRookFile == FileA) {
+  else if (standard_castling_files()) {
     if (rights & WhiteKingSide) fen += 'K';
     if (rights & WhiteQueenSide) fen += 'Q';
     if (rights & BlackKingSide) fen += 'k';

@@ -34,6 +34,8 @@ TEST(Fen, WrittenBackWithFourFields) {
       {"1r1k2r1/8/8/8/8/8/8/1R1K2R1 b Gb - 0 1", "1r1k2r1/8/8/8/8/8/8/1R1K2R1 b Gb -"},
       // A right without its rook cannot be used and is not kept.
       {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 w - -"},
+      // The dropped right named a file of its own; the kept one still reads in standard letters.
+      {"r3k3/8/8/8/8/8/8/4K3 b gq - 0 1", "r3k3/8/8/8/8/8/8/4K3 b q -"},
   };
   for (const FenCase& c : cases) {
     Position pos(0);

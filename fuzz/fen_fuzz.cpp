@@ -1,0 +1,43 @@
+// FEN text from outside: whatever the reader accepts must be a sound position
+// that survives every legal move made and taken back, and must read back the same.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/movegen.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
+#include "fuzz/fuzz_check.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  Application::initialize();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string fen(reinterpret_cast<const char*>(data), size);
+  Position pos;
+  if(!pos.from_fen(fen))
+    return 0;
+  FUZZ_CHECK(pos.is_ok());
+
+  const std::string written = pos.to_fen();
+  Position reread;
+  FUZZ_CHECK(reread.from_fen(written));
+  FUZZ_CHECK(reread.to_fen() == written);
+  FUZZ_CHECK(reread.get_key() == pos.get_key());
+
+  MoveStack moves[MaxMovesPerPosition];
+  const MoveStack* last = generate_moves(pos, moves);
+  for(const MoveStack* cur = moves; cur != last; ++cur)
+  {
+    StateInfo state;
+    pos.do_move(cur->move, state);
+    FUZZ_CHECK(pos.is_ok());
+    pos.undo_move(cur->move);
+  }
+  FUZZ_CHECK(pos.to_fen() == written);
+  return 0;
+}

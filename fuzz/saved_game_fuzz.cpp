@@ -1,0 +1,85 @@
+// A saved game from outside, loaded by the running game controller. Whatever it
+// holds, the game that results must be one the engine accepted move by move,
+// and storing it again must give a file that loads to the same game.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "engine/core/movegen.h"
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/scratch_file.h"
+#include "game/game.h"
+#include "ui/board.h"
+#include "ui/desktop.h"
+
+namespace
+{
+
+const char* const SavedGame = "varnok-chess.cfg";
+constexpr int StartPasses = 1000;
+
+eGame* Game = nullptr;
+
+// The moves, one by one, are legal from the initial position.
+bool is_legal_game(const std::string& moves)
+{
+  Position pos;
+  FUZZ_CHECK(pos.from_fen(StartPosition));
+  StateInfo state;
+  size_t start = 0;
+  while(start < moves.size())
+  {
+    size_t end = moves.find(' ', start);
+    if(end == std::string::npos)
+      end = moves.size();
+    const Move move = move_from_string(pos, moves.substr(start, end - start));
+    if(move == MoveNone || !move_is_legal(pos, move))
+      return false;
+    // Detached, the position keeps no pointer into the one reused state record.
+    pos.do_move(move, state);
+    pos.detach();
+    start = end + 1;
+  }
+  return true;
+}
+
+} // namespace
+
+// The game reads its data files below the working directory, as from the project root.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  FUZZ_CHECK(chdir(scratch_directory().c_str()) == 0);
+  FUZZ_CHECK(symlink(VARNOK_SOURCE_DIR "/res", "res") == 0);
+  Game = new eGame;
+  for(int i = 0; i < StartPasses && Game->stage != eGame::StagePlay; ++i)
+  {
+    Game->Update();
+    Game->desktop->Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  FUZZ_CHECK(Game->stage == eGame::StagePlay);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  Game->New(false);
+  write_scratch_file(SavedGame, data, size);
+  Game->Load();
+  const std::string moves = Game->moveList;
+  const bool flipped = Game->boardView->flipped;
+  FUZZ_CHECK(is_legal_game(moves));
+
+  Game->Store();
+  Game->New(false);
+  Game->Load();
+  FUZZ_CHECK(Game->moveList == moves);
+  FUZZ_CHECK(Game->boardView->flipped == flipped);
+  return 0;
+}
