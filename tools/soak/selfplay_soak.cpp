@@ -2,7 +2,8 @@
 // checks every move against its own legal move list and watches for crashes and hangs.
 // Usage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] [--clock-every N]
 //                      [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]
-// Run it from the project root so that the engines find their opening book.
+// Run it from the project root so that the engines find their opening book. SIGINT or
+// SIGTERM ends the run after the game in progress, with the summary.
 
 #include <signal.h>
 
@@ -23,6 +24,11 @@
 #include "tools/soak/uci_process.h"
 
 namespace {
+
+// Set by SIGINT or SIGTERM: the run stops after the game in progress and still sums up.
+volatile sig_atomic_t stopRequested = 0;
+
+void request_stop(int) { stopRequested = 1; }
 
 struct Options {
   int games = 200;
@@ -264,6 +270,8 @@ int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   // A write to a dead engine must fail with EPIPE, not end the referee.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGINT, request_stop);
+  signal(SIGTERM, request_stop);
   Application::initialize();
   std::mt19937 rng(o.seed);
   std::printf("selfplay_soak: %d games, movetime %d ms, clock games every %d (%d ms + %d ms), engine %s, seed %u\n",
@@ -275,7 +283,7 @@ int main(int argc, char** argv) {
   Player* players[2] = {&first, &second};
   Tally tally;
   const auto started = std::chrono::steady_clock::now();
-  for (int game = 0; game < o.games; ++game) {
+  for (int game = 0; game < o.games && !stopRequested; ++game) {
     if (!play_game(game, o, players, rng, tally))
       tally.aborted++;
     if ((game + 1) % 10 == 0) {
@@ -283,6 +291,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
+  if (stopRequested)
+    std::printf("stopped early on request\n");
   for (Player* p : players) {
     const pid_t pid = p->pid();
     const std::string how = p->stop();
