@@ -1,5 +1,7 @@
 #include "engine/protocol/interpreter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/movegen.h"
@@ -79,17 +81,20 @@ void print_evaluation(UCI_Command& channel) {
 }
 
 void run_perft(UCI_Command& channel) {
-  int depth;
-  if (!(channel >> depth))
+  int plies;
+  if (!(channel >> plies))
     return;
+  // Any count beyond the search's own horizon is cut to it; a huge one must not overflow on the way.
+  plies = std::clamp(plies, 0, PlyMax);
   Position pos;
   pos.Create(RootPosition, 0);
   const int t0 = get_system_time();
-  const int nodes = perft(pos, Depth(depth * DepthPerPly));
+  const uint64_t nodes = perft(pos, Depth(plies * DepthPerPly));
   const int elapsed = get_system_time() - t0;
   // A run faster than the clock's resolution reports its node count as the rate.
-  const int rate = elapsed > 0 ? int(nodes / (elapsed / 1000.0)) : nodes;
-  channel << "\nNodes " << nodes << "\nTime (ms) " << elapsed << "\nNodes/second " << rate << endl;
+  const uint64_t rate = elapsed > 0 ? uint64_t(nodes / (elapsed / 1000.0)) : nodes;
+  channel << "\nNodes " << static_cast<unsigned long long>(nodes) << "\nTime (ms) " << elapsed << "\nNodes/second "
+          << static_cast<unsigned long long>(rate) << endl;
 }
 
 void print_keys(UCI_Command& channel) {

@@ -1,6 +1,7 @@
 #include "engine/search/id_loop.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -79,11 +80,14 @@ bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
       stop = true;
   }
 
-  if (Iteration >= StopRulesMinIteration && Iteration <= ExtraTimeMaxIteration)
-    ExtraSearchTime = BestMoveChangesByIteration[Iteration - 1] * (MaxSearchTime / 3) +
-                      BestMoveChangesByIteration[Iteration] * (MaxSearchTime / 2);
+  // Wide arithmetic, kept within what MaxSearchTime + ExtraSearchTime can hold: absurd clocks must not overflow.
+  if (Iteration >= StopRulesMinIteration && Iteration <= ExtraTimeMaxIteration) {
+    const long long extra = BestMoveChangesByIteration[Iteration - 1] * (long long)(MaxSearchTime / 3) +
+                            BestMoveChangesByIteration[Iteration] * (long long)(MaxSearchTime / 2);
+    ExtraSearchTime = int(std::min(extra, (long long)INT_MAX - MaxSearchTime));
+  }
 
-  return stop || elapsed > (long long)(ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
+  return stop || elapsed > ((long long)ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
 }
 
 }  // namespace

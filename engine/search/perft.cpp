@@ -11,13 +11,13 @@ namespace {
 // move history and the frame pool.
 constexpr Depth PerftMaxDepth = Depth(PlyMax);
 
-int count_moves(Position& pos, Depth depth) {
+uint64_t count_moves(Position& pos, Depth depth) {
   FrameLease<eSearchData> frame(SearchFrames);
   if (!frame)
     return 0;
   MovePicker& mp = frame->mp;
   mp.pick(pos, MoveNone, depth, H, nullptr, -ValueInfinite);
-  int count = 0;
+  uint64_t count = 0;
   Move move;
   while ((move = mp.get_next_move()) != MoveNone) {
     if (depth <= DepthPerPly)
@@ -33,4 +33,4 @@ int count_moves(Position& pos, Depth depth) {
 
 }  // namespace
 
-int perft(Position& pos, Depth depth) { return count_moves(pos, std::min(depth, PerftMaxDepth)); }
+uint64_t perft(Position& pos, Depth depth) { return count_moves(pos, std::min(depth, PerftMaxDepth)); }

@@ -88,6 +88,6 @@ void exit_threads();
 uint64_t nodes_searched();
 
 // Number of leaves of the legal move tree of the given depth (two units per ply).
-int perft(Position& pos, Depth depth);
+uint64_t perft(Position& pos, Depth depth);
 
 #endif

@@ -1,6 +1,7 @@
 #include "engine/search/time_allocation.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -26,8 +27,10 @@ constexpr int MediumClock = 5000;
 }  // namespace
 
 TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder) {
-  // Wide arithmetic: absurd clock values must not overflow.
-  const long long t = time;
+  // Wide arithmetic: absurd clock values must not overflow. A clock already below zero
+  // (some interfaces report a flagged clock so) leaves no time, and no moves can be negative.
+  const long long t = std::max(time, 0);
+  movesToGo = std::max(movesToGo, 0);
   long long planned, hard;
   if (movesToGo == 0 && increment > 0) {
     planned = t / MovesInSuddenDeath + increment;
@@ -44,7 +47,7 @@ TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder
   }
   if (ponder)
     planned = std::min(planned + planned / 4, hard);
-  return {int(planned), int(hard)};
+  return {int(std::min(planned, (long long)INT_MAX)), int(std::min(hard, (long long)INT_MAX))};
 }
 
 int nodes_between_polls(int maxNodes, int time) {

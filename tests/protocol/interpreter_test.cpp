@@ -151,6 +151,13 @@ TEST_F(Interpreter, MalformedInputNeverBreaksTheEngine) {
   EXPECT_EQ(fen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
 }
 
+TEST_F(Interpreter, PerftBelowOnePlyCountsNothing) {
+  for (const char* line : {"perft 0", "perft -5", "perft -2000000000"}) {
+    run("position startpos");
+    EXPECT_EQ(run(line).rfind("\nNodes 0\n", 0), 0u) << line;
+  }
+}
+
 TEST(Application, StartsOnceAndNamesTheEngine) {
   Application::initialize();
   Application::initialize();

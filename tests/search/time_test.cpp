@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/search/time_allocation.h"
 
 namespace {
@@ -42,6 +44,23 @@ TEST(TimeAllocation, AbsurdClocksDoNotOverflow) {
   const TimeAllocation a = allocate_time(2000000000, 0, 2, false);
   EXPECT_GT(a.absoluteMaxSearchTime, 0);
   EXPECT_GT(a.maxSearchTime, 0);
+  // Whatever an interface sends, the limits stay within 0 .. INT_MAX: a clock below zero
+  // (a flagged clock) or negative moves to go leave no time rather than a negative one.
+  const TimeCase cases[] = {
+      {INT_MAX, INT_MAX, 0, false, INT_MAX, INT_MAX - 100},
+      {INT_MAX, INT_MAX, 0, true, INT_MAX - 100, INT_MAX - 100},
+      {INT_MAX, 0, 1, false, INT_MAX / 2, INT_MAX - 500},
+      {-1000, 0, 0, false, 0, 0},
+      {INT_MIN, 0, 1, false, 0, 0},
+      {INT_MIN, 0, 30, false, 0, 0},
+      {60000, 0, -5, false, 2000, 7500},
+  };
+  for (const TimeCase& c : cases) {
+    const TimeAllocation b = allocate_time(c.time, c.increment, c.movesToGo, c.ponder);
+    EXPECT_EQ(b.maxSearchTime, c.expectedMax) << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
+    EXPECT_EQ(b.absoluteMaxSearchTime, c.expectedAbsolute)
+        << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
+  }
 }
 
 TEST(TimeAllocation, PollIntervalFollowsNodeLimitAndClock) {
