@@ -1,9 +1,11 @@
 #!/bin/sh
 # Sets everything up and runs every test: an optimised build with validity checks,
-# then the same tests under the address and undefined-behaviour sanitizers.
+# then the same tests (the slow ones aside) under the address and undefined-behaviour
+# sanitizers, then a short libFuzzer run of every fuzz target.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON
 (cd build/checked && ctest --output-on-failure -j 2)
 tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_SANITIZE=ON
 (cd build/sanitize && ctest --output-on-failure -j 2 -LE slow)
+tools/fuzz.sh 15
