@@ -2,7 +2,9 @@
 
 // Reads the perft position file: one FEN per line followed by ";D<depth> <count>" fields.
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,7 +30,7 @@ inline std::vector<PerftCase> read_perft_cases(const std::string& path) {
     while (std::getline(fields, field, ';')) {
       int depth = 0;
       uint64_t count = 0;
-      if (std::sscanf(field.c_str(), "D%d %lu", &depth, &count) == 2)
+      if (std::sscanf(field.c_str(), "D%d %" SCNu64, &depth, &count) == 2)
         c.counts.emplace_back(depth, count);
     }
     cases.push_back(c);

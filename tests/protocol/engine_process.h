@@ -27,7 +27,11 @@ inline Session run_engine(const std::string& input) {
     close(toEngine[1]);
     close(fromEngine[0]);
     alarm(120);  // a hung engine dies and fails the test instead of stalling the suite
+#ifdef QUILLFERN_EMULATOR  // a 32-bit engine on a host that runs it only under user-mode QEMU
+    execl(QUILLFERN_EMULATOR, QUILLFERN_EMULATOR, QUILLFERN_PATH, static_cast<char*>(nullptr));
+#else
     execl(QUILLFERN_PATH, QUILLFERN_PATH, static_cast<char*>(nullptr));
+#endif
     _exit(127);
   }
   close(toEngine[0]);
