@@ -1,6 +1,8 @@
 #include "engine/search/tt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -15,18 +17,27 @@ namespace {
 // Smallest table, whatever the "Hash" option says.
 constexpr uint32_t MinimumClusters = 1024;
 
+// Largest table: cluster indices are 32-bit, and a 32-bit program keeps three quarters of
+// its address space for everything else.
+constexpr uint64_t MaximumClusters =
+    std::min<uint64_t>(uint64_t(1) << 31, (uint64_t(SIZE_MAX) / 4 + 1) / sizeof(TTCluster));
+
 }  // namespace
 
 TranspositionTable::TranspositionTable() : writes(0), size(0), entries(nullptr), generation(0) {}
 
 TranspositionTable::~TranspositionTable() { delete[] entries; }
 
-void TranspositionTable::set_size(uint32_t mbSize) {
-  uint32_t bytes = mbSize << 20;
-  uint32_t newSize = MinimumClusters;
+uint32_t TranspositionTable::clusters_for(uint32_t mbSize) {
+  const uint64_t bytes = uint64_t(mbSize) << 20;
+  uint32_t clusters = MinimumClusters;
   // The largest power of two whose clusters fit into the budget.
-  while (uint64_t(newSize) * 2 * sizeof(TTCluster) <= bytes) newSize *= 2;
+  while (clusters < MaximumClusters && uint64_t(clusters) * 2 * sizeof(TTCluster) <= bytes) clusters *= 2;
+  return clusters;
+}
 
+void TranspositionTable::set_size(uint32_t mbSize) {
+  const uint32_t newSize = clusters_for(mbSize);
   if (newSize == size) return;
 
   delete[] entries;

@@ -68,6 +68,8 @@ public:
 
   // Size in megabytes; keeps the contents when the cluster count does not change.
   void set_size(uint32_t mbSize);
+  // Clusters of a table of that many megabytes: a power of two, never wrapped by a large request.
+  static uint32_t clusters_for(uint32_t mbSize);
   void clear();
   void store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD);
   const TTEntry* retrieve(Key posKey) const;

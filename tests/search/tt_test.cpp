@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
@@ -24,6 +26,21 @@ TEST(TranspositionTable, SizeIsTheLargestPowerOfTwoOfClustersThatFits) {
     TranspositionTable tt;
     tt.set_size(c.megabytes);
     EXPECT_EQ(tt.cluster_count(), c.clusters) << c.megabytes << " MB";
+  }
+}
+
+// Megabytes once wrapped to a tiny table past 4095 MB, and a 32-bit program asked for
+// more than its address space can place.
+TEST(TranspositionTable, LargeSizesNeverShrinkAndLeaveAddressSpace) {
+  uint32_t previous = TranspositionTable::clusters_for(16);
+  for (const uint32_t megabytes : {1024u, 2048u, 4095u, 4096u, 65536u, 1u << 20, UINT32_MAX}) {
+    const uint32_t clusters = TranspositionTable::clusters_for(megabytes);
+    const uint64_t bytes = uint64_t(clusters) * sizeof(TTCluster);
+    EXPECT_GE(clusters, previous) << megabytes << " MB";
+    EXPECT_EQ(clusters & (clusters - 1), 0u) << megabytes << " MB";
+    EXPECT_LE(bytes, uint64_t(megabytes) << 20) << megabytes << " MB";
+    EXPECT_LE(bytes, uint64_t(SIZE_MAX) / 2) << megabytes << " MB";
+    previous = clusters;
   }
 }
 
