@@ -10,6 +10,8 @@ namespace {
 
 constexpr int EntrySize = 16;
 
+static_assert(sizeof(off_t) >= 8, "books past 2 GiB need 64-bit file offsets (_FILE_OFFSET_BITS=64)");
+
 // Offsets into Random64.
 constexpr int RandomPiece = 0;
 constexpr int RandomCastle = 768;
@@ -39,12 +41,12 @@ void Book::open(const std::string& name) {
   bookFile = std::fopen(name.c_str(), "rb");
   if (!bookFile) return;
 
-  if (std::fseek(bookFile, 0, SEEK_END) != 0) {
+  if (fseeko(bookFile, 0, SEEK_END) != 0) {
     close();
     return;
   }
-  long length = std::ftell(bookFile);
-  bookSize = length > 0 ? int(length / EntrySize) : 0;
+  const off_t length = ftello(bookFile);
+  bookSize = length > 0 ? int64_t(length / EntrySize) : 0;
   std::rewind(bookFile);
 }
 
@@ -85,8 +87,8 @@ uint64_t Book::read_integer(int size) {
   return n;
 }
 
-bool Book::read_entry(BookEntry& entry, int n) {
-  readFailed = std::fseek(bookFile, long(n) * EntrySize, SEEK_SET) != 0;
+bool Book::read_entry(BookEntry& entry, int64_t n) {
+  readFailed = fseeko(bookFile, off_t(n) * EntrySize, SEEK_SET) != 0;
   entry.key = read_integer(8);
   entry.move = uint16_t(read_integer(2));
   entry.weight = uint16_t(read_integer(2));
@@ -95,13 +97,13 @@ bool Book::read_entry(BookEntry& entry, int n) {
   return !readFailed;
 }
 
-int Book::find_key(Key key) {
-  int low = 0, high = bookSize - 1;
+int64_t Book::find_key(Key key) {
+  int64_t low = 0, high = bookSize - 1;
   BookEntry entry;
 
   // The first entry whose key is not below the target.
   while (low < high) {
-    int mid = (low + high) / 2;
+    int64_t mid = (low + high) / 2;
     if (!read_entry(entry, mid)) return bookSize;
     if (entry.key < key)
       low = mid + 1;
@@ -119,7 +121,7 @@ Move Book::get_move(const Position& pos, bool findBestMove) {
   int bookMove = MoveNone;
   unsigned sum = 0, bestWeight = 0;
 
-  for (int n = find_key(key); n < bookSize && read_entry(entry, n) && entry.key == key; n++) {
+  for (int64_t n = find_key(key); n < bookSize && read_entry(entry, n) && entry.key == key; n++) {
     if (findBestMove) {
       // Strictly heavier only: the first of equal maxima wins.
       if (entry.weight > bestWeight) {

@@ -45,11 +45,11 @@ public:
 private:
   uint64_t read_integer(int size);
   // False when the entry cannot be read completely.
-  bool read_entry(BookEntry& entry, int n);
-  int find_key(Key key);
+  bool read_entry(BookEntry& entry, int64_t n);
+  int64_t find_key(Key key);
 
   std::string fileName;
-  int bookSize;
+  int64_t bookSize;  // entries; 64-bit like the file offsets, so books past 2 GiB work on 32-bit systems
   FILE* bookFile;
   bool readFailed;  // set by read_integer at the end of the file
 };

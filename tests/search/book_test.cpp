@@ -38,8 +38,8 @@ protected:
     int move, weight;
   };
 
-  // Writes the entries big-endian, sorted by key as the format requires (stable for equal keys).
-  std::string write_book(const char* name, std::vector<Entry> entries) {
+  // The entries big-endian, sorted by key as the format requires (stable for equal keys).
+  static std::string book_bytes(std::vector<Entry> entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     std::string bytes;
     for (const Entry& e : entries) {
@@ -50,7 +50,11 @@ protected:
       bytes += char(e.weight);
       bytes += std::string(4, '\0');
     }
-    return write_file(name, bytes);
+    return bytes;
+  }
+
+  std::string write_book(const char* name, const std::vector<Entry>& entries) {
+    return write_file(name, book_bytes(entries));
   }
 
   std::string write_file(const char* name, const std::string& bytes) {
@@ -182,6 +186,25 @@ TEST_F(BookTest, MissingOrDamagedFilesGiveNoMoveAndNoFault) {
   // An entry naming an illegal move.
   book.open(write_book("illegal.bin", {{key_of(Start), book_move(SquareE2, SquareE5), 1}}));
   EXPECT_EQ(book.get_move(start, false), MoveNone);
+}
+
+// Past 2 GiB a 32-bit long no longer holds the offset, past 32 GiB an int no longer counts
+// the entries. A sparse run of zero-key entries leads up to the real one.
+TEST_F(BookTest, EntriesBeyondTwoAndThirtyTwoGibibytesAreFound) {
+  Position start(Start, 0);
+  const std::string entry = book_bytes({{key_of(Start), book_move(SquareE2, SquareE4), 1}});
+  const std::string path = ::testing::TempDir() + "large.bin";
+  for (const int gibibytes : {3, 40}) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fseeko(f, off_t(gibibytes) << 30, SEEK_SET), 0);
+    ASSERT_EQ(std::fwrite(entry.data(), 1, entry.size(), f), entry.size());
+    ASSERT_EQ(std::fclose(f), 0);
+    book.open(path);
+    EXPECT_EQ(book.get_move(start, true), move_from_string(start, "e2e4")) << gibibytes << " GiB";
+    book.close();
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace
