@@ -44,8 +44,13 @@ bool Position::is_playable() const {
          !(attackers_to(king_square(opposite_color(activeColor))) & pieces_of_color(activeColor));
 }
 
-// A right whose king or rook is not where castling needs it cannot be used.
+// A right whose king or rook is not where castling needs it cannot be used. Both sides
+// share the castling files, so a file letter for one side may have moved the other's.
 void Position::drop_impossible_castling_rights() {
+  if (kingRookFile <= kingFile)
+    state->castlingRights &= ~(WhiteKingSide | BlackKingSide);
+  if (queenRookFile >= kingFile)
+    state->castlingRights &= ~(WhiteQueenSide | BlackQueenSide);
   for (Color c = White; c <= Black; c++) {
     const Rank first = relative_rank(c, Rank1);
     if (piece_on(make_square(kingFile, first)) != piece_of_color_and_type(c, King))

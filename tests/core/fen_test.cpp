@@ -36,6 +36,9 @@ TEST(Fen, WrittenBackWithFourFields) {
       {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 w - -"},
       // The dropped right named a file of its own; the kept one still reads in standard letters.
       {"r3k3/8/8/8/8/8/8/4K3 b gq - 0 1", "r3k3/8/8/8/8/8/8/4K3 b q -"},
+      // Kings on different files: the last letter decides the shared files, and a rook
+      // named on the wrong side of the king gives no right.
+      {"1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/RK3R2 w GgBb - 0 1", "1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/RK3R2 w b -"},
   };
   for (const FenCase& c : cases) {
     Position pos(0);
