@@ -1,7 +1,7 @@
 // Command lines from a GUI, run on the kept position one after the other.
 // The lines are only tamed where a valid command would legitimately run for
-// ages or take gigabytes: searches get a small depth and node limit, perft a
-// small depth, the hash table a small size. Everything else goes in as it came.
+// ages: searches get a small depth and node limit, perft a small depth.
+// Everything else goes in as it came.
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,6 @@ namespace
 
 constexpr size_t MaxLines = 16;
 constexpr int MaxPerftDepth = 3;
-constexpr int MaxHashMegabytes = 16;
 // Put after the input's own limits, which the later words override; "searchmoves"
 // takes every word after it, so the limits go before that part.
 const char* const SearchLimits = "depth 2 nodes 4000";
@@ -37,12 +36,6 @@ std::string join(const std::vector<std::string>& words, size_t from, size_t to)
   for(size_t i = from; i < to; ++i)
     text += (i > from ? " " : "") + words[i];
   return text;
-}
-
-bool is_number(const std::string& word)
-{
-  const size_t digits = word.find_first_not_of('-') == 1 ? 1 : 0;
-  return word.size() > digits && word.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 // "infinite" and "ponder" would wait for a "stop" that never comes.
@@ -73,10 +66,6 @@ std::string tame(const std::string& line)
     return tame_go(words);
   if(verb == "perft" && words.size() > 1 && std::atoi(words[1].c_str()) > MaxPerftDepth)
     words[1] = std::to_string(MaxPerftDepth);
-  if(verb == "setoption" && line.find("Hash") != std::string::npos)
-    for(std::string& word : words)
-      if(is_number(word) && (word.size() > 3 || std::atoi(word.c_str()) > MaxHashMegabytes))
-        word = std::to_string(MaxHashMegabytes);
   return join(words, 0, words.size());
 }
 
@@ -85,7 +74,6 @@ std::string tame(const std::string& line)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   Application::initialize();
-  UCI_Command().Run("setoption name Hash value " + std::to_string(MaxHashMegabytes));
   return 0;
 }
 
