@@ -154,8 +154,12 @@ bool Position::from_fen(const std::string& fen) {
 
   build_castling_mask();
   drop_impossible_castling_rights();
+  // Judged on the placement alone, first: the packed scores of material no game can
+  // reach would overflow while the state is computed.
+  if (!is_playable())
+    return false;
   compute_state();
-  return is_playable();
+  return true;
 }
 
 std::string Position::to_fen() const {

@@ -92,6 +92,9 @@ TEST(Fen, MalformedTextIsRejectedSafely) {
       "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
       "4k3/8/8/8/8/8/8/4K2p w - - 0 1",
       "k7/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",
+      // More queens than promotions allow, enough to overflow the summed scores.
+      "qqqqqqqq/qqqqqqqk/8/8/8/8/8/4K3 w - -",
+      "rqqKq/kKq/kqqrqqKq/kKq/kqq w  w ",
       "4k3/8/8/8/8/8/8/4K3 \xff\xfe - -",
       std::string("4k3/8/8/8\0/8/8/8/4K3 w - -", 27),
   };
