@@ -70,6 +70,8 @@ public:
   // promotions explain. Such a position must not be searched or moved in.
   bool from_fen(const std::string& fen);
   bool is_playable() const;
+  // No more pieces of each side than its pawns could have promoted to.
+  bool material_is_reachable() const;
   std::string to_fen() const;
   void print(UCI_Command& channel, Move m = MoveNone) const;
   void reset_game_ply();

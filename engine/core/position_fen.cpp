@@ -31,17 +31,21 @@ constexpr int StartingCount[7] = {0, 8, 2, 2, 2, 1, 1};
 // move not in check, no pawn on a first or last rank, and no more material than
 // promotions can explain (which also bounds every piece list and move list).
 bool Position::is_playable() const {
+  if (piece_count(White, King) != 1 || piece_count(Black, King) != 1 || !material_is_reachable())
+    return false;
+  return !(pieces(Pawn) & (RankBB[Rank1] | RankBB[Rank8])) &&
+         !(attackers_to(king_square(opposite_color(activeColor))) & pieces_of_color(activeColor));
+}
+
+bool Position::material_is_reachable() const {
   for (Color c = White; c <= Black; c++) {
-    if (piece_count(c, King) != 1)
-      return false;
     int promoted = 0;
     for (PieceType pt = Knight; pt <= Queen; pt++)
       promoted += piece_count(c, pt) > StartingCount[pt] ? piece_count(c, pt) - StartingCount[pt] : 0;
     if (piece_count(c, Pawn) + promoted > 8)
       return false;
   }
-  return !(pieces(Pawn) & (RankBB[Rank1] | RankBB[Rank8])) &&
-         !(attackers_to(king_square(opposite_color(activeColor))) & pieces_of_color(activeColor));
+  return true;
 }
 
 // A right whose king or rook is not where castling needs it cannot be used. Both sides
@@ -154,12 +158,13 @@ bool Position::from_fen(const std::string& fen) {
 
   build_castling_mask();
   drop_impossible_castling_rights();
-  // Judged on the placement alone, first: the packed scores of material no game can
-  // reach would overflow while the state is computed.
-  if (!is_playable())
+  // Material no game can reach would overflow the summed scores, so it is refused before
+  // the state is computed. Other unplayable placements still get their state: the material
+  // keys of endgame codes are read from such placements.
+  if (!material_is_reachable())
     return false;
   compute_state();
-  return true;
+  return is_playable();
 }
 
 std::string Position::to_fen() const {
