@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 
 namespace
@@ -70,12 +69,6 @@ std::string tame(const std::string& line)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Application::initialize();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

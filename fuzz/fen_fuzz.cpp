@@ -6,14 +6,7 @@
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
 #include "fuzz/fuzz_check.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Application::initialize();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,6 @@
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
 #include "fuzz/fuzz_check.h"
 
 namespace
@@ -23,12 +22,6 @@ const char* const Positions[] = {
 };
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Application::initialize();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -70,8 +70,6 @@ public:
   // promotions explain. Such a position must not be searched or moved in.
   bool from_fen(const std::string& fen);
   bool is_playable() const;
-  // No more pieces of each side than its pawns could have promoted to.
-  bool material_is_reachable() const;
   std::string to_fen() const;
   void print(UCI_Command& channel, Move m = MoveNone) const;
   void reset_game_ply();
@@ -182,6 +180,8 @@ private:
   void build_castling_mask();
   void drop_impossible_castling_rights();
   bool standard_castling_files() const;
+  // No more pieces of each side than its pawns could have promoted to.
+  bool material_is_reachable() const;
   void compute_state();
   void move_in_list(Square from, Square to);
   void remove_from_list(Square s);

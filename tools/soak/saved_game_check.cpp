@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine/protocol/application.h"
+#include "game/game.h"
 #include "tools/soak/game_record.h"
 
 namespace {
-
-// The game's own difficulty names (game/game.cpp); the game library needs SDL, so they are repeated.
-const char* const Difficulties[] = {"easy", "normal", "hard"};
 
 int bad(const std::string& file, const std::string& why) {
   std::printf("BAD %s: %s\n", file.c_str(), why.c_str());
@@ -53,8 +51,8 @@ int main(int argc, char** argv) {
     return bad(file, "first line is not \"side: white|black\": \"" + lines[0] + "\"");
   bool known = false;
   if (value_of(lines[1], "difficulty", difficulty))
-    for (const char* name : Difficulties)
-      known = known || difficulty == name;
+    for (int i = 0; eGame::difficulty_names[i]; i++)
+      known = known || difficulty == eGame::difficulty_names[i];
   if (!known)
     return bad(file, "second line is not \"difficulty: easy|normal|hard\": \"" + lines[1] + "\"");
   if (!value_of(lines[2], "moves", moves))
