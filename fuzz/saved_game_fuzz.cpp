@@ -6,14 +6,15 @@
 
 #include <chrono>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "engine/core/movegen.h"
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_file.h"
 #include "game/game.h"
-#include "tools/soak/game_record.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 
@@ -28,14 +29,22 @@ eGame* Game = nullptr;
 // The moves, one by one, are legal from the initial position.
 bool is_legal_game(const std::string& moves)
 {
-  GameRecord record;
-  std::istringstream words(moves);
-  for(std::string text; words >> text;)
+  Position pos;
+  FUZZ_CHECK(pos.from_fen(StartPosition));
+  StateInfo state;
+  size_t start = 0;
+  while(start < moves.size())
   {
-    const Move move = record.legal_move(text);
-    if(move == MoveNone)
+    size_t end = moves.find(' ', start);
+    if(end == std::string::npos)
+      end = moves.size();
+    const Move move = move_from_string(pos, moves.substr(start, end - start));
+    if(move == MoveNone || !move_is_legal(pos, move))
       return false;
-    record.play(move);
+    // Detached, the position keeps no pointer into the one reused state record.
+    pos.do_move(move, state);
+    pos.detach();
+    start = end + 1;
   }
   return true;
 }
