@@ -85,6 +85,7 @@ int main() {
   while (read_input_line(line)) {
     UCI_Command channel;
     channel.attach_sink(&output);
+    channel.uciConventions = true;
     // A "stop" or "ponderhit" that crossed the search's "bestmove" has nothing left to do.
     if (line == "stop" || line == "ponderhit")
       continue;

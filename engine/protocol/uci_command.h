@@ -37,6 +37,10 @@ public:
   void end_line();
   void attach_sink(LineSink* lineSink) { sink = lineSink; }
 
+  // Set by the standalone program: desktop GUIs expect strict UCI conventions there,
+  // while the game's channel keeps its own plain replies.
+  bool uciConventions = false;
+
   int readPos = 0;
   std::string input;
   std::string output;
