@@ -32,7 +32,7 @@ void set_position(UCI_Command& channel) {
     // A position that cannot be played would break the search: keep the old one.
     Position candidate(0);
     if (!candidate.from_fen(fen)) {
-      channel << "Illegal FEN: " << fen << endl;
+      channel << note << "Illegal FEN: " << fen << endl;
       return;
     }
     RootPosition.Create(candidate, 0);
@@ -55,15 +55,15 @@ void set_position(UCI_Command& channel) {
       if (RootPosition.get_state().halfmoveClock == 0)
         RootPosition.reset_game_ply();
     } else
-      channel << word << ": illegal move" << endl;
+      channel << note << word << ": illegal move" << endl;
   }
 
   if (RootPosition.is_mate())
-    channel << "mate" << endl;
+    channel << note << "mate" << endl;
   else if (RootPosition.is_check())
-    channel << "check" << endl;
+    channel << note << "check" << endl;
   else if (RootPosition.is_draw())
-    channel << "draw" << endl;
+    channel << note << "draw" << endl;
   RootPosition.detach();
 }
 
@@ -163,7 +163,8 @@ bool handle_command(UCI_Command& channel) {
     print_keys(channel);
   else if (verb == "perft")
     run_perft(channel);
-  else
-    channel << "Unknown command: " << verb << endl;
+  // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
+  else if (!(channel.uciConventions && (verb == "debug" || verb == "register")))
+    channel << note << "Unknown command: " << verb << endl;
   return true;
 }

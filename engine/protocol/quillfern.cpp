@@ -1,4 +1,5 @@
 // The engine as a standalone UCI program: commands on standard input, replies on standard output.
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,21 @@
 #include "engine/search/bench.h"
 
 namespace {
+
+// Words of a GUI's line may be separated by any run of blanks and tabs; the interpreter
+// splits on single spaces, so each line is handed on with its words joined by one space.
+std::string normalized(const std::string& line) {
+  std::string words;
+  std::size_t start = 0;
+  while ((start = line.find_first_not_of(" \t\r\v\f", start)) != std::string::npos) {
+    const std::size_t end = std::min(line.find_first_of(" \t\r\v\f", start), line.size());
+    if (!words.empty())
+      words += ' ';
+    words.append(line, start, end - start);
+    start = end;
+  }
+  return words;
+}
 
 // Standard input is read on a thread of its own so that "stop" reaches a running search;
 // the interpreter and the search stay on the main thread.
@@ -46,8 +62,10 @@ private:
   void read_all() {
     std::string line;
     while (std::getline(std::cin, line)) {
-      if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+      line = normalized(line);
+      // An empty line is no command at all.
+      if (line.empty())
+        continue;
       std::lock_guard<std::mutex> lock(mutex);
       lines.push_back(line);
       arrived.notify_one();

@@ -158,7 +158,7 @@ void set_option_value(UCI_Command& channel, const std::string& name, const std::
   const std::string text = value == "true" ? "1" : value == "false" ? "0" : value;
   const auto it = options.find(name);
   if (it == options.end()) {
-    channel << "No such option: " << name << endl;
+    channel << note << "No such option: " << name << endl;
     return;
   }
   if (accepts(it->second, text))

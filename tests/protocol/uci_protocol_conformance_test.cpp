@@ -1,0 +1,86 @@
+// The standalone program as desktop GUIs and match tools drive it: each case is a dialogue
+// through a pipe, the line beginnings its answer must hold in order, and those it must not hold.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/protocol/engine_process.h"
+
+namespace {
+
+struct Dialogue {
+  const char* name;
+  std::string input;
+  std::vector<std::string> expectedInOrder;
+  std::vector<std::string> forbiddenPrefixes;
+};
+
+bool is_uci_reply(const std::string& line) {
+  static const char* const Replies[] = {"id ", "option name ", "uciok", "readyok", "bestmove ", "info "};
+  for (const char* reply : Replies)
+    if (line.rfind(reply, 0) == 0)
+      return true;
+  return false;
+}
+
+void check(const Dialogue& d) {
+  const Session s = run_engine(d.input);
+  ASSERT_TRUE(WIFEXITED(s.status)) << d.name;
+  EXPECT_EQ(WEXITSTATUS(s.status), 0) << d.name;
+  const std::vector<std::string> lines = lines_of(s.output);
+  std::size_t next = 0;
+  for (const std::string& expected : d.expectedInOrder) {
+    while (next < lines.size() && lines[next].rfind(expected, 0) != 0)
+      next++;
+    EXPECT_LT(next, lines.size()) << d.name << ": no line [" << expected << "] in order in\n" << s.output;
+    next++;
+  }
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(is_uci_reply(line)) << d.name << ": [" << line << "]";
+    for (const std::string& prefix : d.forbiddenPrefixes)
+      EXPECT_NE(line.rfind(prefix, 0), 0u) << d.name << ": [" << line << "]";
+  }
+}
+
+void check_all(const std::vector<Dialogue>& dialogues) {
+  for (const Dialogue& d : dialogues)
+    check(d);
+}
+
+TEST(UciConformance, BlanksTabsAndEmptyLinesDoNotChangeMeaning) {
+  check_all({
+      {"leading space", " position startpos moves e2e4\nisready\n", {"readyok"}, {"info string"}},
+      {"tab and double spaces", "position\tstartpos  moves e2e4   e7e5\t\nisready\n", {"readyok"}, {"info string"}},
+      {"empty and blank lines", "\n   \n\t\nisready\n", {"readyok"}, {"info string"}},
+      {"spaced search",
+       "  position startpos moves  e2e4 \n go  depth 2 \n",
+       {"bestmove "},
+       {"info string"}},
+  });
+  // The moves really were played: the board shows them.
+  const Session s = run_engine("\tposition  startpos moves e2e4  e7e5 \nd\n");
+  EXPECT_NE(s.output.find("Fen is: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -"), std::string::npos)
+      << s.output;
+}
+
+TEST(UciConformance, EveryOtherReplyIsAnInfoString) {
+  check_all({
+      {"status words after position",
+       "position startpos moves f2f3 e7e5 g2g4 d8h4\nposition startpos moves e2e4 f7f6 d1h5\nisready\n",
+       {"info string mate", "info string check", "readyok"},
+       {}},
+      {"illegal move", "position startpos moves e2e5\n", {"info string e2e5: illegal move"}, {}},
+      {"illegal FEN", "position fen 9/8 w - -\n", {"info string Illegal FEN: 9/8 w - - "}, {}},
+      {"unknown option", "setoption name Nonsense value 1\n", {"info string No such option: Nonsense"}, {}},
+      {"unknown command", "xyzzy\n", {"info string Unknown command: xyzzy"}, {}},
+      {"debug and register are accepted",
+       "debug on\ndebug off\nregister later\nisready\n",
+       {"readyok"},
+       {"info string"}},
+  });
+}
+
+}  // namespace
