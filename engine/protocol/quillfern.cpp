@@ -11,6 +11,7 @@
 
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
 #include "engine/search/bench.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main() {
   StdoutSink output;
 
   Application::initialize();
+  use_desktop_options();
   set_input_source(&input);
   input.start();
 

@@ -6,6 +6,8 @@
 class UCI_Command;
 
 void init_uci_options();
+// The standalone program's wider ranges and extra options, on top of the game's table.
+void use_desktop_options();
 void print_uci_options(UCI_Command& channel);
 
 bool get_option_value_bool(const std::string& name);

@@ -83,4 +83,27 @@ TEST(UciConformance, EveryOtherReplyIsAnInfoString) {
   });
 }
 
+TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
+  check_all({
+      {"lower-case name takes effect", "setoption name multipv value 2\nposition startpos\ngo depth 3\n",
+       {"info multipv 2 ", "bestmove "}, {"info string"}},
+      {"out of range is clamped and said",
+       "setoption name Hash value 99999\nsetoption name MULTIPV value 0\nisready\n",
+       {"info string Hash value 99999 is out of range, set to 4096",
+        "info string MultiPV value 0 is out of range, set to 1", "readyok"},
+       {}},
+  });
+}
+
+TEST(UciConformance, DesktopSizedHashListedAfterTheGamesOptions) {
+  const Session s = run_engine("uci\n");
+  const std::vector<std::string> lines = lines_of(s.output);
+  EXPECT_EQ(count_prefixed(lines, "option name Hash type spin default 4 min 4 max 4096"), 1u) << s.output;
+  ASSERT_GE(lines.size(), 40u);
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "option name Use Search Log type check default false");
+  EXPECT_EQ(lines[39], "option name UCI_AnalyseMode type check default false");
+  EXPECT_EQ(lines.back(), "uciok");
+}
+
 }  // namespace
