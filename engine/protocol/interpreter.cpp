@@ -31,7 +31,7 @@ void set_position(UCI_Command& channel) {
       fen += token + " ";
     // A position that cannot be played would break the search: keep the old one.
     Position candidate(0);
-    if (!candidate.from_fen(fen)) {
+    if (!candidate.from_fen(fen, get_option_value_bool("UCI_Chess960"))) {
       channel << note << "Illegal FEN: " << fen << endl;
       return;
     }

@@ -83,6 +83,17 @@ TEST(UciConformance, EveryOtherReplyIsAnInfoString) {
   });
 }
 
+// With Chess960 on, K and Q of a FEN name the outermost rooks wherever they stand.
+TEST(UciConformance, XFenCastlingLettersInChess960) {
+  const std::string setup =
+      "setoption name UCI_Chess960 value true\n"
+      "position fen 1r2k1r1/pppppppp/8/8/8/8/PPPPPPPP/1R2K1R1 w KQkq - 0 1 moves e1g1\n";
+  check({"castling with the g-file rook", setup + "isready\n", {"readyok"}, {"info string"}});
+  const Session s = run_engine(setup + "d\n");
+  EXPECT_NE(s.output.find("Fen is: 1r2k1r1/pppppppp/8/8/8/8/PPPPPPPP/1R3RK1 b gb -\n"), std::string::npos)
+      << s.output;
+}
+
 TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
   check_all({
       {"lower-case name takes effect", "setoption name multipv value 2\nposition startpos\ngo depth 3\n",
