@@ -10,6 +10,7 @@
 #include "engine/eval/eval_info.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/book_location.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -137,8 +138,11 @@ bool handle_command(UCI_Command& channel) {
 
   if (verb == "quit")
     return false;
-  if (verb == "go")
+  if (verb == "go") {
+    if (channel.uciConventions)
+      locate_book(channel);
     return go(channel);
+  }
   if (verb == "uci") {
     channel << "id name " << engine_name() << "\nid author Ostrand\n";
     print_uci_options(channel);

@@ -198,6 +198,11 @@ std::string get_option_value_string(const std::string& name) {
   return o ? o->currentValue : std::string();
 }
 
+std::string get_option_default(const std::string& name) {
+  const Option* o = find_option(name, false);
+  return o ? o->defaultValue : std::string();
+}
+
 void set_option_value(UCI_Command& channel, const std::string& name, const std::string& value) {
   const std::string text = value == "true" ? "1" : value == "false" ? "0" : value;
   Option* option = find_option(name, channel.uciConventions);

@@ -117,4 +117,24 @@ TEST(UciConformance, DesktopSizedHashListedAfterTheGamesOptions) {
   EXPECT_EQ(lines.back(), "uciok");
 }
 
+// GUIs start engines from folders of their own; the default book is found all the same.
+TEST(UciConformance, DefaultBookFoundFromAnyWorkingDirectory) {
+  const Session s = run_engine("position startpos\ngo wtime 10000 btime 10000\n", "/");
+  const std::vector<std::string> lines = lines_of(s.output);
+  EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info depth"), 0u) << "searched instead of playing from the book:\n" << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info string"), 0u) << s.output;
+}
+
+TEST(UciConformance, MissingBookIsSaidOnceAtTheFirstSearch) {
+  const Session s = run_engine(
+      "setoption name Book File value /nonexistent/book.bin\nposition startpos\ngo depth 1\ngo depth 1\n"
+      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n",
+      "/");
+  const std::vector<std::string> lines = lines_of(s.output);
+  EXPECT_EQ(count_prefixed(lines, "info string Book file not found: /nonexistent/book.bin"), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info string"), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "bestmove "), 3u) << s.output;
+}
+
 }  // namespace
