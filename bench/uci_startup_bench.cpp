@@ -3,9 +3,6 @@
 //
 //   uci_startup_bench [runs] [engine program]    (defaults: 21 runs, the built quillfern)
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,46 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "tools/soak/uci_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from the fork to the end of the "uciok" line; negative when it never came.
+constexpr int UciokTimeoutMs = 10000;
+constexpr int QuitTimeoutMs = 2000;
+
+// Milliseconds from the launch to the "uciok" line; negative when it never came.
 double launch_to_uciok(const char* program) {
-  int toEngine[2], fromEngine[2];
-  if (pipe(toEngine) != 0 || pipe(fromEngine) != 0)
-    return -1;
   const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(toEngine[0], STDIN_FILENO);
-    dup2(fromEngine[1], STDOUT_FILENO);
-    close(toEngine[1]);
-    close(fromEngine[0]);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(toEngine[0]);
-  close(fromEngine[1]);
-  const std::string uci = "uci\n";
-  double elapsed = -1;
-  if (write(toEngine[1], uci.data(), uci.size()) == static_cast<ssize_t>(uci.size())) {
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fromEngine[0], buffer, sizeof buffer)) > 0;) {
-      output.append(buffer, static_cast<std::size_t>(n));
-      if (output.find("uciok\n") != std::string::npos) {
-        elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        break;
-      }
-    }
-  }
-  const std::string quit = "quit\n";
-  if (write(toEngine[1], quit.data(), quit.size()) < 0)
-    elapsed = -1;
-  close(toEngine[1]);
-  close(fromEngine[0]);
-  waitpid(pid, nullptr, 0);
+  UciProcess engine(program);
+  std::string line;
+  if (!engine.send("uci") || engine.wait_for("uciok", line, UciokTimeoutMs) != UciProcess::Line)
+    return -1;
+  const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  engine.quit(QuitTimeoutMs);
   return elapsed;
 }
 
