@@ -33,7 +33,7 @@ void set_position(UCI_Command& channel) {
     // A position that cannot be played would break the search: keep the old one.
     Position candidate(0);
     if (!candidate.from_fen(fen, get_option_value_bool("UCI_Chess960"))) {
-      channel << note << "Illegal FEN: " << fen << endl;
+      channel << note << "Illegal FEN: " << fen.substr(0, fen.find_last_not_of(' ') + 1) << endl;
       return;
     }
     RootPosition.Create(candidate, 0);

@@ -40,6 +40,8 @@ void check(const Dialogue& d) {
   }
   for (const std::string& line : lines) {
     EXPECT_TRUE(is_uci_reply(line)) << d.name << ": [" << line << "]";
+    const bool infoString = line.rfind("info string", 0) == 0;
+    EXPECT_FALSE(infoString && line.back() == ' ') << d.name << ": [" << line << "]";
     for (const std::string& prefix : d.forbiddenPrefixes)
       EXPECT_NE(line.rfind(prefix, 0), 0u) << d.name << ": [" << line << "]";
   }
@@ -73,7 +75,7 @@ TEST(UciConformance, EveryOtherReplyIsAnInfoString) {
        {"info string mate", "info string check", "readyok"},
        {}},
       {"illegal move", "position startpos moves e2e5\n", {"info string e2e5: illegal move"}, {}},
-      {"illegal FEN", "position fen 9/8 w - -\n", {"info string Illegal FEN: 9/8 w - - "}, {}},
+      {"illegal FEN", "position fen 9/8 w - -\n", {"info string Illegal FEN: 9/8 w - -"}, {}},
       {"unknown option", "setoption name Nonsense value 1\n", {"info string No such option: Nonsense"}, {}},
       {"unknown command", "xyzzy\n", {"info string Unknown command: xyzzy"}, {}},
       {"debug and register are accepted",
@@ -92,6 +94,16 @@ TEST(UciConformance, XFenCastlingLettersInChess960) {
   const Session s = run_engine(setup + "d\n");
   EXPECT_NE(s.output.find("Fen is: 1r2k1r1/pppppppp/8/8/8/8/PPPPPPPP/1R3RK1 b gb -\n"), std::string::npos)
       << s.output;
+}
+
+// The debugging commands are for people at a terminal and keep their plain output.
+TEST(UciConformance, DebuggingCommandsKeepPlainOutput) {
+  const Session s = run_engine("position startpos\nd\nperft 1\nkey\neval\n");
+  const std::vector<std::string> lines = lines_of(s.output);
+  for (const char* plain : {"Fen is: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "Nodes 20", "key: ",
+                            "Full eval: "})
+    EXPECT_EQ(count_prefixed(lines, plain), 1u) << plain << " in\n" << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info string"), 0u) << s.output;
 }
 
 TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
