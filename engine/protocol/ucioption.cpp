@@ -23,6 +23,8 @@ struct Option {
   int minValue = 0;
   int maxValue = 0;
   std::vector<std::string> comboValues;
+  // Listed only to the standalone program; the game's listing stays as it is.
+  bool standaloneOnly = false;
 
   Option() = default;
 
@@ -86,6 +88,9 @@ void load_defaults(OptionsMap& o) {
   add(o, "MultiPV", Option(1, 1, 500));
   add(o, "UCI_Chess960", Option(false, CHECK));
   add(o, "UCI_AnalyseMode", Option(false, CHECK));
+  // Kept back from the clock for the time the interface and the pipes take, in ms.
+  add(o, "Move Overhead", Option(30, 0, 5000));
+  o["Move Overhead"].standaloneOnly = true;
 
   for (auto& entry : o)
     entry.second.name = entry.first;
@@ -126,6 +131,8 @@ void print_uci_options(UCI_Command& channel) {
             [](const Option* a, const Option* b) { return a->idx < b->idx; });
 
   for (const Option* o : listing) {
+    if (o->standaloneOnly && !channel.uciConventions)
+      continue;
     channel << "\noption name " << o->name << " type " << OptionTypeNames[o->type];
     if (o->type == CHECK)
       channel << " default " << (o->defaultValue == "1" ? "true" : "false");
