@@ -14,6 +14,7 @@
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
+#include "engine/search/search_input.h"
 
 Position RootPosition(0);
 
@@ -90,8 +91,16 @@ void run_perft(UCI_Command& channel) {
   Position pos;
   pos.Create(RootPosition, 0);
   const int t0 = get_system_time();
-  const uint64_t nodes = perft(pos, Depth(plies * DepthPerPly));
+  uint64_t nodes;
+  {
+    SearchChannelScope channelScope(channel);
+    nodes = perft(pos, Depth(plies * DepthPerPly));
+  }
   const int elapsed = get_system_time() - t0;
+  if (AbortSearch) {
+    channel << "perft stopped after " << static_cast<unsigned long long>(nodes) << " nodes" << endl;
+    return;
+  }
   // A run faster than the clock's resolution reports its node count as the rate.
   const uint64_t rate = elapsed > 0 ? uint64_t(nodes / (elapsed / 1000.0)) : nodes;
   channel << "\nNodes " << static_cast<unsigned long long>(nodes) << "\nTime (ms) " << elapsed << "\nNodes/second "
@@ -165,8 +174,10 @@ bool handle_command(UCI_Command& channel) {
     print_evaluation(channel);
   else if (verb == "key")
     print_keys(channel);
-  else if (verb == "perft")
+  else if (verb == "perft") {
     run_perft(channel);
+    return !Quit;
+  }
   // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
   else if (!(channel.uciConventions && (verb == "debug" || verb == "register")))
     channel << note << "Unknown command: " << verb << endl;

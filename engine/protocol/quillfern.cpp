@@ -1,5 +1,6 @@
 // The engine as a standalone UCI program: commands on standard input, replies on standard output.
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +40,8 @@ public:
     std::thread([this] { read_all(); }).detach();
   }
 
-  bool line_pending() override {
-    std::lock_guard<std::mutex> lock(mutex);
-    return !lines.empty() || finished;
-  }
+  // The search asks about every millisecond: a flag, no lock.
+  bool line_pending() override { return pending.load(std::memory_order_acquire); }
 
   bool next_line(std::string& line) override {
     std::unique_lock<std::mutex> lock(mutex);
@@ -51,12 +50,14 @@ public:
       return false;
     line = std::move(lines.front());
     lines.pop_front();
+    update_pending();
     return true;
   }
 
   void unread_line(const std::string& line) override {
     std::lock_guard<std::mutex> lock(mutex);
     lines.push_front(line);
+    update_pending();
   }
 
 private:
@@ -69,17 +70,23 @@ private:
         continue;
       std::lock_guard<std::mutex> lock(mutex);
       lines.push_back(line);
+      update_pending();
       arrived.notify_one();
     }
     std::lock_guard<std::mutex> lock(mutex);
     finished = true;
+    update_pending();
     arrived.notify_one();
   }
+
+  // Called with the mutex held.
+  void update_pending() { pending.store(!lines.empty() || finished, std::memory_order_release); }
 
   std::mutex mutex;
   std::condition_variable arrived;
   std::deque<std::string> lines;
   bool finished = false;
+  std::atomic<bool> pending{false};
 };
 
 class StdoutSink : public LineSink {

@@ -97,6 +97,8 @@ void load_defaults(OptionsMap& o) {
 // only desktop GUIs need are listed after the game's.
 void load_desktop_options(OptionsMap& o) {
   add(o, "Hash", Option(4, 4, 4096));
+  // Kept back from the clock for the time the interface and the pipes take, in ms.
+  add(o, "Move Overhead", Option(30, 0, 5000));
 }
 
 bool same_name_ignoring_case(const std::string& a, const std::string& b) {
