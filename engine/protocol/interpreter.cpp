@@ -10,6 +10,7 @@
 #include "engine/eval/eval_info.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/game_queries.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -163,7 +164,7 @@ bool handle_command(UCI_Command& channel) {
     print_keys(channel);
   else if (verb == "perft")
     run_perft(channel);
-  else
+  else if (!handle_game_query(verb, channel))
     channel << "Unknown command: " << verb << endl;
   return true;
 }

@@ -58,14 +58,6 @@ void load_search_options() {
   Chess960 = get_option_value_bool("UCI_Chess960");
 }
 
-// The book answers only searches under time management; a plain "go" in the opening.
-Move book_move(const Position& pos) {
-  const std::string fileName = get_option_value_string("Book File");
-  if (fileName != OpeningBook.file_name())
-    OpeningBook.open(fileName);
-  return OpeningBook.get_move(pos, get_option_value_bool("Best Book Move"));
-}
-
 // "isready" arriving during the search is answered on the search's channel.
 class SearchChannelScope {
 public:
@@ -130,7 +122,7 @@ bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Co
   // 2. Without an explicit limit the clock decides.
   UseTimeManagement = !ExactMaxTime && !MaxDepth && !MaxNodes && !InfiniteSearch;
 
-  // 3. A book move is played without searching.
+  // 3. A book move is played without searching; the book answers only searches under time management.
   if (UseTimeManagement && get_option_value_bool("OwnBook")) {
     const Move bookMove = book_move(pos);
     if (bookMove != MoveNone) {
