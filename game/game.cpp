@@ -17,7 +17,8 @@ const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullpt
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
     splash(nullptr), menu(nullptr), playerMove(), engineMove(), plyCount(0), gameResult(ResultNone),
-    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0)
+    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0),
+    restoring(false), storeAllowed(true)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();

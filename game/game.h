@@ -50,6 +50,8 @@ public:
 
   void Store();
   void Load();
+  // Appends the finished game to the players' PGN file.
+  void RecordFinishedGame();
 
   xUi::eDesktop* desktop;
   xUi::eBoard* boardView;
@@ -69,6 +71,12 @@ public:
   bool skipUpdate;
   char savedCursor[3];
   int32_t difficulty;
+  // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
+  std::string outcome;
+  // Set while a stored game is replayed: its end was recorded when it was played.
+  bool restoring;
+  // Cleared when a saved game that could not be read could not be copied aside either.
+  bool storeAllowed;
 
   static const char* const difficulty_names[];
 };
