@@ -108,7 +108,9 @@ int main(int, char**)
   }
   eGame* game = new eGame;
   Loop(*game);
+  // A game that could not start ends apart from a display that could not open (1).
+  const int status = game->failure.empty() ? 0 : 2;
   delete game;
   CloseDisplay();
-  return 0;
+  return status;
 }

@@ -4,6 +4,7 @@
 #include "engine/protocol/application.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/font.h"
 #include "ui/picture.h"
 
 namespace
@@ -26,7 +27,7 @@ eGame::eGame()
 
 eGame::~eGame()
 {
-  if(stage >= StageSplashHold)
+  if(stage >= StageSplashHold && failure.empty())
   {
     Application::free_resources();
     Store();
@@ -52,10 +53,17 @@ bool eGame::Update()
   switch(stage)
   {
   case StageSplash:
+    if(!xUi::eDialog::font->fault.empty())
+    {
+      Fail(xUi::eDialog::font->fault);
+      break;
+    }
     splash = xUi::Picture("res/splash.png", ePoint2(320, 240));
     desktop->children.push_back(splash);
     desktop->valid = false;
     stage = StageSplashShown;
+    if(!static_cast<xUi::ePicture*>(splash)->fault.empty())
+      Fail(static_cast<xUi::ePicture*>(splash)->fault);
     break;
   case StageSplashShown:
     // This pass lets the main loop paint the splash before the long start-up.
@@ -64,7 +72,8 @@ bool eGame::Update()
   case StageInit:
     stamp = Clock();
     Init();
-    stage = StageSplashHold;
+    if(failure.empty())
+      stage = StageSplashHold;
     break;
   case StageSplashHold:
     if(Clock() - stamp < SplashHold)
@@ -80,6 +89,8 @@ bool eGame::Update()
   case StagePlay:
     UpdateMove();
     break;
+  case StageFailed:
+    break;
   default:
     return false;
   }
@@ -90,6 +101,14 @@ void eGame::Init()
 {
   boardView = new xUi::eBoard;
   boardView->Create();
+  if(!boardView->fault.empty())
+  {
+    const std::string fault = boardView->fault;
+    delete boardView;
+    boardView = nullptr;
+    Fail(fault);
+    return;
+  }
   statusTop = new xUi::eDialog;
   statusTop->Create();
   statusTop->topLeft = ePoint2(240, 0);

@@ -16,7 +16,7 @@ class eBoard;
 class eGame
 {
 public:
-  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit };
+  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
   enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo };
   enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
   // What ApplyCell did with a chosen cell.
@@ -39,6 +39,9 @@ public:
   void OpenMenu();
   void UpdateMenu();
   void CloseDialog(xUi::eDialog** slot);
+  // A picture the game cannot do without is missing or damaged: says so on stderr and,
+  // when the font could be read, on screen until a key is pressed; nothing is stored.
+  void Fail(const std::string& why);
 
   int ApplyCell(const char* cell);
   // Plays move text through the engine; null hands the turn to the engine.
@@ -75,6 +78,8 @@ public:
   std::string outcome;
   // Set while a stored game is replayed: its end was recorded when it was played.
   bool restoring;
+  // Why the game could not start; empty when it did.
+  std::string failure;
   // Cleared when a saved game that could not be read could not be copied aside either.
   bool storeAllowed;
 

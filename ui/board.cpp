@@ -52,8 +52,11 @@ eBoard::eBoard()
     cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
 {
   std::fill(squares.data, squares.data + 64, -1);
-  ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4);
-  ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4);
+  std::string cellFault;
+  ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4, &fault);
+  ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4, &cellFault);
+  if(fault.empty())
+    fault = cellFault;
 }
 
 eBoard::~eBoard() {}

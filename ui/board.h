@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/dialog.h"
 
@@ -41,6 +42,8 @@ public:
   bool blinkOn;
   bool flipped; // shown from Black's side: rank 1 at the top, file h at the left
   int32_t blinkTime;
+  // Why a sprite sheet could not be read; empty when both were.
+  std::string fault;
 };
 
 } // namespace xUi

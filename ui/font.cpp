@@ -31,7 +31,7 @@ ePoint2 GlyphCell(char c)
 
 eFont::eFont() : sheet(SheetWidth, SheetHeight)
 {
-  ReadPNG("res/font_monospace_14.png", sheet.data, SheetWidth, SheetHeight, 1);
+  ReadPNG("res/font_monospace_14.png", sheet.data, SheetWidth, SheetHeight, 1, &fault);
 }
 
 int eFont::DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const
