@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/point2.h"
+
 namespace xUi
 {
 class eDesktop;
@@ -31,6 +33,8 @@ public:
   bool Update();
   // Handles one command character; true when it was consumed.
   bool Command(char c);
+  // A mouse click or tap at a frame pixel.
+  void Click(const ePoint2& pixel);
   bool Finished() const;
 
   // Start-up, during the splash: views, engine tables, new game, saved game.

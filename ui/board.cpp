@@ -191,6 +191,16 @@ void eBoard::Paint(eBuffer<eRGBA>& frame)
   }
 }
 
+std::string eBoard::CellAt(const ePoint2& pixel) const
+{
+  const int k = (pixel.x - BoardOrigin) / CellSize, b = (pixel.y - BoardOrigin) / CellSize;
+  if(pixel.x < BoardOrigin || pixel.y < BoardOrigin || k > 7 || b > 7)
+    return "";
+  const int row = flipped ? 7 - b : b;
+  const int column = flipped ? 7 - k : k;
+  return { char('a' + column), char('8' - row) };
+}
+
 void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCellView view, signed char piece) const
 {
   const ePoint2 cell(CellSize * view, dark ? CellSize : 0);

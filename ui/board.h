@@ -29,6 +29,8 @@ public:
   void Position(const char* placement);
   void Cursor(const char* cell);
   void Selected(const char* cell);
+  // The cell under a frame pixel, seen as the board is shown; empty off the cells.
+  std::string CellAt(const ePoint2& pixel) const;
   // Index into "KQRNBPkqrnbp" of the piece on the cell, -1 when empty;
   // a null cell means the selected one.
   signed char Piece(const char* cell) const;
