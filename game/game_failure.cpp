@@ -7,7 +7,8 @@
 namespace
 {
 
-const int Columns = 320 / xUi::eFont::GlyphWidth;
+const int Margin = 4;
+const int Columns = (320 - 2 * Margin) / xUi::eFont::GlyphWidth;
 
 // The text in lines of at most Columns characters, broken at spaces where it can be.
 std::string Wrapped(const std::string& text)
@@ -53,7 +54,8 @@ void eGame::Fail(const std::string& why)
   desktop->current = nullptr;
   xUi::eDialog* message = new xUi::eDialog;
   message->Create();
-  message->bottomRight = ePoint2(320, 240);
+  message->topLeft = ePoint2(Margin, Margin);
+  message->bottomRight = ePoint2(320 - Margin, 240 - Margin);
   message->Text(Wrapped("Varnok Chess cannot start: " + why) + "\n\nPress any key to quit.");
   desktop->Insert(message);
   stage = StageFailed;
