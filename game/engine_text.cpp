@@ -1,7 +1,5 @@
 #include "game/engine_text.h"
 
-#include <cstdlib>
-
 #include "engine/protocol/uci_command.h"
 #include "game/game.h"
 
@@ -12,17 +10,25 @@ std::string AskEngine(const std::string& line)
   return channel.Execute(line);
 }
 
-int ResultOfReply(const std::string& reply)
+std::string OutcomeWords(const std::string& outcomeReply)
 {
-  static const struct
-  {
-    const char* word;
-    int result;
-  } words[] = { { "mate", eGame::ResultMate }, { "check", eGame::ResultCheck }, { "draw", eGame::ResultDraw } };
-  for(const auto& w : words)
-    if(reply.find(w.word) != std::string::npos)
-      return w.result;
-  return eGame::ResultNone;
+  const std::string label = "outcome ";
+  if(outcomeReply.compare(0, label.size(), label) != 0)
+    return "";
+  const std::string words = outcomeReply.substr(label.size(), outcomeReply.find('\n') - label.size());
+  return words == "none" ? "" : words;
+}
+
+int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply)
+{
+  const std::string words = OutcomeWords(outcomeReply);
+  if(words == "checkmate")
+    return eGame::ResultMate;
+  if(words == "stalemate")
+    return eGame::ResultStalemate;
+  if(words.compare(0, 5, "draw ") == 0)
+    return eGame::ResultDraw;
+  return moveReply.find("check") != std::string::npos ? eGame::ResultCheck : eGame::ResultNone;
 }
 
 bool PlacementOfDiagram(const std::string& reply, std::string& placement)
@@ -53,21 +59,17 @@ bool BestMoveOfReply(const std::string& reply, std::string& move)
   return move.size() >= 4;
 }
 
-std::string GoCommand(int plyCount, int difficulty)
+bool BookMoveOfReply(const std::string& reply, std::string& move)
 {
-  // The book and a short search answer the opening; later the depth sets the strength.
-  static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
-  if(plyCount <= 10)
-    return "go";
-  return std::string("go") + depths[difficulty];
+  const std::string label = "bookmove ";
+  if(reply.compare(0, label.size(), label) != 0)
+    return false;
+  move = reply.substr(label.size(), reply.find('\n') - label.size());
+  return move != "none" && move.size() >= 4 && move.size() <= 5;
 }
 
-bool LegalMoveCount(const std::string& perftReply, int& count)
+std::string GoCommand(int difficulty)
 {
-  const std::string label = "\nNodes ";
-  const size_t start = perftReply.find(label);
-  if(start == std::string::npos)
-    return false;
-  count = std::atoi(perftReply.c_str() + start + label.size());
-  return true;
+  static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
+  return std::string("go") + depths[difficulty];
 }

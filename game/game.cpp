@@ -4,6 +4,7 @@
 #include "engine/protocol/application.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/font.h"
 #include "ui/picture.h"
 
 namespace
@@ -17,7 +18,8 @@ const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullpt
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
     splash(nullptr), menu(nullptr), playerMove(), engineMove(), plyCount(0), gameResult(ResultNone),
-    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0)
+    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0),
+    restoring(false), storeAllowed(true)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -25,7 +27,7 @@ eGame::eGame()
 
 eGame::~eGame()
 {
-  if(stage >= StageSplashHold)
+  if(stage >= StageSplashHold && failure.empty())
   {
     Application::free_resources();
     Store();
@@ -51,10 +53,17 @@ bool eGame::Update()
   switch(stage)
   {
   case StageSplash:
+    if(!xUi::eDialog::font->fault.empty())
+    {
+      Fail(xUi::eDialog::font->fault);
+      break;
+    }
     splash = xUi::Picture("res/splash.png", ePoint2(320, 240));
     desktop->children.push_back(splash);
     desktop->valid = false;
     stage = StageSplashShown;
+    if(!static_cast<xUi::ePicture*>(splash)->fault.empty())
+      Fail(static_cast<xUi::ePicture*>(splash)->fault);
     break;
   case StageSplashShown:
     // This pass lets the main loop paint the splash before the long start-up.
@@ -63,7 +72,8 @@ bool eGame::Update()
   case StageInit:
     stamp = Clock();
     Init();
-    stage = StageSplashHold;
+    if(failure.empty())
+      stage = StageSplashHold;
     break;
   case StageSplashHold:
     if(Clock() - stamp < SplashHold)
@@ -79,6 +89,8 @@ bool eGame::Update()
   case StagePlay:
     UpdateMove();
     break;
+  case StageFailed:
+    break;
   default:
     return false;
   }
@@ -89,6 +101,14 @@ void eGame::Init()
 {
   boardView = new xUi::eBoard;
   boardView->Create();
+  if(!boardView->fault.empty())
+  {
+    const std::string fault = boardView->fault;
+    delete boardView;
+    boardView = nullptr;
+    Fail(fault);
+    return;
+  }
   statusTop = new xUi::eDialog;
   statusTop->Create();
   statusTop->topLeft = ePoint2(240, 0);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/point2.h"
+
 namespace xUi
 {
 class eDesktop;
@@ -16,7 +18,7 @@ class eBoard;
 class eGame
 {
 public:
-  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit };
+  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
   enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo };
   enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
   // What ApplyCell did with a chosen cell.
@@ -31,6 +33,8 @@ public:
   bool Update();
   // Handles one command character; true when it was consumed.
   bool Command(char c);
+  // A mouse click or tap at a frame pixel.
+  void Click(const ePoint2& pixel);
   bool Finished() const;
 
   // Start-up, during the splash: views, engine tables, new game, saved game.
@@ -39,6 +43,9 @@ public:
   void OpenMenu();
   void UpdateMenu();
   void CloseDialog(xUi::eDialog** slot);
+  // A picture the game cannot do without is missing or damaged: says so on stderr and,
+  // when the font could be read, on screen until a key is pressed; nothing is stored.
+  void Fail(const std::string& why);
 
   int ApplyCell(const char* cell);
   // Plays move text through the engine; null hands the turn to the engine.
@@ -50,6 +57,8 @@ public:
 
   void Store();
   void Load();
+  // Appends the finished game to the players' PGN file.
+  void RecordFinishedGame();
 
   xUi::eDesktop* desktop;
   xUi::eBoard* boardView;
@@ -69,6 +78,14 @@ public:
   bool skipUpdate;
   char savedCursor[3];
   int32_t difficulty;
+  // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
+  std::string outcome;
+  // Set while a stored game is replayed: its end was recorded when it was played.
+  bool restoring;
+  // Why the game could not start; empty when it did.
+  std::string failure;
+  // Cleared when a saved game that could not be read could not be copied aside either.
+  bool storeAllowed;
 
   static const char* const difficulty_names[];
 };

@@ -30,9 +30,16 @@ void eGame::UpdateMove()
   {
   case EngineThinking:
   {
-    const std::string reply = AskEngine(GoCommand(plyCount, difficulty));
+    // The book answers at every level; without a book move the difficulty sets the depth.
     std::string move;
-    if(BestMoveOfReply(reply, move))
+    std::string reply = AskEngine("bookmove");
+    bool found = BookMoveOfReply(reply, move);
+    if(!found)
+    {
+      reply = AskEngine(GoCommand(difficulty));
+      found = BestMoveOfReply(reply, move);
+    }
+    if(found)
     {
       std::strcpy(engineMove, move.c_str());
       boardView->Selected(move.substr(0, 2).c_str());

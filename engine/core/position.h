@@ -158,6 +158,8 @@ public:
   int see(Move m) const;
   int see_sign(Move m) const;
   bool is_draw() const;
+  // How often the current position stood on the board before, since the last irreversible move.
+  int repetitions() const;
   bool is_mate() const;
   bool has_mate_threat(Color c);
 

@@ -11,6 +11,7 @@
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/book_location.h"
+#include "engine/protocol/game_queries.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -179,7 +180,7 @@ bool handle_command(UCI_Command& channel) {
     return !Quit;
   }
   // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
-  else if (!(channel.uciConventions && (verb == "debug" || verb == "register")))
+  else if (!handle_game_query(verb, channel) && !(channel.uciConventions && (verb == "debug" || verb == "register")))
     channel << note << "Unknown command: " << verb << endl;
   return true;
 }

@@ -59,14 +59,6 @@ void load_search_options() {
   Chess960 = get_option_value_bool("UCI_Chess960");
 }
 
-// The book answers only searches under time management; a plain "go" in the opening.
-Move book_move(const Position& pos) {
-  const std::string fileName = get_option_value_string("Book File");
-  if (fileName != OpeningBook.file_name())
-    OpeningBook.open(fileName);
-  return OpeningBook.get_move(pos, get_option_value_bool("Best Book Move"));
-}
-
 // The words that start a limit; the standalone program ends a "searchmoves" list at any of them.
 bool is_go_keyword(const std::string& word) {
   static const char* const Keywords[] = {"searchmoves", "ponder", "wtime",    "btime", "winc",     "binc",
