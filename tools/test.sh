@@ -2,8 +2,8 @@
 # Sets everything up and runs every test: an optimised build with validity checks;
 # the same tests (the slow ones aside) under the address and undefined-behaviour
 # sanitizers; the engine, the game and their tests cross-built for the handheld's
-# 32-bit ARM and run under user-mode QEMU (all but the test in a real X window);
-# then a short libFuzzer run of every fuzz target.
+# 32-bit ARM and run under user-mode QEMU (all but the test in a real X window),
+# and the handheld bundle for 32-bit MIPS; then a short libFuzzer run of every fuzz target.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON
@@ -13,4 +13,5 @@ tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=
 tools/setup.sh build/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON
 (cd build/armhf && ctest --output-on-failure -j 2 -LE e2e)
+tools/bundle.sh mipsel-linux-gnu
 tools/fuzz.sh 15
