@@ -12,13 +12,11 @@ root="/opt/varnok-sysroot/$arch"
 [ -f "$root/.complete" ] && exit 0
 if [ "$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi
 
-if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-  $sudo dpkg --add-architecture "$arch"
-  $sudo apt-get update -qq
-fi
+dpkg --print-foreign-architectures | grep -qx "$arch" || $sudo dpkg --add-architecture "$arch"
+$sudo apt-get update -qq
 runtime="libsdl1.2debian:$arch libpng16-16:$arch libstdc++6:$arch"
 headers="libsdl1.2-dev:$arch libpng-dev:$arch zlib1g-dev:$arch"
-# Where a dependency has alternatives the first one is taken (libsystemd0, not libelogind0).
+# Of the alternatives "libsystemd0 | libelogind0" the first is enough.
 loaded=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
            --no-replaces --no-enhances $runtime | grep '^[a-z]' | grep -v '^libelogind' | sort -u)
 
