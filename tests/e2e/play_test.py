@@ -2,7 +2,8 @@
 engine, the menu, quitting with the game saved, then the saved game restored and
 stored again when the program is told to quit by the system.
 
-Usage: play_test.py <varnok-chess executable> <res directory>
+Usage: play_test.py [runner...] <varnok-chess executable> <res directory>
+A cross-built game is started through its runner (the emulator of its CPU).
 Screens are checked by comparing pixels at known places with the game's own pictures.
 """
 
@@ -121,9 +122,9 @@ class VirtualDisplay:
 
 
 class Game:
-    def __init__(self, program, workdir, display):
+    def __init__(self, command, workdir, display):
         self.env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
-        self.process = subprocess.Popen([program], cwd=workdir, env=self.env)
+        self.process = subprocess.Popen(command, cwd=workdir, env=self.env)
         self.window = None
 
     def tool(self, *args):
@@ -196,9 +197,9 @@ def saved_game(workdir):
         return f.read()
 
 
-def play_first_move(program, workdir, display, expected):
+def play_first_move(command, workdir, display, expected):
     """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         splash_points = [(x, y) for x in range(5, WIDTH, 45) for y in range(5, HEIGHT, 35)]
@@ -241,9 +242,9 @@ def play_first_move(program, workdir, display, expected):
     return saved
 
 
-def resume_and_terminate(program, workdir, display, expected, saved):
+def resume_and_terminate(command, workdir, display, expected, saved):
     """The saved game comes back on the board; a quit event from the system stores it again."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -261,14 +262,15 @@ def resume_and_terminate(program, workdir, display, expected, saved):
 
 
 def main():
-    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
     workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
     shutil.copytree(res, os.path.join(workdir, "res"))
     display = VirtualDisplay()
     try:
-        saved = play_first_move(program, workdir, display.name, expected)
-        resume_and_terminate(program, workdir, display.name, expected, saved)
+        saved = play_first_move(command, workdir, display.name, expected)
+        resume_and_terminate(command, workdir, display.name, expected, saved)
         print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event"
               % saved.split()[-1])
     finally:
