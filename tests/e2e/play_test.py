@@ -4,7 +4,8 @@ stored again when the program is told to quit by the system; a saved game with C
 line ends restored exactly; a move made with mouse clicks in the 2x window; a missing
 picture named on stderr and on screen, ending with status 2 and the saved game untouched.
 
-Usage: play_test.py <varnok-chess executable> <res directory>
+Usage: play_test.py [runner...] <varnok-chess executable> <res directory>
+A cross-built game is started through its runner (the emulator of its CPU).
 Screens are checked by comparing pixels at known places with the game's own pictures.
 """
 
@@ -125,10 +126,10 @@ class VirtualDisplay:
 
 
 class Game:
-    def __init__(self, program, workdir, display, scale=1):
+    def __init__(self, command, workdir, display, scale=1):
         self.env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
         self.scale = scale
-        arguments = [program] + (["--scale", str(scale)] if scale > 1 else [])
+        arguments = list(command) + (["--scale", str(scale)] if scale > 1 else [])
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(arguments, cwd=workdir, env=self.env, stderr=self.errors)
         self.window = None
@@ -218,9 +219,9 @@ def saved_game(workdir):
         return f.read()
 
 
-def play_first_move(program, workdir, display, expected):
+def play_first_move(command, workdir, display, expected):
     """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         splash_points = [(x, y) for x in range(5, WIDTH, 45) for y in range(5, HEIGHT, 35)]
@@ -263,9 +264,9 @@ def play_first_move(program, workdir, display, expected):
     return saved
 
 
-def resume_and_terminate(program, workdir, display, expected, saved):
+def resume_and_terminate(command, workdir, display, expected, saved):
     """The saved game comes back on the board; a quit event from the system stores it again."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -297,14 +298,14 @@ def occupied_cells(moves):
     return board
 
 
-def restore_crlf_game(program, workdir, display, expected):
+def restore_crlf_game(command, workdir, display, expected):
     """A CRLF saved game comes back exactly: side, position, and the clean file stored again."""
     moves = ("e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 c1e3 e7e5 d4b3 c8e6 f2f3 f8e7 d1d2 e8g8 "
              "e1c1 b8d7 g2g4 b7b5 g4g5")
     with open(os.path.join(workdir, "varnok-chess.cfg"), "wb") as f:
         f.write(("Side: black\r\ndifficulty: hard\r\nmoves: " + moves + " \r\n").encode())
     occupied = occupied_cells(moves)
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -332,10 +333,10 @@ def restore_crlf_game(program, workdir, display, expected):
         fail("a readable saved game was kept aside as damaged")
 
 
-def click_a_move(program, workdir, display, expected):
+def click_a_move(command, workdir, display, expected):
     """In the 2x window, clicks on e2 and e4 play the move and the engine answers."""
     os.remove(os.path.join(workdir, "varnok-chess.cfg"))
-    game = Game(program, workdir, display, scale=2)
+    game = Game(command, workdir, display, scale=2)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -355,13 +356,13 @@ def click_a_move(program, workdir, display, expected):
         fail("the clicked move was not stored: %r" % saved_game(workdir))
 
 
-def missing_picture(program, workdir, display):
+def missing_picture(command, workdir, display):
     """Without the board picture the game names it on stderr and on screen, then ends with status 2."""
     picture = os.path.join(workdir, "res", "chess_board.png")
     kept = picture + ".away"
     os.rename(picture, kept)
     saved = saved_game(workdir)
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         game.wait_for("the message on screen", lambda shot: sum(
@@ -379,17 +380,18 @@ def missing_picture(program, workdir, display):
 
 
 def main():
-    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
     workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
     shutil.copytree(res, os.path.join(workdir, "res"))
     display = VirtualDisplay()
     try:
-        saved = play_first_move(program, workdir, display.name, expected)
-        resume_and_terminate(program, workdir, display.name, expected, saved)
-        restore_crlf_game(program, workdir, display.name, expected)
-        click_a_move(program, workdir, display.name, expected)
-        missing_picture(program, workdir, display.name)
+        saved = play_first_move(command, workdir, display.name, expected)
+        resume_and_terminate(command, workdir, display.name, expected, saved)
+        restore_crlf_game(command, workdir, display.name, expected)
+        click_a_move(command, workdir, display.name, expected)
+        missing_picture(command, workdir, display.name)
         print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event, "
               "CRLF game restored exactly, a move by mouse clicks at 2x, a missing picture named with status 2"
               % saved.split()[-1])
