@@ -41,8 +41,9 @@ std::string Wrapped(const std::string& text)
 
 void eGame::Fail(const std::string& why)
 {
+  // Kept first: `why` may belong to the picture that is closed below.
   failure = why;
-  std::fprintf(stderr, "Varnok Chess cannot start: %s\n", why.c_str());
+  std::fprintf(stderr, "Varnok Chess cannot start: %s\n", failure.c_str());
   if(!xUi::eDialog::font->fault.empty())
   {
     // Without glyphs nothing can be said on screen.
@@ -56,7 +57,7 @@ void eGame::Fail(const std::string& why)
   message->Create();
   message->topLeft = ePoint2(Margin, Margin);
   message->bottomRight = ePoint2(320 - Margin, 240 - Margin);
-  message->Text(Wrapped("Varnok Chess cannot start: " + why) + "\n\nPress any key to quit.");
+  message->Text(Wrapped("Varnok Chess cannot start: " + failure) + "\n\nPress any key to quit.");
   desktop->Insert(message);
   stage = StageFailed;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
 
 namespace
@@ -65,6 +66,25 @@ TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
     all = pgn;
     Dispose();
   }
+}
+
+TEST_F(GameTest, TheBookAnswersAtEveryLevelPastTheTenthPly)
+{
+  // Thirteen plies of a line the book follows to its twentieth: a search at "hard" would
+  // be asked for here, but the book has the move.
+  WriteSavedGame("side: white\ndifficulty: hard\nmoves: e2e4 e7e5 g1f3 g8f6 f3e5 d7d6 e5f3 f6e4 d2d4 d6d5 f1d3 "
+                 "f8e7 e1g1\n");
+  Start();
+  ASSERT_EQ(game->plyCount, 13);
+  AskEngine("setoption name Best Book Move value true");
+  const std::string reply = AskEngine("bookmove");
+  std::string bookMove;
+  const bool inBook = BookMoveOfReply(reply, bookMove);
+  const bool answered = inBook && WaitForPlayer();
+  AskEngine("setoption name Best Book Move value false");
+  ASSERT_TRUE(inBook) << reply;
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(game->engineMove, bookMove);
 }
 
 } // namespace
