@@ -10,6 +10,7 @@
 #include "engine/eval/eval_info.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/board_commands.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -163,6 +164,10 @@ bool handle_command(UCI_Command& channel) {
     print_keys(channel);
   else if (verb == "perft")
     run_perft(channel);
+  else if (verb == "legalmoves")
+    list_legal_moves(channel);
+  else if (verb == "san")
+    write_san(channel);
   else
     channel << "Unknown command: " << verb << endl;
   return true;
