@@ -64,6 +64,9 @@ void eGame::UpdateMove()
     MoveState(PlayerTurn);
     ApplyCell(nullptr);
     break;
+  case PlayerHint:
+    AnswerHint();
+    break;
   case PlayerTurn:
     break;
   }

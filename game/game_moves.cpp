@@ -16,6 +16,7 @@ int eGame::ApplyCell(const char* cell)
   {
     playerMove[0] = '\0';
     boardView->Selected("");
+    Pick(nullptr);
     if(Finished())
       boardView->Cursor("");
     return ApplyCleared;
@@ -33,17 +34,20 @@ int eGame::ApplyCell(const char* cell)
       return ApplyNothing;
     std::strcpy(playerMove, cell);
     boardView->Selected(cell);
+    Pick(cell);
     return ApplyFirstCell;
   }
   if(chosen != 2)
     return ApplyNothing;
   std::strcat(playerMove, cell);
-  const int piece = boardView->Piece(nullptr);
-  const bool whitePromotes = !blackToMove && playerMove[1] == '7' && playerMove[3] == '8' && piece == WhitePawn;
-  const bool blackPromotes = blackToMove && playerMove[1] == '2' && playerMove[3] == '1' && piece == BlackPawn;
-  if(whitePromotes || blackPromotes)
+  // The piece selector opens only where the engine lists a promotion.
+  if(PromotionAmong(pickedMoves, playerMove))
     return ApplyPromotion;
-  return Move(playerMove) ? ApplyMoved : ApplyNothing;
+  const std::string move = playerMove;
+  if(Move(playerMove))
+    return ApplyMoved;
+  Refuse(move);
+  return ApplyNothing;
 }
 
 bool eGame::Move(const char* move)
@@ -71,11 +75,13 @@ bool eGame::Move(const char* move)
   for(char c : moveList)
     plyCount += c == ' ';
   gameResult = ResultOfReply(reply);
+  drawReason = DrawReasonOfReply(reply);
   // The engine reports mate, check and draws by rule but not stalemate: count the moves left.
   int legalMoves = 0;
   if(gameResult == ResultNone && LegalMoveCount(AskEngine("perft 1"), legalMoves) && legalMoves == 0)
     gameResult = ResultStalemate;
   UpdateBoardPosition();
+  ShowGame();
   ApplyCell(nullptr);
   return true;
 }
@@ -87,6 +93,7 @@ void eGame::New(bool black)
   plyCount = 0;
   moveList.clear();
   gameResult = ResultNone;
+  drawReason.clear();
   savedCursor[0] = '\0';
   ApplyCell(nullptr);
   boardView->Cursor(black ? "d6" : "e3");
@@ -97,6 +104,7 @@ void eGame::New(bool black)
   skipUpdate = true;
   moveState = PlayerTurn;
   UpdateBoardPosition();
+  ShowGame();
   if(black)
     Move(nullptr);
 }

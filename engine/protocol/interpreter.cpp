@@ -156,6 +156,10 @@ bool handle_command(UCI_Command& channel) {
     set_option(channel);
   else if (verb == "d")
     RootPosition.print(channel, MoveNone);
+  else if (verb == "legalmoves")
+    list_legal_moves(channel);
+  else if (verb == "san")
+    write_san(channel);
   else if (verb == "flip")
     flip_root();
   else if (verb == "eval")
@@ -164,10 +168,6 @@ bool handle_command(UCI_Command& channel) {
     print_keys(channel);
   else if (verb == "perft")
     run_perft(channel);
-  else if (verb == "legalmoves")
-    list_legal_moves(channel);
-  else if (verb == "san")
-    write_san(channel);
   else
     channel << "Unknown command: " << verb << endl;
   return true;

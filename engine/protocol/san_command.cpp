@@ -65,7 +65,8 @@ void write_san(UCI_Command& channel) {
   std::vector<std::string> words;
   std::string word;
   while (channel >> word)
-    words.push_back(word);
+    if (!word.empty())  // double and trailing spaces separate nothing
+      words.push_back(word);
 
   Position pos;
   pos.Create(RootPosition, 0);

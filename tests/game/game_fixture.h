@@ -1,0 +1,123 @@
+#pragma once
+
+// The game controller driven headless, as the controller's tests share it.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "game/game.h"
+#include "ui/board.h"
+#include "ui/desktop.h"
+
+inline const char* const SavedGame = "varnok-chess.cfg";
+inline const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+// The shortest known stalemate: 1. e3 a5 2. Qh5 Ra6 ... 10. Qe6, Black to move with no move left.
+inline const std::string LoydsStalemateButOne =
+  "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
+
+enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
+
+// Runs the controller headless from a scratch working directory that sees the
+// project's resources, as the program does from the project root.
+class GameTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    root = cwd;
+    char scratch[] = "/tmp/varnok-game-XXXXXX";
+    ASSERT_NE(mkdtemp(scratch), nullptr);
+    dir = scratch;
+    ASSERT_EQ(symlink((root + "/res").c_str(), (dir + "/res").c_str()), 0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+  }
+
+  void TearDown() override
+  {
+    Dispose();
+    std::remove(SavedGame);
+    std::remove("res");
+    EXPECT_EQ(chdir(root.c_str()), 0);
+    rmdir(dir.c_str());
+  }
+
+  void WriteSavedGame(const std::string& text)
+  {
+    std::ofstream(SavedGame, std::ios::binary) << text;
+  }
+
+  std::string ReadSavedGame()
+  {
+    std::ostringstream text;
+    text << std::ifstream(SavedGame, std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+  // One pass of the main loop, without the display.
+  void Pass()
+  {
+    game->Update();
+    game->desktop->Update();
+  }
+
+  // Through the splash and the engine's start-up to play.
+  void Start()
+  {
+    game = new eGame;
+    for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+    {
+      Pass();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(game->stage, eGame::StagePlay);
+  }
+
+  // The engine's tables are process-wide and cannot be built again once freed,
+  // so the tests leave them up: the controller goes as if it never started them.
+  void Dispose()
+  {
+    if(!game)
+      return;
+    game->stage = eGame::StageSplash;
+    delete game;
+    game = nullptr;
+  }
+
+  void Press(const char* cell)
+  {
+    game->boardView->Cursor(cell);
+    game->Command('a');
+  }
+
+  // Runs passes until the player has the move again; false if the engine never answered.
+  bool WaitForPlayer()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while(game->moveState != eGame::PlayerTurn && std::chrono::steady_clock::now() < deadline)
+    {
+      Pass();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return game->moveState == eGame::PlayerTurn;
+  }
+
+  signed char PieceOn(const char* cell) const { return game->boardView->Piece(cell); }
+  std::string StatusTop() const { return game->statusTop->text; }
+  std::string StatusBottom() const { return game->statusBottom->text; }
+  std::string Cursor() const { return game->boardView->cursor; }
+  std::string Selected() const { return game->boardView->selected; }
+
+  std::string root;
+  std::string dir;
+  eGame* game = nullptr;
+};
