@@ -52,6 +52,8 @@ TEST_F(BoardCommands, SanWritesShortAlgebraicText) {
       {"position startpos", "san f2f3 e7e5 g2g4 d8h4", "f3 e5 g4 Qh4#\n"},
       {"position startpos", "san e2e4 f7f6 d1h5", "e4 f6 Qh5+\n"},
       {"position startpos", "san", "\n"},
+      {"position startpos", "san startpos ", "\n"},
+      {"position startpos", "san e2e4  e7e5 ", "e4 e5\n"},
       {"position fen rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6", "san e5f6", "exf6\n"},
       {"position fen 4k3/8/8/8/8/5N2/8/1N2K3 w - -", "san b1d2", "Nbd2\n"},
       {"position fen 4k3/8/8/R7/8/8/8/R3K3 w - -", "san a1a3", "R1a3\n"},
