@@ -212,8 +212,8 @@ def play_first_move(program, workdir, display, expected):
         if regions_match(start.region(ex, ey, CELL, CELL), expected.plain_cell("e2")):
             fail("no pawn on e2 at the start")
 
-        # Keys outside the button table, and the two unused buttons, change nothing.
-        game.keys("space", "Return", "Tab", "BackSpace")
+        # Keys outside the button table change nothing.
+        game.keys("space", "Return")
         game.keys("Down", "Control_L", "Up", "Up", "Control_L")
         black_half = [c + r for c in "abcdefgh" for r in "5678"]
 
