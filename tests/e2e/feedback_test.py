@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_test import (CELL, Expected, Game, VirtualDisplay, cell_origin, close, fail,  # noqa: E402
+from play_test import (CELL, Expected, Game, VirtualDisplay, cell_origin, fail,  # noqa: E402
                        regions_match, saved_game, shows_status, wait_for_exit)
 
 PANEL_X, FIRST_MOVE_Y, LINE = 240, 52, 16
@@ -112,16 +112,15 @@ def takeback_and_hint(program, workdir, display, expected):
 def main():
     program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     expected = Expected(res)
-    workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
-    shutil.copytree(res, os.path.join(workdir, "res"))
-    display = VirtualDisplay()
-    try:
-        takeback_and_hint(program, workdir, display.name, expected)
-        print("PASS: side panel moves read by pixels, takeback of full moves back to the start, hint shown "
-              "and not played, the saved game following")
-    finally:
-        display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
+    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
+        shutil.copytree(res, os.path.join(workdir, "res"))
+        display = VirtualDisplay()
+        try:
+            takeback_and_hint(program, workdir, display.name, expected)
+        finally:
+            display.close()
+    print("PASS: side panel moves read by pixels, takeback of full moves back to the start, hint shown "
+          "and not played, the saved game following")
 
 
 if __name__ == "__main__":
