@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <cstdio>
+#include <string>
+
+#include "app/options.h"
 #include "app/rgb565.h"
 #include "game/game.h"
 #include "ui/desktop.h"
@@ -10,6 +14,7 @@ namespace
 bool sdl_inited = false;
 SDL_Surface* screen = nullptr;
 SDL_Surface* offscreen = nullptr;
+eAppOptions options;
 
 enum { ScreenWidth = 320, ScreenHeight = 240, ScreenBits = 16, FrameDelay = 15 };
 
@@ -23,7 +28,7 @@ const struct
   { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },     { SDLK_BACKSPACE, 'g' },
 };
 
-// Hands queued key presses to the game; true when SDL asked the program to end.
+// Hands queued key presses and clicks to the game; true when SDL asked the program to end.
 bool PollEvents(eGame& game)
 {
   bool quit = false;
@@ -43,6 +48,10 @@ bool PollEvents(eGame& game)
         }
       }
     }
+    else if(event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+      game.Click(ePoint2(event.button.x / options.scale, event.button.y / options.scale));
+    else if(event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT)
+      game.Command('b'); // back, as the B button
   }
   return quit;
 }
@@ -50,7 +59,7 @@ bool PollEvents(eGame& game)
 void Present(const eBuffer<eRGBA>& frame)
 {
   SDL_LockSurface(offscreen);
-  ConvertToRGB565(frame, offscreen->pixels, offscreen->pitch);
+  ConvertToRGB565(frame, offscreen->pixels, offscreen->pitch, options.scale);
   SDL_UnlockSurface(offscreen);
   SDL_UpperBlit(offscreen, nullptr, screen, nullptr);
   SDL_Flip(screen);
@@ -73,15 +82,16 @@ void Loop(eGame& game)
 
 bool OpenDisplay()
 {
-  SDL_ShowCursor(0);
+  SDL_ShowCursor(options.pointer ? 1 : 0);
   SDL_WM_SetCaption("Varnok Chess (Quillfern)", nullptr);
   sdl_inited = true;
-  screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, ScreenBits, 0);
+  const int width = ScreenWidth * options.scale, height = ScreenHeight * options.scale;
+  screen = SDL_SetVideoMode(width, height, ScreenBits, 0);
   if(!screen)
     return false;
   const SDL_PixelFormat* format = screen->format;
-  offscreen = SDL_CreateRGBSurface(0, ScreenWidth, ScreenHeight, ScreenBits, format->Rmask, format->Gmask,
-                                   format->Bmask, format->Amask);
+  offscreen =
+    SDL_CreateRGBSurface(0, width, height, ScreenBits, format->Rmask, format->Gmask, format->Bmask, format->Amask);
   return offscreen != nullptr;
 }
 
@@ -97,8 +107,14 @@ void CloseDisplay()
 
 } // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
+  std::string error;
+  if(!ParseOptions(argc, argv, options, error))
+  {
+    std::fprintf(stderr, "varnok-chess: %s\nusage: varnok-chess [--scale N]\n", error.c_str());
+    return 2;
+  }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;
   if(!OpenDisplay())
@@ -108,7 +124,9 @@ int main(int, char**)
   }
   eGame* game = new eGame;
   Loop(*game);
+  // A game that could not start ends apart from a display that could not open (1).
+  const int status = game->failure.empty() ? 0 : 2;
   delete game;
   CloseDisplay();
-  return 0;
+  return status;
 }

@@ -8,19 +8,25 @@
 #include "engine/core/position.h"
 #include "fuzz/fuzz_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace
 {
-  const std::string fen(reinterpret_cast<const char*>(data), size);
+
+// Castling letters are read as in standard chess or, for Chess960, as X-FEN.
+void check_fen(const std::string& fen, bool chess960)
+{
   Position pos;
-  if(!pos.from_fen(fen))
-    return 0;
+  if(!pos.from_fen(fen, chess960))
+    return;
   FUZZ_CHECK(pos.is_ok());
 
   const std::string written = pos.to_fen();
-  Position reread;
-  FUZZ_CHECK(reread.from_fen(written));
-  FUZZ_CHECK(reread.to_fen() == written);
-  FUZZ_CHECK(reread.get_key() == pos.get_key());
+  for(const bool rereadAs960 : {false, true})
+  {
+    Position reread;
+    FUZZ_CHECK(reread.from_fen(written, rereadAs960));
+    FUZZ_CHECK(reread.to_fen() == written);
+    FUZZ_CHECK(reread.get_key() == pos.get_key());
+  }
 
   MoveStack moves[MaxMovesPerPosition];
   const MoveStack* last = generate_moves(pos, moves);
@@ -32,5 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pos.undo_move(cur->move);
   }
   FUZZ_CHECK(pos.to_fen() == written);
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string fen(reinterpret_cast<const char*>(data), size);
+  check_fen(fen, false);
+  check_fen(fen, true);
   return 0;
 }

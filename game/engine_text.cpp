@@ -1,6 +1,5 @@
 #include "game/engine_text.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/protocol/uci_command.h"
@@ -13,17 +12,25 @@ std::string AskEngine(const std::string& line)
   return channel.Execute(line);
 }
 
-int ResultOfReply(const std::string& reply)
+std::string OutcomeWords(const std::string& outcomeReply)
 {
-  static const struct
-  {
-    const char* word;
-    int result;
-  } words[] = { { "mate", eGame::ResultMate }, { "check", eGame::ResultCheck }, { "draw", eGame::ResultDraw } };
-  for(const auto& w : words)
-    if(reply.find(w.word) != std::string::npos)
-      return w.result;
-  return eGame::ResultNone;
+  const std::string label = "outcome ";
+  if(outcomeReply.compare(0, label.size(), label) != 0)
+    return "";
+  const std::string words = outcomeReply.substr(label.size(), outcomeReply.find('\n') - label.size());
+  return words == "none" ? "" : words;
+}
+
+int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply)
+{
+  const std::string words = OutcomeWords(outcomeReply);
+  if(words == "checkmate")
+    return eGame::ResultMate;
+  if(words == "stalemate")
+    return eGame::ResultStalemate;
+  if(words.compare(0, 5, "draw ") == 0)
+    return eGame::ResultDraw;
+  return moveReply.find("check") != std::string::npos ? eGame::ResultCheck : eGame::ResultNone;
 }
 
 bool PlacementOfDiagram(const std::string& reply, std::string& placement)
@@ -54,23 +61,28 @@ bool BestMoveOfReply(const std::string& reply, std::string& move)
   return move.size() >= 4;
 }
 
-std::string GoCommand(int plyCount, int difficulty)
+bool BookMoveOfReply(const std::string& reply, std::string& move)
 {
-  // The book and a short search answer the opening; later the depth sets the strength.
+  const std::string label = "bookmove ";
+  if(reply.compare(0, label.size(), label) != 0)
+    return false;
+  move = reply.substr(label.size(), reply.find('\n') - label.size());
+  return move != "none" && move.size() >= 4 && move.size() <= 5;
+}
+
+std::string GoCommand(int difficulty)
+{
   static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
-  if(plyCount <= 10)
-    return "go";
   return std::string("go") + depths[difficulty];
 }
 
-bool LegalMoveCount(const std::string& perftReply, int& count)
+bool EngineChoice(int difficulty, std::string& move, std::string& reply)
 {
-  const std::string label = "\nNodes ";
-  const size_t start = perftReply.find(label);
-  if(start == std::string::npos)
-    return false;
-  count = std::atoi(perftReply.c_str() + start + label.size());
-  return true;
+  reply = AskEngine("bookmove");
+  if(BookMoveOfReply(reply, move))
+    return true;
+  reply = AskEngine(GoCommand(difficulty));
+  return BestMoveOfReply(reply, move);
 }
 
 std::vector<std::string> WordsOfReply(const std::string& reply)

@@ -9,9 +9,13 @@
 // Runs one command line in the engine and returns its whole reply.
 std::string AskEngine(const std::string& line);
 
-// The status word of a reply to "position moves": ResultMate, ResultCheck,
-// ResultDraw or ResultNone of eGame::eResult ("mate" is looked for first).
-int ResultOfReply(const std::string& reply);
+// The game's state after a move: ResultMate, ResultStalemate or ResultDraw of eGame::eResult
+// from the reply to "outcome", else ResultCheck when the reply to "position moves" says
+// "check", else ResultNone.
+int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply);
+
+// The words of an "outcome" reply ("checkmate", "draw by repetition"); empty for "none".
+std::string OutcomeWords(const std::string& outcomeReply);
 
 // The piece-placement field of the "Fen is: " line of a board diagram; false without one.
 bool PlacementOfDiagram(const std::string& reply, std::string& placement);
@@ -19,11 +23,15 @@ bool PlacementOfDiagram(const std::string& reply, std::string& placement);
 // The move named after "bestmove " (at most 5 characters); false without a move there.
 bool BestMoveOfReply(const std::string& reply, std::string& move);
 
-// The search command: plain "go" through the opening plies, then a depth by difficulty.
-std::string GoCommand(int plyCount, int difficulty);
+// The book's move from a reply to "bookmove"; false when the book has none.
+bool BookMoveOfReply(const std::string& reply, std::string& move);
 
-// The count of legal moves, read from a reply to "perft 1"; false without a count.
-bool LegalMoveCount(const std::string& perftReply, int& count);
+// The search command: the depth of the difficulty.
+std::string GoCommand(int difficulty);
+
+// The engine's choice at the difficulty: the book's move, else the search's. The last
+// reply is kept; a search with no legal move answers nothing at all.
+bool EngineChoice(int difficulty, std::string& move, std::string& reply);
 
 // The words of a one-line reply such as those of "legalmoves" and "san"; none when
 // the reply reports an illegal move or an unknown command.

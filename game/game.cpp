@@ -4,6 +4,7 @@
 #include "engine/protocol/application.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/font.h"
 #include "ui/picture.h"
 #include "ui/side_panel.h"
 
@@ -19,7 +20,7 @@ eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
     splash(nullptr), menu(nullptr), sidePanel(nullptr), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
-    difficulty(0), refusedStamp(0), refusing(false)
+    difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -27,7 +28,7 @@ eGame::eGame()
 
 eGame::~eGame()
 {
-  if(stage >= StageSplashHold)
+  if(stage >= StageSplashHold && failure.empty())
   {
     Application::free_resources();
     Store();
@@ -54,10 +55,17 @@ bool eGame::Update()
   switch(stage)
   {
   case StageSplash:
+    if(!xUi::eDialog::font->fault.empty())
+    {
+      Fail(xUi::eDialog::font->fault);
+      break;
+    }
     splash = xUi::Picture("res/splash.png", ePoint2(320, 240));
     desktop->children.push_back(splash);
     desktop->valid = false;
     stage = StageSplashShown;
+    if(!static_cast<xUi::ePicture*>(splash)->fault.empty())
+      Fail(static_cast<xUi::ePicture*>(splash)->fault);
     break;
   case StageSplashShown:
     // This pass lets the main loop paint the splash before the long start-up.
@@ -66,7 +74,8 @@ bool eGame::Update()
   case StageInit:
     stamp = Clock();
     Init();
-    stage = StageSplashHold;
+    if(failure.empty())
+      stage = StageSplashHold;
     break;
   case StageSplashHold:
     if(Clock() - stamp < SplashHold)
@@ -84,6 +93,8 @@ bool eGame::Update()
     UpdateFeedback();
     UpdateMove();
     break;
+  case StageFailed:
+    break;
   default:
     return false;
   }
@@ -94,6 +105,14 @@ void eGame::Init()
 {
   boardView = new xUi::eBoard;
   boardView->Create();
+  if(!boardView->fault.empty())
+  {
+    const std::string fault = boardView->fault;
+    delete boardView;
+    boardView = nullptr;
+    Fail(fault);
+    return;
+  }
   statusTop = new xUi::eDialog;
   statusTop->Create();
   statusTop->topLeft = ePoint2(240, 0);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/point2.h"
+
 namespace xUi
 {
 class eDesktop;
@@ -18,7 +20,7 @@ class eSidePanel;
 class eGame
 {
 public:
-  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit };
+  enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
   // PlayerHint: the engine is asked for a hint on the next pass; the player keeps the move.
   enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo, PlayerHint };
   enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
@@ -34,6 +36,8 @@ public:
   bool Update();
   // Handles one command character; true when it was consumed.
   bool Command(char c);
+  // A mouse click or tap at a frame pixel.
+  void Click(const ePoint2& pixel);
   bool Finished() const;
 
   // Start-up, during the splash: views, engine tables, new game, saved game.
@@ -44,6 +48,9 @@ public:
   void CloseDialog(xUi::eDialog** slot);
   // Puts the dialog on top of the desktop with the focus, held in the slot.
   void OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog);
+  // A picture the game cannot do without is missing or damaged: says so on stderr and,
+  // when the font could be read, on screen until a key is pressed; nothing is stored.
+  void Fail(const std::string& why);
 
   int ApplyCell(const char* cell);
   // Plays move text through the engine; null hands the turn to the engine.
@@ -57,6 +64,8 @@ public:
 
   void Store();
   void Load();
+  // Appends the finished game to the players' PGN file.
+  void RecordFinishedGame();
 
   // Feedback on the board and the side panel.
   // Marks the picked piece and the targets the engine lists for it; null clears both.
@@ -100,6 +109,14 @@ public:
   int32_t refusedStamp;                 // Clock time of the last refusal
   bool refusing;                        // a refusal is on show
   std::string drawReason;               // why the game was drawn, when the engine said so
+  // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
+  std::string outcome;
+  // Set while a stored game is replayed: its end was recorded when it was played.
+  bool restoring;
+  // Why the game could not start; empty when it did.
+  std::string failure;
+  // Cleared when a saved game that could not be read could not be copied aside either.
+  bool storeAllowed;
 
   static const char* const difficulty_names[];
 };

@@ -30,9 +30,9 @@ void eGame::UpdateMove()
   {
   case EngineThinking:
   {
-    const std::string reply = AskEngine(GoCommand(plyCount, difficulty));
-    std::string move;
-    if(BestMoveOfReply(reply, move))
+    // The book answers at every level; without a book move the difficulty sets the depth.
+    std::string move, reply;
+    if(EngineChoice(difficulty, move, reply))
     {
       std::strcpy(engineMove, move.c_str());
       boardView->Selected(move.substr(0, 2).c_str());

@@ -12,8 +12,8 @@ void eGame::Hint()
 
 void eGame::AnswerHint()
 {
-  std::string move;
-  if(BestMoveOfReply(AskEngine(GoCommand(plyCount, difficulty)), move))
+  std::string move, reply;
+  if(EngineChoice(difficulty, move, reply))
   {
     boardView->Mark(xUi::eBoard::MarkHintFrom, move.substr(0, 2).c_str());
     boardView->Mark(xUi::eBoard::MarkHintTo, move.substr(2, 2).c_str());

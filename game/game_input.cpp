@@ -13,6 +13,11 @@ bool eGame::Command(char c)
     ProcessDialogs();
     return true;
   }
+  if(stage == StageFailed)
+  {
+    stage = StageQuit;
+    return true;
+  }
   if(stage != StagePlay)
     return false;
   switch(c)

@@ -74,12 +74,13 @@ bool eGame::Move(const char* move)
   plyCount = 1;
   for(char c : moveList)
     plyCount += c == ' ';
-  gameResult = ResultOfReply(reply);
-  drawReason = DrawReasonOfReply(reply);
-  // The engine reports mate, check and draws by rule but not stalemate: count the moves left.
-  int legalMoves = 0;
-  if(gameResult == ResultNone && LegalMoveCount(AskEngine("perft 1"), legalMoves) && legalMoves == 0)
-    gameResult = ResultStalemate;
+  // The reply's "draw" is the search's first-repetition rule; the game ends by the players' rules.
+  const std::string ending = AskEngine("outcome");
+  gameResult = ResultOfMove(reply, ending);
+  outcome = OutcomeWords(ending);
+  drawReason = DrawReasonOfReply(ending);
+  if(Finished() && !restoring)
+    RecordFinishedGame();
   UpdateBoardPosition();
   ShowGame();
   ApplyCell(nullptr);
@@ -94,6 +95,7 @@ void eGame::New(bool black)
   moveList.clear();
   gameResult = ResultNone;
   drawReason.clear();
+  outcome.clear();
   savedCursor[0] = '\0';
   ApplyCell(nullptr);
   boardView->Cursor(black ? "d6" : "e3");

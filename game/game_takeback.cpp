@@ -31,6 +31,7 @@ bool eGame::TakeBack()
   plyCount = 0;
   gameResult = ResultNone;
   drawReason.clear();
+  outcome.clear();
   if(kept.empty() || !Move(kept.c_str()))
   {
     UpdateBoardPosition();

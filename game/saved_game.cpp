@@ -6,53 +6,57 @@
 #include "app/clock.h"
 #include "app/resource.h"
 #include "game/game.h"
+#include "game/saved_game_text.h"
 #include "ui/board.h"
 
 namespace
 {
 
 const char* const SavedGame = "varnok-chess.cfg";
+const char* const DamagedCopySuffix = ".bad";
+// Far beyond the longest game the rules allow; a larger file is no saved game.
+const size_t MaxSavedGameBytes = 16 << 20;
 
-void Write(const std::string& key, const std::string& value, FILE* file)
+// The whole file, or false when it is larger than any saved game.
+bool ReadAll(FILE* file, std::string& text)
 {
-  std::fputs((key + ": " + value + "\n").c_str(), file);
+  char block[65536];
+  size_t n;
+  while((n = std::fread(block, 1, sizeof(block), file)) > 0)
+  {
+    text.append(block, n);
+    if(text.size() > MaxSavedGameBytes)
+      return false;
+  }
+  return true;
 }
 
-std::string GetLine(FILE* file)
+bool WriteFile(const std::string& name, const std::string& text)
 {
-  char line[4096];
-  line[0] = '\0';
-  if(!std::fgets(line, sizeof(line), file))
-    line[0] = '\0';
-  std::string text = line;
-  if(!text.empty() && text.back() == '\n')
-    text.pop_back();
-  return text;
-}
-
-// Consumes the next line even when its key does not match, so the keys must come in order.
-void Read(const std::string& key, std::string& value, FILE* file)
-{
-  value.clear();
-  const std::string line = GetLine(file);
-  const std::string prefix = key + ": ";
-  if(line.compare(0, prefix.size(), prefix) == 0)
-    value = line.substr(prefix.size());
+  FILE* file = std::fopen(name.c_str(), "wb");
+  if(!file)
+    return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
 }
 
 } // namespace
 
 void eGame::Store()
 {
+  if(!storeAllowed)
+    return;
   // Written beside the old file and renamed over it, so an interrupted write loses nothing.
   const std::string name = xIo::Resource(SavedGame);
   const std::string temporary = name + ".tmp";
   FILE* file = std::fopen(temporary.c_str(), "wb");
   if(!file)
     return;
-  Write("side", boardView->flipped ? "black" : "white", file);
-  Write("difficulty", difficulty_names[difficulty], file);
-  Write("moves", moveList, file);
+  eSavedGame game;
+  game.black = boardView->flipped;
+  game.difficulty = difficulty;
+  game.moves = moveList;
+  std::fputs(SavedGameText(game).c_str(), file);
   // On disk before the rename, or a power cut could leave an empty file under the old name.
   const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && !std::ferror(file);
   if(std::fclose(file) == 0 && written)
@@ -63,27 +67,39 @@ void eGame::Store()
 
 void eGame::Load()
 {
-  FILE* file = std::fopen(xIo::Resource(SavedGame), "rb");
+  const std::string name = xIo::Resource(SavedGame);
+  FILE* file = std::fopen(name.c_str(), "rb");
   if(!file)
     return;
-  std::string value;
-  Read("side", value, file);
-  const bool black = value == "black";
-  boardView->flipped = black;
-  boardView->Cursor(black ? "d6" : "e3");
+  std::string text;
+  const bool whole = ReadAll(file, text);
+  std::fclose(file);
+  eSavedGame saved = whole ? ParseSavedGame(text) : eSavedGame();
+  if(!whole)
+    saved.fault = "larger than any saved game";
+
+  boardView->flipped = saved.black;
+  boardView->Cursor(saved.black ? "d6" : "e3");
   boardView->blinkTime = Clock();
   boardView->valid = false;
+  difficulty = saved.difficulty;
 
-  Read("difficulty", value, file);
-  difficulty = 0;
-  for(int i = 0; difficulty_names[i]; ++i)
-    if(value == difficulty_names[i])
-      difficulty = i;
-
-  Read("moves", value, file);
-  if(!value.empty() && !Move(value.c_str()))
-    New(black); // a damaged list may have been played in part: start afresh
-  else if(black != (plyCount % 2 == 1))
+  restoring = true;
+  if(!saved.moves.empty() && !Move(saved.moves.c_str()))
+  {
+    if(saved.fault.empty())
+      saved.fault = "the moves are no legal game from the start";
+    New(saved.black); // a damaged list may have been played in part: start afresh
+  }
+  else if(saved.black != (plyCount % 2 == 1))
     Move(nullptr);
-  std::fclose(file);
+  restoring = false;
+
+  if(saved.fault.empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return;
+  // What could not be read is kept before the game stored at the end replaces it.
+  const std::string copy = name + DamagedCopySuffix;
+  storeAllowed = WriteFile(copy, text);
+  std::fprintf(stderr, "%s: %s; %s\n", name.c_str(), saved.fault.c_str(),
+               storeAllowed ? ("a copy is kept as " + copy).c_str() : "it is left as it is, this game will not be saved");
 }

@@ -1,17 +1,41 @@
 #!/bin/sh
 # Sets everything up, builds and starts the game. It runs from the project root,
 # below which it finds its pictures, its opening book and its saved game.
+# The 320x240 screen is shown at the largest whole scale that fits the desktop
+# (2x or 3x on common screens); "--scale N" chooses it. The mouse plays too:
+# click a piece, then its target; the right button is B.
 set -eu
 cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: tools/play.sh [--scale N]   (N from 1 to 8; default: what fits the desktop)" >&2
+  exit 2
+}
+scale=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --scale)
+      [ $# -ge 2 ] || usage
+      scale="$2"
+      shift 2
+      ;;
+    *) usage ;;
+  esac
+done
+case "$scale" in
+  "" | [1-8]) ;;
+  *) usage ;;
+esac
+
 tools/setup.sh build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_TESTS=OFF
 
 virtual_display_help() {
   cat >&2 <<'HELP'
 The game needs an X display for its 320x240 window.
 Without a screen, run it in a virtual X server:
-  xvfb-run -s "-screen 0 640x480x24" tools/play.sh
+  xvfb-run -s "-screen 0 1280x960x24" tools/play.sh
 To drive and watch it there, start the virtual server on a display of your choice:
-  Xvfb :5 -screen 0 640x480x24 &
+  Xvfb :5 -screen 0 1280x960x24 &
   DISPLAY=:5 tools/play.sh &
   DISPLAY=:5 xdotool key Down Control_L      # buttons: arrow keys, left Ctrl (A), left Alt (B), Escape (menu)
   DISPLAY=:5 import -window root screen.png  # a picture of the screen
@@ -23,11 +47,28 @@ if [ -z "${DISPLAY:-}" ]; then
   virtual_display_help
   exit 1
 fi
+# The largest whole scale whose window, title bar and panels included, fits the screen.
+fitting_scale() {
+  size=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }')
+  width=${size%x*}
+  height=${size#*x}
+  case "$width$height" in
+    "" | *[!0-9]*) echo 2; return ;;
+  esac
+  by_width=$((width * 9 / 10 / 320))
+  by_height=$((height * 85 / 100 / 240))
+  fit=$((by_width < by_height ? by_width : by_height))
+  [ "$fit" -gt 8 ] && fit=8
+  [ "$fit" -lt 1 ] && fit=1
+  echo "$fit"
+}
+[ -n "$scale" ] || scale=$(fitting_scale)
+
 # Without X, SDL would quietly fall back to drawing text art in the terminal.
 SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-x11}"
 export SDL_VIDEODRIVER
 status=0
-build/release/varnok-chess || status=$?
+build/release/varnok-chess --scale "$scale" || status=$?
 if [ "$status" -eq 1 ]; then
   echo "The game could not open a window on display $DISPLAY." >&2
   virtual_display_help

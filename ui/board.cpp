@@ -64,8 +64,11 @@ eBoard::eBoard()
     cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
 {
   std::fill(squares.data, squares.data + 64, -1);
-  ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4);
-  ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4);
+  std::string cellFault;
+  ReadPNG("res/chess_pieces.png", pieceSheet.data, pieceSheet.width, pieceSheet.height, 4, &fault);
+  ReadPNG("res/chess_board.png", cellSheet.data, cellSheet.width, cellSheet.height, 4, &cellFault);
+  if(fault.empty())
+    fault = cellFault;
 }
 
 eBoard::~eBoard() {}
@@ -219,6 +222,16 @@ void eBoard::Paint(eBuffer<eRGBA>& frame)
     }
   }
   DrawHintStroke(frame);
+}
+
+std::string eBoard::CellAt(const ePoint2& pixel) const
+{
+  const int k = (pixel.x - BoardOrigin) / CellSize, b = (pixel.y - BoardOrigin) / CellSize;
+  if(pixel.x < BoardOrigin || pixel.y < BoardOrigin || k > 7 || b > 7)
+    return "";
+  const int row = flipped ? 7 - b : b;
+  const int column = flipped ? 7 - k : k;
+  return { char('a' + column), char('8' - row) };
 }
 
 ePoint2 eBoard::CellCentre(int column, int row) const

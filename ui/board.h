@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/dialog.h"
 
@@ -39,6 +40,8 @@ public:
   void Position(const char* placement);
   void Cursor(const char* cell);
   void Selected(const char* cell);
+  // The cell under a frame pixel, seen as the board is shown; empty off the cells.
+  std::string CellAt(const ePoint2& pixel) const;
   // Index into "KQRNBPkqrnbp" of the piece on the cell, -1 when empty;
   // a null cell means the selected one.
   signed char Piece(const char* cell) const;
@@ -59,6 +62,8 @@ public:
   bool blinkOn;
   bool flipped; // shown from Black's side: rank 1 at the top, file h at the left
   int32_t blinkTime;
+  // Why a sprite sheet could not be read; empty when both were.
+  std::string fault;
 
 private:
   ePoint2 CellCentre(int column, int row) const;

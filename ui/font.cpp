@@ -27,23 +27,45 @@ ePoint2 GlyphCell(char c)
   return ePoint2(eFont::GlyphWidth * index, 2 * eFont::GlyphHeight);
 }
 
+// Characters the sheet has no cell for, drawn from part of a kin glyph: the full stop
+// and the comma are the lower halves of the colon and the semicolon, the underscore is
+// the hyphen lowered. File names in messages need them.
+const struct
+{
+  char c;
+  char kin;
+  int firstRow;
+  int drop;
+} DerivedGlyphs[] = { { '.', ':', 8, 0 }, { ',', ';', 8, 0 }, { '_', '-', 0, 5 } };
+
 } // namespace
 
 eFont::eFont() : sheet(SheetWidth, SheetHeight)
 {
-  ReadPNG("res/font_monospace_14.png", sheet.data, SheetWidth, SheetHeight, 1);
+  ReadPNG("res/font_monospace_14.png", sheet.data, SheetWidth, SheetHeight, 1, &fault);
 }
 
 int eFont::DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const
 {
-  const ePoint2 cell = GlyphCell(c);
-  for(int y = 0; y < GlyphHeight; ++y)
+  char source = c;
+  int firstRow = 0, drop = 0;
+  for(const auto& derived : DerivedGlyphs)
+  {
+    if(derived.c == c)
+    {
+      source = derived.kin;
+      firstRow = derived.firstRow;
+      drop = derived.drop;
+    }
+  }
+  const ePoint2 cell = GlyphCell(source);
+  for(int y = firstRow; y < GlyphHeight - drop; ++y)
   {
     for(int x = 0; x < GlyphWidth; ++x)
     {
       const uint8_t coverage = sheet.At(cell.x + x, cell.y + y);
-      if(coverage && frame.Inside(at.x + x, at.y + y))
-        Blend(frame.At(at.x + x, at.y + y), colour, coverage);
+      if(coverage && frame.Inside(at.x + x, at.y + y + drop))
+        Blend(frame.At(at.x + x, at.y + y + drop), colour, coverage);
     }
   }
   return GlyphWidth;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/buffer.h"
 #include "ui/point2.h"
 #include "ui/rgba.h"
@@ -21,6 +23,8 @@ public:
   void DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text, const eRGBA& colour) const;
 
   eBuffer<uint8_t> sheet;
+  // Why the glyph sheet could not be read; empty when it was.
+  std::string fault;
 };
 
 } // namespace xUi

@@ -70,6 +70,14 @@ void eMenu::Paint(eBuffer<eRGBA>& frame)
   }
 }
 
+int eMenu::ItemAt(const ePoint2& pixel) const
+{
+  if(pixel.x < topLeft.x || pixel.x >= bottomRight.x || pixel.y < topLeft.y + Margin)
+    return -1;
+  const int i = (pixel.y - topLeft.y - Margin) / eFont::GlyphHeight;
+  return i < int(items.size()) ? i : -1;
+}
+
 bool eMenu::Command(char c)
 {
   const int count = int(items.size());

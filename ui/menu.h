@@ -26,6 +26,9 @@ public:
   // Consumes every character: u/d move the highlight, a chooses, b/f cancel ("-").
   bool Command(char c) override;
 
+  // Index of the item whose line holds the frame pixel, -1 for none.
+  int ItemAt(const ePoint2& pixel) const;
+
   void AddItem(const std::string& caption, const std::string& key);
   // Every item with this key gets the caption.
   void UpdateItem(const std::string& caption, const std::string& key);

@@ -24,7 +24,7 @@ void ePicture::Paint(eBuffer<eRGBA>& frame)
 ePicture* Picture(const char* name, const ePoint2& size)
 {
   ePicture* picture = new ePicture(size);
-  ReadPNG(name, picture->image.data, size.x, size.y, 4);
+  ReadPNG(name, picture->image.data, size.x, size.y, 4, &picture->fault);
   picture->Create();
   return picture;
 }

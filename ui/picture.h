@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/dialog.h"
 
 namespace xUi
@@ -14,10 +16,12 @@ public:
   void Paint(eBuffer<eRGBA>& frame) override;
 
   eBuffer<eRGBA> image;
+  // Why the picture could not be read; empty when it was.
+  std::string fault;
 };
 
 // A new picture of the given size filled from an RGBA PNG resource; a missing or
-// mismatched file leaves it transparent black.
+// mismatched file leaves it transparent black and says why in `fault`.
 ePicture* Picture(const char* name, const ePoint2& size);
 
 } // namespace xUi

@@ -40,6 +40,14 @@ void ePieceSelector::Paint(eBuffer<eRGBA>& frame)
   }
 }
 
+int ePieceSelector::ChoiceAt(const ePoint2& pixel) const
+{
+  if(pixel.x < FirstCellAt.x || pixel.y < FirstCellAt.y || pixel.y >= FirstCellAt.y + eBoard::CellSize)
+    return 0;
+  const int i = (pixel.x - FirstCellAt.x) / eBoard::CellSize + 1;
+  return i <= 4 ? i : 0;
+}
+
 bool ePieceSelector::Command(char c)
 {
   switch(c)

@@ -17,6 +17,8 @@ public:
   void Paint(eBuffer<eRGBA>& frame) override;
   // Consumes every character: l/r move the choice (no wrap), a confirms, b cancels.
   bool Command(char c) override;
+  // The choice (1 to 4) whose cell holds the frame pixel, 0 for none.
+  int ChoiceAt(const ePoint2& pixel) const;
 
   bool black;
   eBoard* boardView; // not owned; lends its cell drawing and blink phase

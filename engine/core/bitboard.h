@@ -88,8 +88,11 @@ extern Bitboard RMask[64];
 extern Bitboard BMask[64];
 extern int RAttackIndex[64];
 extern int BAttackIndex[64];
-extern Bitboard RAttacks[102400];
-extern Bitboard BAttacks[5248];
+constexpr int RookAttackCount = 102400;
+constexpr int BishopAttackCount = 5248;
+// Built when the engine is built, by build_slider_attacks.
+extern const Bitboard RAttacks[RookAttackCount];
+extern const Bitboard BAttacks[BishopAttackCount];
 extern Bitboard RookPseudoAttacks[64];
 extern Bitboard BishopPseudoAttacks[64];
 extern Bitboard QueenPseudoAttacks[64];
@@ -103,8 +106,10 @@ extern const int BShift[64];
 // Start-up, in this order: the between-squares table needs the direction table.
 void init_direction_table();
 void init_bitboards();
-// Part of init_bitboards: the slider masks, attack blocks and pseudo attacks.
+// Part of init_bitboards: the slider masks, block offsets and pseudo attacks.
 void init_sliding_attacks();
+// The attack blocks of every square, from the tables init_bitboards built.
+void build_slider_attacks(Bitboard rookAttacks[RookAttackCount], Bitboard bishopAttacks[BishopAttackCount]);
 
 inline bool bit_is_set(Bitboard b, Square s) { return b & SetMaskBB[s]; }
 inline void set_bit(Bitboard* b, Square s) { *b |= SetMaskBB[s]; }

@@ -68,7 +68,9 @@ public:
   // stopped early (a character it cannot use), a side without exactly one king, the
   // side not to move in check, pawns on a first or last rank, or more material than
   // promotions explain. Such a position must not be searched or moved in.
-  bool from_fen(const std::string& fen);
+  // With chess960 the letters K, Q, k and q name the outermost rook on their side of the
+  // king, as X-FEN reads them; otherwise the rooks of the h- and a-files.
+  bool from_fen(const std::string& fen, bool chess960 = false);
   bool is_playable() const;
   std::string to_fen() const;
   void print(UCI_Command& channel, Move m = MoveNone) const;
@@ -156,6 +158,8 @@ public:
   int see(Move m) const;
   int see_sign(Move m) const;
   bool is_draw() const;
+  // How often the current position stood on the board before, since the last irreversible move.
+  int repetitions() const;
   bool is_mate() const;
   bool has_mate_threat(Color c);
 
@@ -178,6 +182,9 @@ public:
 
 private:
   void build_castling_mask();
+  Square castling_king_square(Color c) const;
+  bool add_castling_rook(Color c, File rookFile);
+  bool add_outermost_castling_rook(Color c, bool kingSide);
   void drop_impossible_castling_rights();
   bool standard_castling_files() const;
   // No more pieces of each side than its pawns could have promoted to.

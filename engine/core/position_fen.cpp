@@ -75,7 +75,45 @@ bool Position::standard_castling_files() const {
   return kingFile == FileE && (!kingSide || kingRookFile == FileH) && (!queenSide || queenRookFile == FileA);
 }
 
-bool Position::from_fen(const std::string& fen) {
+// The king a castling rook letter refers to: on the first rank, between files b and g.
+Square Position::castling_king_square(Color c) const {
+  const Rank first = relative_rank(c, Rank1);
+  for (File f = FileG; f >= FileB; f--)
+    if (piece_on(make_square(f, first)) == piece_of_color_and_type(c, King))
+      return make_square(f, first);
+  return SquareNone;
+}
+
+// A castling right named by its rook's file; false when there is no king it could belong to.
+bool Position::add_castling_rook(Color c, File rookFile) {
+  const Square k = castling_king_square(c);
+  if (k == SquareNone)
+    return false;
+  kingFile = square_file(k);
+  if (rookFile < kingFile) {
+    queenRookFile = rookFile;
+    allow_ooo(c);
+  } else {
+    kingRookFile = rookFile;
+    allow_oo(c);
+  }
+  return true;
+}
+
+// False when the king or a rook on that side of it is missing.
+bool Position::add_outermost_castling_rook(Color c, bool kingSide) {
+  const Square k = castling_king_square(c);
+  if (k == SquareNone)
+    return false;
+  const int step = kingSide ? -1 : 1;
+  const Piece rook = piece_of_color_and_type(c, Rook);
+  for (int f = kingSide ? FileH : FileA; f != square_file(k); f += step)
+    if (piece_on(make_square(File(f), square_rank(k))) == rook)
+      return add_castling_rook(c, File(f));
+  return false;
+}
+
+bool Position::from_fen(const std::string& fen, bool chess960) {
   clear();
   const size_t length = fen.size();
   size_t i = 0;
@@ -118,28 +156,16 @@ bool Position::from_fen(const std::string& fen) {
       i++;
       break;
     }
+    const Color us = c >= 'a' ? Black : White;
+    // Without a king and rook to name, an X-FEN letter keeps its standard meaning.
+    if (chess960 && is_one_of(c, "KQkq") && add_outermost_castling_rook(us, c == 'K' || c == 'k'))
+      continue;
     if (c == 'K') allow_oo(White);
     else if (c == 'Q') allow_ooo(White);
     else if (c == 'k') allow_oo(Black);
     else if (c == 'q') allow_ooo(Black);
-    else {
-      const Color us = c >= 'a' ? Black : White;
-      const File rookFile = File(c - (us == Black ? 'a' : 'A'));
-      const Rank first = relative_rank(us, Rank1);
-      Square k = make_square(FileG, first);
-      while (k >= make_square(FileB, first) && piece_on(k) != piece_of_color_and_type(us, King))
-        k--;
-      if (k < make_square(FileB, first))
-        return false;
-      kingFile = square_file(k);
-      if (rookFile < kingFile) {
-        queenRookFile = rookFile;
-        allow_ooo(us);
-      } else {
-        kingRookFile = rookFile;
-        allow_oo(us);
-      }
-    }
+    else if (!add_castling_rook(us, File(c - (us == Black ? 'a' : 'A'))))
+      return false;
   }
 
   while (i < length && fen[i] == ' ')

@@ -22,6 +22,14 @@ bool Position::is_draw() const {
   return false;
 }
 
+int Position::repetitions() const {
+  const int window = std::min({state->historyPly, state->halfmoveClock, state->pliesSinceNull});
+  int count = 0;
+  for (int i = 4; i <= window; i += 2)
+    count += keyHistory[state->historyPly - i] == state->positionKey;
+  return count;
+}
+
 bool Position::is_mate() const {
   MoveStack moves[MaxMovesPerPosition];
   return is_check() && generate_moves(*this, moves) == moves;

@@ -1,14 +1,13 @@
 #include "engine/core/bitboard.h"
 
 // Slider attack tables: every subset of a square's relevant occupancy mask is stored at
-// its folded 32-bit index, so a lookup is two 32-bit products, an xor and a shift.
+// its folded 32-bit index, so a lookup is two 32-bit products, an xor and a shift. The
+// attack blocks themselves are built once, when the engine is built (build_slider_attacks).
 
 Bitboard RMask[64];
 Bitboard BMask[64];
 int RAttackIndex[64];
 int BAttackIndex[64];
-Bitboard RAttacks[102400];
-Bitboard BAttacks[5248];
 Bitboard RookPseudoAttacks[64];
 Bitboard BishopPseudoAttacks[64];
 Bitboard QueenPseudoAttacks[64];
@@ -62,30 +61,37 @@ Bitboard mask_subset(Bitboard mask, int j) {
   return subset;
 }
 
-void init_slider(Bitboard attacks[], int attackIndex[], Bitboard mask[], const uint64_t mult[],
-                 const int shift[], const Step steps[4]) {
+// Each square's block has one entry per subset of its mask.
+void init_slider_blocks(int attackIndex[], Bitboard mask[], Bitboard pseudoAttacks[], const int shift[],
+                        const Step steps[4]) {
   int offset = 0;
   for (Square s = SquareA1; s <= SquareH8; ++s) {
     attackIndex[s] = offset;
     mask[s] = relevant_occupancy_mask(s, steps);
-    int size = 1 << (32 - shift[s]);
-    for (int j = 0; j < size; ++j) {
-      Bitboard occupied = mask_subset(mask[s], j);
-      attacks[offset + slider_index(occupied, mult[s], shift[s])] = sliding_attacks(s, occupied, steps);
-    }
-    offset += size;
+    pseudoAttacks[s] = sliding_attacks(s, 0, steps);
+    offset += 1 << (32 - shift[s]);
   }
+}
+
+void fill_slider_blocks(Bitboard attacks[], const int attackIndex[], const Bitboard mask[], const uint64_t mult[],
+                        const int shift[], const Step steps[4]) {
+  for (Square s = SquareA1; s <= SquareH8; ++s)
+    for (int j = 0; j < 1 << (32 - shift[s]); ++j) {
+      Bitboard occupied = mask_subset(mask[s], j);
+      attacks[attackIndex[s] + slider_index(occupied, mult[s], shift[s])] = sliding_attacks(s, occupied, steps);
+    }
 }
 
 }  // namespace
 
 void init_sliding_attacks() {
-  init_slider(RAttacks, RAttackIndex, RMask, RMult, RShift, RookSteps);
-  init_slider(BAttacks, BAttackIndex, BMask, BMult, BShift, BishopSteps);
-  // The empty occupancy always has index 0.
-  for (Square s = SquareA1; s <= SquareH8; ++s) {
-    RookPseudoAttacks[s] = RAttacks[RAttackIndex[s]];
-    BishopPseudoAttacks[s] = BAttacks[BAttackIndex[s]];
+  init_slider_blocks(RAttackIndex, RMask, RookPseudoAttacks, RShift, RookSteps);
+  init_slider_blocks(BAttackIndex, BMask, BishopPseudoAttacks, BShift, BishopSteps);
+  for (Square s = SquareA1; s <= SquareH8; ++s)
     QueenPseudoAttacks[s] = RookPseudoAttacks[s] | BishopPseudoAttacks[s];
-  }
+}
+
+void build_slider_attacks(Bitboard rookAttacks[RookAttackCount], Bitboard bishopAttacks[BishopAttackCount]) {
+  fill_slider_blocks(rookAttacks, RAttackIndex, RMask, RMult, RShift, RookSteps);
+  fill_slider_blocks(bishopAttacks, BAttackIndex, BMask, BMult, BShift, BishopSteps);
 }

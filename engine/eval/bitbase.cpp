@@ -4,8 +4,6 @@
 
 #include "engine/core/bitboard.h"
 
-uint8_t KPKBitbase[KPKBitbaseSize];
-
 namespace {
 
 // Working classes of the generator; only Win and Loss survive as set bits.
@@ -106,8 +104,6 @@ KPKResult KPKPosition::classify_white(const std::vector<uint8_t>& db) const {
 }
 
 }  // namespace
-
-void init_bitbases() { generate_kpk_bitbase(KPKBitbase); }
 
 uint8_t* generate_kpk_bitbase(uint8_t* bitbase) {
   std::vector<uint8_t> db(KPKPositionCount);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Exact knowledge of king and pawn against king, one bit per position, built at
-// start-up by retrograde iteration.
+// Exact knowledge of king and pawn against king, one bit per position, built by
+// retrograde iteration when the engine is built.
 
 #include <cstdint>
 
@@ -11,9 +11,9 @@
 constexpr int KPKPositionCount = 2 * 64 * 64 * 24;
 constexpr int KPKBitbaseSize = KPKPositionCount / 8;
 
-extern uint8_t KPKBitbase[KPKBitbaseSize];
+extern const uint8_t KPKBitbase[KPKBitbaseSize];
 
-void init_bitbases();
+// Needs the bitboard tables.
 uint8_t* generate_kpk_bitbase(uint8_t* bitbase);
 
 // Index of a normalised position: pawn on files A-D and ranks 2-7.

@@ -9,7 +9,6 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
-#include "engine/eval/bitbase.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -25,7 +24,8 @@ InputSource* Input = nullptr;
 
 }  // namespace
 
-// Every step builds what later steps read, hence the fixed order.
+// Every step builds what later steps read, hence the fixed order. The largest tables that
+// depend on no input (slider attacks, KPK bitbase) are built with the engine instead.
 Application::Application() {
   init_mersenne();
   init_direction_table();
@@ -34,7 +34,6 @@ Application::Application() {
   Position::init_zobrist();
   Position::init_piece_square_tables();
   init_eval(1);
-  init_bitbases();
   init_search();
   init_threads();
 

@@ -10,10 +10,12 @@
 #include "engine/eval/eval_info.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
-#include "engine/protocol/board_commands.h"
+#include "engine/protocol/book_location.h"
+#include "engine/protocol/game_queries.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
+#include "engine/search/search_input.h"
 
 Position RootPosition(0);
 
@@ -32,8 +34,8 @@ void set_position(UCI_Command& channel) {
       fen += token + " ";
     // A position that cannot be played would break the search: keep the old one.
     Position candidate(0);
-    if (!candidate.from_fen(fen)) {
-      channel << "Illegal FEN: " << fen << endl;
+    if (!candidate.from_fen(fen, get_option_value_bool("UCI_Chess960"))) {
+      channel << note << "Illegal FEN: " << fen.substr(0, fen.find_last_not_of(' ') + 1) << endl;
       return;
     }
     RootPosition.Create(candidate, 0);
@@ -56,15 +58,15 @@ void set_position(UCI_Command& channel) {
       if (RootPosition.get_state().halfmoveClock == 0)
         RootPosition.reset_game_ply();
     } else
-      channel << word << ": illegal move" << endl;
+      channel << note << word << ": illegal move" << endl;
   }
 
   if (RootPosition.is_mate())
-    channel << "mate" << endl;
+    channel << note << "mate" << endl;
   else if (RootPosition.is_check())
-    channel << "check" << endl;
+    channel << note << "check" << endl;
   else if (RootPosition.is_draw())
-    channel << "draw" << endl;
+    channel << note << "draw" << endl;
   RootPosition.detach();
 }
 
@@ -90,8 +92,16 @@ void run_perft(UCI_Command& channel) {
   Position pos;
   pos.Create(RootPosition, 0);
   const int t0 = get_system_time();
-  const uint64_t nodes = perft(pos, Depth(plies * DepthPerPly));
+  uint64_t nodes;
+  {
+    SearchChannelScope channelScope(channel);
+    nodes = perft(pos, Depth(plies * DepthPerPly));
+  }
   const int elapsed = get_system_time() - t0;
+  if (AbortSearch) {
+    channel << "perft stopped after " << static_cast<unsigned long long>(nodes) << " nodes" << endl;
+    return;
+  }
   // A run faster than the clock's resolution reports its node count as the rate.
   const uint64_t rate = elapsed > 0 ? uint64_t(nodes / (elapsed / 1000.0)) : nodes;
   channel << "\nNodes " << static_cast<unsigned long long>(nodes) << "\nTime (ms) " << elapsed << "\nNodes/second "
@@ -138,8 +148,11 @@ bool handle_command(UCI_Command& channel) {
 
   if (verb == "quit")
     return false;
-  if (verb == "go")
+  if (verb == "go") {
+    if (channel.uciConventions)
+      locate_book(channel);
     return go(channel);
+  }
   if (verb == "uci") {
     channel << "id name " << engine_name() << "\nid author Ostrand\n";
     print_uci_options(channel);
@@ -156,19 +169,18 @@ bool handle_command(UCI_Command& channel) {
     set_option(channel);
   else if (verb == "d")
     RootPosition.print(channel, MoveNone);
-  else if (verb == "legalmoves")
-    list_legal_moves(channel);
-  else if (verb == "san")
-    write_san(channel);
   else if (verb == "flip")
     flip_root();
   else if (verb == "eval")
     print_evaluation(channel);
   else if (verb == "key")
     print_keys(channel);
-  else if (verb == "perft")
+  else if (verb == "perft") {
     run_perft(channel);
-  else
-    channel << "Unknown command: " << verb << endl;
+    return !Quit;
+  }
+  // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
+  else if (!handle_game_query(verb, channel) && !(channel.uciConventions && (verb == "debug" || verb == "register")))
+    channel << note << "Unknown command: " << verb << endl;
   return true;
 }

@@ -1,4 +1,6 @@
 // The engine as a standalone UCI program: commands on standard input, replies on standard output.
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +12,25 @@
 
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
 #include "engine/search/bench.h"
 
 namespace {
+
+// Words of a GUI's line may be separated by any run of blanks and tabs; the interpreter
+// splits on single spaces, so each line is handed on with its words joined by one space.
+std::string normalized(const std::string& line) {
+  std::string words;
+  std::size_t start = 0;
+  while ((start = line.find_first_not_of(" \t\r\v\f", start)) != std::string::npos) {
+    const std::size_t end = std::min(line.find_first_of(" \t\r\v\f", start), line.size());
+    if (!words.empty())
+      words += ' ';
+    words.append(line, start, end - start);
+    start = end;
+  }
+  return words;
+}
 
 // Standard input is read on a thread of its own so that "stop" reaches a running search;
 // the interpreter and the search stay on the main thread.
@@ -22,10 +40,8 @@ public:
     std::thread([this] { read_all(); }).detach();
   }
 
-  bool line_pending() override {
-    std::lock_guard<std::mutex> lock(mutex);
-    return !lines.empty() || finished;
-  }
+  // The search asks about every millisecond: a flag, no lock.
+  bool line_pending() override { return pending.load(std::memory_order_acquire); }
 
   bool next_line(std::string& line) override {
     std::unique_lock<std::mutex> lock(mutex);
@@ -34,33 +50,43 @@ public:
       return false;
     line = std::move(lines.front());
     lines.pop_front();
+    update_pending();
     return true;
   }
 
   void unread_line(const std::string& line) override {
     std::lock_guard<std::mutex> lock(mutex);
     lines.push_front(line);
+    update_pending();
   }
 
 private:
   void read_all() {
     std::string line;
     while (std::getline(std::cin, line)) {
-      if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+      line = normalized(line);
+      // An empty line is no command at all.
+      if (line.empty())
+        continue;
       std::lock_guard<std::mutex> lock(mutex);
       lines.push_back(line);
+      update_pending();
       arrived.notify_one();
     }
     std::lock_guard<std::mutex> lock(mutex);
     finished = true;
+    update_pending();
     arrived.notify_one();
   }
+
+  // Called with the mutex held.
+  void update_pending() { pending.store(!lines.empty() || finished, std::memory_order_release); }
 
   std::mutex mutex;
   std::condition_variable arrived;
   std::deque<std::string> lines;
   bool finished = false;
+  std::atomic<bool> pending{false};
 };
 
 class StdoutSink : public LineSink {
@@ -78,6 +104,7 @@ int main() {
   StdoutSink output;
 
   Application::initialize();
+  use_desktop_options();
   set_input_source(&input);
   input.start();
 

@@ -101,6 +101,12 @@ UCI_Command& endl(UCI_Command& channel) {
   return channel;
 }
 
+UCI_Command& note(UCI_Command& channel) {
+  if (channel.uciConventions)
+    channel << "info string ";
+  return channel;
+}
+
 std::string ToString(int value) { return format_number("%d", value); }
 
 std::string ToString(float value) { return format_number("%g", static_cast<double>(value)); }

@@ -51,6 +51,9 @@ private:
 
 UCI_Command& operator<<(UCI_Command& channel, Move move);
 UCI_Command& endl(UCI_Command& channel);
+// Starts a remark outside the protocol's replies (errors, status words); GUIs of the
+// standalone program read only protocol lines, so there it goes out as "info string".
+UCI_Command& note(UCI_Command& channel);
 
 std::string ToString(int value);
 std::string ToString(float value);

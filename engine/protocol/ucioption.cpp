@@ -1,6 +1,7 @@
 #include "engine/protocol/ucioption.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -41,11 +42,15 @@ using OptionsMap = std::map<std::string, Option>;
 
 OptionsMap options;
 
-// Creation number = table size once the entry exists, so the listing counts from 1.
+// Creation number = table size once the entry exists, so the listing counts from 1; an
+// option that is already there keeps its place.
 void add(OptionsMap& o, const char* name, const Option& option) {
+  const auto known = o.find(name);
+  const int idx = known != o.end() ? known->second.idx : static_cast<int>(o.size()) + 1;
   Option& entry = o[name];
   entry = option;
-  entry.idx = static_cast<int>(o.size());
+  entry.name = name;
+  entry.idx = idx;
 }
 
 void load_defaults(OptionsMap& o) {
@@ -86,14 +91,41 @@ void load_defaults(OptionsMap& o) {
   add(o, "MultiPV", Option(1, 1, 500));
   add(o, "UCI_Chess960", Option(false, CHECK));
   add(o, "UCI_AnalyseMode", Option(false, CHECK));
-
-  for (auto& entry : o)
-    entry.second.name = entry.first;
 }
 
-const Option* find_option(const std::string& name) {
+// The standalone program's options: a desktop has memory for larger tables, and options
+// only desktop GUIs need are listed after the game's.
+void load_desktop_options(OptionsMap& o) {
+  add(o, "Hash", Option(4, 4, 4096));
+  // Kept back from the clock for the time the interface and the pipes take, in ms.
+  add(o, "Move Overhead", Option(30, 0, 5000));
+}
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// GUIs of the standalone program may write a name in any case; the game's names are exact.
+Option* find_option(const std::string& name, bool anyCase) {
   const auto it = options.find(name);
-  return it == options.end() ? nullptr : &it->second;
+  if (it != options.end())
+    return &it->second;
+  if (anyCase)
+    for (auto& entry : options)
+      if (same_name_ignoring_case(entry.first, name))
+        return &entry.second;
+  return nullptr;
+}
+
+// Numbers past the integer range saturate instead of wrapping into the option's range.
+long long spin_value(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+
+bool is_number(const std::string& value) {
+  char* end = nullptr;
+  std::strtoll(value.c_str(), &end, 10);
+  return end != value.c_str() && *end == '\0';
 }
 
 bool accepts(const Option& option, const std::string& value) {
@@ -101,12 +133,24 @@ bool accepts(const Option& option, const std::string& value) {
     case CHECK:
       return value == "0" || value == "1";
     case SPIN: {
-      const int v = std::atoi(value.c_str());
+      const long long v = spin_value(value);
       return v >= option.minValue && v <= option.maxValue;
     }
     default:
       return true;
   }
+}
+
+// The standalone program clamps a number outside a spin option's range and says so;
+// any other refused value is reported and leaves the option as it was.
+void correct_refused_value(UCI_Command& channel, Option& option, const std::string& value) {
+  if (option.type == SPIN && is_number(value)) {
+    const long long v = std::clamp<long long>(spin_value(value), option.minValue, option.maxValue);
+    option.currentValue = ToString(static_cast<int>(v));
+    channel << note << option.name << " value " << value << " is out of range, set to " << option.currentValue
+            << endl;
+  } else
+    channel << note << option.name << " value " << value << " refused" << endl;
 }
 
 }  // namespace
@@ -117,6 +161,8 @@ void init_uci_options() {
   Option& threads = options["Threads"];
   threads.defaultValue = threads.currentValue = ToString(cpu_count());
 }
+
+void use_desktop_options() { load_desktop_options(options); }
 
 void print_uci_options(UCI_Command& channel) {
   std::vector<const Option*> listing;
@@ -140,29 +186,36 @@ void print_uci_options(UCI_Command& channel) {
 }
 
 bool get_option_value_bool(const std::string& name) {
-  const Option* o = find_option(name);
+  const Option* o = find_option(name, false);
   return o && FromString(o->currentValue) != 0;
 }
 
 int get_option_value_int(const std::string& name) {
-  const Option* o = find_option(name);
+  const Option* o = find_option(name, false);
   return o ? FromString(o->currentValue) : 0;
 }
 
 std::string get_option_value_string(const std::string& name) {
-  const Option* o = find_option(name);
+  const Option* o = find_option(name, false);
   return o ? o->currentValue : std::string();
+}
+
+std::string get_option_default(const std::string& name) {
+  const Option* o = find_option(name, false);
+  return o ? o->defaultValue : std::string();
 }
 
 void set_option_value(UCI_Command& channel, const std::string& name, const std::string& value) {
   const std::string text = value == "true" ? "1" : value == "false" ? "0" : value;
-  const auto it = options.find(name);
-  if (it == options.end()) {
-    channel << "No such option: " << name << endl;
+  Option* option = find_option(name, channel.uciConventions);
+  if (!option) {
+    channel << note << "No such option: " << name << endl;
     return;
   }
-  if (accepts(it->second, text))
-    it->second.currentValue = text;
+  if (accepts(*option, text))
+    option->currentValue = text;
+  else if (channel.uciConventions)
+    correct_refused_value(channel, *option, text);
 }
 
 void push_button(UCI_Command& channel, const std::string& name) { set_option_value(channel, name, "true"); }

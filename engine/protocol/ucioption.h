@@ -6,11 +6,14 @@
 class UCI_Command;
 
 void init_uci_options();
+// The standalone program's wider ranges and extra options, on top of the game's table.
+void use_desktop_options();
 void print_uci_options(UCI_Command& channel);
 
 bool get_option_value_bool(const std::string& name);
 int get_option_value_int(const std::string& name);
 std::string get_option_value_string(const std::string& name);
+std::string get_option_default(const std::string& name);
 
 void set_option_value(UCI_Command& channel, const std::string& name, const std::string& value);
 void push_button(UCI_Command& channel, const std::string& name);

@@ -85,6 +85,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   int moveCount = 0;
   Value bestValue = -ValueInfinite, value = -ValueInfinite, refinedValue = -ValueInfinite;
   TM.threads[0].nodes++;
+  SelDepth = std::max(SelDepth, ply);
   ss->init();
   (ss + 2)->initKillers();
 

@@ -51,7 +51,7 @@ BenchResult run_bench(int depth) {
     TT.set_size(get_option_value_int("Hash"));
     TT.clear();
     H.clear();
-    think(scratch, *pos, false, false, pos->side_to_move(), noTime, noTime, 0, depth, 0, 0, allMoves);
+    think(scratch, *pos, false, false, pos->side_to_move(), noTime, noTime, 0, depth, 0, 0, 0, allMoves);
     nodes += nodes_searched();
   }
   const int elapsed = get_system_time() - start;

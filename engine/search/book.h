@@ -56,4 +56,8 @@ private:
 
 extern Book OpeningBook;
 
+// A move for pos from the book the options name ("Book File", "Best Book Move"),
+// opened on first use or when the name changes; MoveNone when it has none.
+Move book_move(const Position& pos);
+
 #endif

@@ -26,6 +26,7 @@ struct SearchLimits {
   int depth = 0;
   int nodes = 0;
   int moveTime = 0;
+  int mate = 0;
   bool infinite = false;
   bool ponder = false;
   Move searchMoves[MaxSearchMoves] = {MoveNone};
@@ -58,22 +59,28 @@ void load_search_options() {
   Chess960 = get_option_value_bool("UCI_Chess960");
 }
 
-// The book answers only searches under time management; a plain "go" in the opening.
-Move book_move(const Position& pos) {
-  const std::string fileName = get_option_value_string("Book File");
-  if (fileName != OpeningBook.file_name())
-    OpeningBook.open(fileName);
-  return OpeningBook.get_move(pos, get_option_value_bool("Best Book Move"));
+// The words that start a limit; the standalone program ends a "searchmoves" list at any of them.
+bool is_go_keyword(const std::string& word) {
+  static const char* const Keywords[] = {"searchmoves", "ponder", "wtime",    "btime", "winc",     "binc",
+                                         "movestogo",   "depth",  "nodes",    "mate",  "movetime", "infinite"};
+  for (const char* keyword : Keywords)
+    if (word == keyword)
+      return true;
+  return false;
 }
 
-// "isready" arriving during the search is answered on the search's channel.
-class SearchChannelScope {
-public:
-  explicit SearchChannelScope(UCI_Command& uip) { set_search_channel(&uip); }
-  ~SearchChannelScope() { set_search_channel(nullptr); }
-  SearchChannelScope(const SearchChannelScope&) = delete;
-  SearchChannelScope& operator=(const SearchChannelScope&) = delete;
-};
+// A "searchmoves" word: a move to search. A word that is no move ends the game's list there;
+// in the standalone program it matches no root move, so a list of only such words
+// leaves nothing to search.
+void add_search_move(const UCI_Command& uip, const std::string& word, Move searchMoves[], int& count) {
+  if (count == MaxSearchMoves - 1)
+    return;
+  const Move move = move_from_string(RootPosition, word);
+  if (!uip.uciConventions)
+    searchMoves[count++] = move;
+  else if (!word.empty())
+    searchMoves[count++] = move != MoveNone ? move : MoveNull;
+}
 
 }  // namespace
 
@@ -86,33 +93,38 @@ bool go(UCI_Command& uip) {
   } numbers[] = {
       {"wtime", &limits.time[White]},      {"btime", &limits.time[Black]}, {"winc", &limits.increment[White]},
       {"binc", &limits.increment[Black]}, {"movestogo", &limits.movesToGo}, {"depth", &limits.depth},
-      {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},
+      {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},    {"mate", &limits.mate},
   };
 
+  // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
+  bool readingSearchMoves = false;
+  int searchMoveCount = 0;
   std::string token;
   while (uip >> token) {
+    if (readingSearchMoves && !(uip.uciConventions && is_go_keyword(token))) {
+      add_search_move(uip, token, limits.searchMoves, searchMoveCount);
+      continue;
+    }
+    readingSearchMoves = false;
     if (token == "infinite")
       limits.infinite = true;
     else if (token == "ponder")
       limits.ponder = true;
-    else if (token == "searchmoves") {
-      // A word that is no move becomes MoveNone and so ends the list there.
-      int count = 0;
-      while (uip >> token)
-        if (count < MaxSearchMoves - 1)
-          limits.searchMoves[count++] = move_from_string(RootPosition, token);
-      limits.searchMoves[count] = MoveNone;
-    } else
+    else if (token == "searchmoves")
+      readingSearchMoves = true;
+    else
       for (const auto& number : numbers)
         if (token == number.keyword)
           uip >> *number.field;
   }
+  limits.searchMoves[searchMoveCount] = MoveNone;
   return think(uip, RootPosition, limits.infinite, limits.ponder, RootPosition.side_to_move(), limits.time,
-               limits.increment, limits.movesToGo, limits.depth, limits.nodes, limits.moveTime, limits.searchMoves);
+               limits.increment, limits.movesToGo, limits.depth, limits.nodes, limits.moveTime, limits.mate,
+               limits.searchMoves);
 }
 
 bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Color sideToMove, const int time[2],
-           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime,
+           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime, int maxMate,
            const Move searchMoves[]) {
   SearchChannelScope channelScope(uip);
 
@@ -124,14 +136,16 @@ bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Co
   MaxDepth = maxDepth;
   ExactMaxTime = maxTime;
   MaxNodes = maxNodes;
+  MaxMate = maxMate;
+  UciConventions = uip.uciConventions;
   InfiniteSearch = infinite;
   PonderSearch = ponder;
 
   // 2. Without an explicit limit the clock decides.
-  UseTimeManagement = !ExactMaxTime && !MaxDepth && !MaxNodes && !InfiniteSearch;
+  UseTimeManagement = !ExactMaxTime && !MaxDepth && !MaxNodes && !MaxMate && !InfiniteSearch;
 
-  // 3. A book move is played without searching.
-  if (UseTimeManagement && get_option_value_bool("OwnBook")) {
+  // 3. A book move is played without searching, unless the moves to search are chosen.
+  if (UseTimeManagement && searchMoves[0] == MoveNone && get_option_value_bool("OwnBook")) {
     const Move bookMove = book_move(pos);
     if (bookMove != MoveNone) {
       if (PonderSearch)
@@ -161,12 +175,17 @@ bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Co
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = time[sideToMove];
   if (UseTimeManagement) {
-    const TimeAllocation allocation =
-        allocate_time(myTime, increment[sideToMove], movesToGo, get_option_value_bool("Ponder"));
+    const TimeAllocation allocation = allocate_time(myTime, increment[sideToMove], movesToGo,
+                                                    get_option_value_bool("Ponder"), get_option_value_int("Move Overhead"));
     MaxSearchTime = allocation.maxSearchTime;
     AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
   }
-  NodesBetweenPolls = nodes_between_polls(MaxNodes, myTime);
+  NodesBetweenPolls = nodes_between_polls(MaxNodes, myTime, UciConventions);
+  // The game's searches always complete iteration 2. The standalone program's stop there
+  // too when a clock is given (a tiny one must not flag) or a node limit is reached;
+  // iteration 1 is quick and always has a move to play.
+  const bool clockGiven = time[sideToMove] > 0 || increment[sideToMove] > 0;
+  FirstStoppableIteration = UciConventions && (clockGiven || MaxNodes) ? 2 : 3;
 
   // 10. Search.
   TM.allThreadsShouldSleep = false;

@@ -99,17 +99,27 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
   w->alpha = -ValueInfinite;
   w->beta = ValueInfinite;
   w->easyMove = MoveNone;
+  SelDepth = 0;
   RootMoveList rml(w->pos, searchMoves);
 
-  // 2. Mate, stalemate or no legal search move: nothing to play, nothing written.
+  // 2. Mate, stalemate or no legal search move: nothing to play. The game is told nothing;
+  //    a GUI waits for an answer, so the standalone program gives the null move.
   if (rml.size() == 0) {
-    if (PonderSearch)
+    if (UciConventions)
+      uip << "info depth 0 score " << (w->pos.is_mate() ? "mate 0" : "cp 0") << endl;
+    if (PonderSearch || InfiniteSearch)
       wait_for_stop_or_ponderhit();
+    if (UciConventions)
+      uip << "bestmove 0000" << endl;
     return w->pos.is_check() ? -ValueMate : ValueDraw;
   }
 
   // 3. Iteration 1 is the quick scores.
-  uip << "info depth " << 1 << endl << "info depth " << 1 << " score " << value_to_string(rml[0].score);
+  if (!UciConventions)
+    uip << "info depth " << 1 << endl;
+  uip << "info";
+  write_depth(uip, 1);
+  uip << " score " << value_to_string(rml[0].score);
   write_time_nodes_nps(uip);
   uip << " pv " << rml[0].move << endl;
 
@@ -125,17 +135,24 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
     w->easyMove = rml[0].move;
 
-  // 6. Deepen one ply per iteration.
-  while (Iteration < MaxIteration) {
+  // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
+  //    program's is the quick scores.
+  const int lastIteration = UciConventions ? MaxDepth : std::max(MaxDepth, 2);
+  while (Iteration < MaxIteration && !(MaxDepth && Iteration >= lastIteration)) {
     BestMoveChangesByIteration[Iteration + 1] = 0;
     Iteration++;
-    uip << "info depth " << Iteration << endl;
+    SelDepth = 0;
+    if (!UciConventions)
+      uip << "info depth " << Iteration << endl;
 
     if (MultiPV == 1 && Iteration >= AspirationMinIteration &&
         std::abs(ValueByIteration[Iteration - 1]) < AspirationValueLimit)
       set_aspiration_window(w->alpha, w->beta);
 
     w->value = root_search(uip, w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
+    // The PV buffer holds the line searched last; with several lines the best is the first.
+    if (MultiPV > 1)
+      copy_pv(w->pv, rml[0].pv);
     TT.insert_pv(w->pos, w->pv);
 
     if (AbortSearch)
@@ -151,7 +168,7 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
       StopOnPonderhit = true;
     }
 
-    if (MaxDepth && Iteration >= MaxDepth)
+    if (MaxMate && w->value >= mate_in(2 * MaxMate - 1))
       break;
   }
 

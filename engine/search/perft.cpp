@@ -23,6 +23,10 @@ uint64_t count_moves(Position& pos, Depth depth) {
     if (depth <= DepthPerPly)
       count++;
     else {
+      // "stop" or "quit" ends a long count; the leaves' parents are many, so looking there is enough.
+      poll_input();
+      if (AbortSearch)
+        break;
       pos.do_move(move, frame->st);
       count += count_moves(pos, depth - DepthPerPly);
       pos.undo_move(move);
@@ -33,4 +37,7 @@ uint64_t count_moves(Position& pos, Depth depth) {
 
 }  // namespace
 
-uint64_t perft(Position& pos, Depth depth) { return count_moves(pos, std::min(depth, PerftMaxDepth)); }
+uint64_t perft(Position& pos, Depth depth) {
+  AbortSearch = Quit = InfiniteSearch = PonderSearch = false;
+  return count_moves(pos, std::min(depth, PerftMaxDepth));
+}

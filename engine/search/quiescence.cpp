@@ -1,5 +1,7 @@
 #include "engine/search/quiescence.h"
 
+#include <algorithm>
+
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
 #include "engine/search/history.h"
@@ -37,6 +39,7 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
   const Value oldAlpha = alpha;
   const Color us = pos.side_to_move();
   TM.threads[0].nodes++;
+  SelDepth = std::max(SelDepth, ply);
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;
 

@@ -22,6 +22,12 @@ bool goes_before(const RootMove& k, const RootMove& p) {
 
 }  // namespace
 
+void copy_pv(Move to[], const Move from[]) {
+  int i = 0;
+  while ((to[i] = from[i]) != MoveNone)
+    ++i;
+}
+
 RootMoveList::RootMoveList(Position& pos, const Move searchMoves[]) : moves(new RootMove[Capacity]()) {
   std::unique_ptr<SearchStack[]> ss(new SearchStack[SearchStackSize]());
   MoveStack mlist[MaxMovesPerPosition];

@@ -20,6 +20,9 @@ struct RootMove {
   Move pv[SearchStackSize];  // starts with the move itself, ends with MoveNone
 };
 
+// Copies a line up to and including its terminating MoveNone.
+void copy_pv(Move to[], const Move from[]);
+
 // Every legal root move with its score, node counts and principal variation.
 class RootMoveList {
 public:

@@ -22,12 +22,6 @@ constexpr Depth RootLMRMinDepth = Depth(3 * DepthPerPly);
 // Longest line reported from the table.
 constexpr int MaxPvLength = PlyMax;
 
-void copy_pv(Move to[], const Move from[]) {
-  int i = 0;
-  while ((to[i] = from[i]) != MoveNone)
-    ++i;
-}
-
 // Takes the line of a root move from the table into pv and into the move's own line.
 void record_pv(Position& pos, RootMove& rm, Move pv[]) {
   TT.extract_pv(pos, rm.move, pv, MaxPvLength);
@@ -37,12 +31,10 @@ void record_pv(Position& pos, RootMove& rm, Move pv[]) {
 void print_multipv_lines(UCI_Command& uip, const RootMoveList& rml, int lastSearched) {
   const int lines = std::min(MultiPV, rml.size());
   for (int j = 0; j < lines; ++j) {
-    uip << "info multipv " << j + 1 << " score " << value_to_string(rml[j].score) << " depth "
-        << (lastSearched < j ? Iteration - 1 : Iteration);
+    uip << "info multipv " << j + 1 << " score " << value_to_string(rml[j].score);
+    write_depth(uip, lastSearched < j ? Iteration - 1 : Iteration);
     write_time_nodes_nps(uip);
-    uip << " pv ";
-    for (int k = 0; k < MaxPvLength && rml[j].pv[k] != MoveNone; ++k)
-      uip << rml[j].pv[k] << " ";
+    write_pv(uip, rml[j].pv, MaxPvLength);
     uip << endl;
   }
 }
@@ -50,12 +42,11 @@ void print_multipv_lines(UCI_Command& uip, const RootMoveList& rml, int lastSear
 }  // namespace
 
 void print_pv_info(UCI_Command& uip, const Move pv[], Value alpha, Value beta, Value value) {
-  uip << "info depth " << Iteration << " score " << value_to_string(value)
-      << (value >= beta ? " lowerbound" : value <= alpha ? " upperbound" : "");
+  uip << "info";
+  write_depth(uip, Iteration);
+  uip << " score " << value_to_string(value) << (value >= beta ? " lowerbound" : value <= alpha ? " upperbound" : "");
   write_time_nodes_nps(uip);
-  uip << " pv ";
-  for (int i = 0; pv[i] != MoveNone; ++i)
-    uip << pv[i] << " ";
+  write_pv(uip, pv, MaxPvLength);
   uip << endl;
 }
 

@@ -49,6 +49,7 @@ extern int ExtraSearchTime;
 extern int ExactMaxTime;
 extern int MaxDepth;
 extern int MaxNodes;
+extern int MaxMate;
 extern bool InfiniteSearch;
 extern bool PonderSearch;
 extern bool UseTimeManagement;
@@ -59,6 +60,13 @@ extern int ValueByIteration[SearchStackSize];
 extern int BestMoveChangesByIteration[SearchStackSize];
 extern int AspirationDelta;
 extern int MultiPV;
+// The standalone program's searches (the channel's uciConventions): prompt polling,
+// clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
+extern bool UciConventions;
+// The first iteration the clock or a node limit may stop.
+extern int FirstStoppableIteration;
+// Deepest ply reached in the current iteration, quiescence included.
+extern int SelDepth;
 
 // Room for the "searchmoves" of one command, the terminating MoveNone included.
 constexpr int MaxSearchMoves = 500;
@@ -69,13 +77,17 @@ bool go(UCI_Command& uip);
 
 // Runs one search of pos and writes its "info" and "bestmove" lines to uip.
 // time and increment are indexed by colour; searchMoves ends with MoveNone
-// (an empty list means all moves). False when "quit" arrived during the search.
+// (an empty list means all moves); maxMate > 0 ends the search once a mate in that many
+// moves is proved. False when "quit" arrived during the search.
 bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Color sideToMove, const int time[2],
-           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime,
+           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime, int maxMate,
            const Move searchMoves[]);
 
 // Periodic check of the clock, the limits and pending input during a search.
 void poll();
+// Handles a line that arrived during a search or perft: "stop" and "quit" set AbortSearch
+// ("quit" also Quit), others wait for the search's end.
+void poll_input();
 // Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
 // returns at once when there is no input source (the game).
 void wait_for_stop_or_ponderhit();
@@ -88,6 +100,7 @@ void exit_threads();
 uint64_t nodes_searched();
 
 // Number of leaves of the legal move tree of the given depth (two units per ply).
+// "stop" or "quit" arriving meanwhile ends the count early and sets AbortSearch.
 uint64_t perft(Position& pos, Depth depth);
 
 #endif

@@ -15,6 +15,7 @@ int ExtraSearchTime;
 int ExactMaxTime;
 int MaxDepth;
 int MaxNodes;
+int MaxMate;
 bool InfiniteSearch;
 bool PonderSearch;
 bool UseTimeManagement;
@@ -25,6 +26,9 @@ int ValueByIteration[SearchStackSize];
 int BestMoveChangesByIteration[SearchStackSize];
 int AspirationDelta;
 int MultiPV = 1;
+bool UciConventions;
+int FirstStoppableIteration = 3;
+int SelDepth;
 
 History H;
 

@@ -23,10 +23,12 @@ constexpr int PollIntervalShortClock = 1000;
 constexpr int PollIntervalMediumClock = 5000;
 constexpr int ShortClock = 1000;
 constexpr int MediumClock = 5000;
+// Well under a millisecond of search at any speed this engine reaches.
+constexpr int PollIntervalPrompt = 256;
 
 }  // namespace
 
-TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder) {
+TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder, int overhead) {
   // Wide arithmetic: absurd clock values must not overflow. A clock already below zero
   // (some interfaces report a flagged clock so) leaves no time, and no moves can be negative.
   const long long t = std::max(time, 0);
@@ -47,10 +49,16 @@ TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder
   }
   if (ponder)
     planned = std::min(planned + planned / 4, hard);
+  // An increment larger than the clock must not tempt the search past the flag.
+  const long long usable = std::max(t - std::max(overhead, 0), 0LL);
+  planned = std::min(planned, usable);
+  hard = std::min(hard, usable);
   return {int(std::min(planned, (long long)INT_MAX)), int(std::min(hard, (long long)INT_MAX))};
 }
 
-int nodes_between_polls(int maxNodes, int time) {
+int nodes_between_polls(int maxNodes, int time, bool prompt) {
+  if (prompt)
+    return maxNodes ? 0 : PollIntervalPrompt;
   if (maxNodes)
     return std::min(maxNodes, PollIntervalDefault);
   if (time == 0)

@@ -9,9 +9,11 @@ struct TimeAllocation {
 
 // time and increment are the side to move's; movesToGo 0 means the rest of the game.
 // With pondering the budget is stretched a little, as the opponent's time is used too.
-TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder);
+// Neither limit exceeds the time left less overhead, the delay of the interface.
+TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder, int overhead);
 
 // Nodes between two looks at the clock: often enough for a short clock or a node limit.
-int nodes_between_polls(int maxNodes, int time);
+// prompt: the standalone program, which looks about every millisecond (every node under a node limit).
+int nodes_between_polls(int maxNodes, int time, bool prompt);
 
 #endif

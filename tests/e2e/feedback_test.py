@@ -2,7 +2,8 @@
 comes back with its moves in short notation beside the board, Y (BackSpace) takes back a
 full move, X (Tab) marks the engine's hint without playing it, and the stored game follows.
 
-Usage: feedback_test.py <varnok-chess executable> <res directory>
+Usage: feedback_test.py [runner...] <varnok-chess executable> <res directory>
+A cross-built game is started through its runner (the emulator of its CPU).
 """
 
 import os
@@ -69,10 +70,10 @@ def hinted_cells(shot):
     return cells
 
 
-def takeback_and_hint(program, workdir, display, expected):
+def takeback_and_hint(command, workdir, display, expected):
     with open(os.path.join(workdir, "varnok-chess.cfg"), "w") as f:
         f.write("side: white\ndifficulty: easy\nmoves: e2e4 e7e5 g1f3 b8c6\n")
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -110,13 +111,14 @@ def takeback_and_hint(program, workdir, display, expected):
 
 
 def main():
-    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
     with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
         shutil.copytree(res, os.path.join(workdir, "res"))
         display = VirtualDisplay()
         try:
-            takeback_and_hint(program, workdir, display.name, expected)
+            takeback_and_hint(command, workdir, display.name, expected)
         finally:
             display.close()
     print("PASS: side panel moves read by pixels, takeback of full moves back to the start, hint shown "

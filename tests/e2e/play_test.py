@@ -1,8 +1,11 @@
 """Plays the real game in a virtual X server: splash, board, one move answered by the
 engine, the menu, quitting with the game saved, then the saved game restored and
-stored again when the program is told to quit by the system.
+stored again when the program is told to quit by the system; a saved game with CRLF
+line ends restored exactly; a move made with mouse clicks in the 2x window; a missing
+picture named on stderr and on screen, ending with status 2 and the saved game untouched.
 
-Usage: play_test.py <varnok-chess executable> <res directory>
+Usage: play_test.py [runner...] <varnok-chess executable> <res directory>
+A cross-built game is started through its runner (the emulator of its CPU).
 Screens are checked by comparing pixels at known places with the game's own pictures.
 """
 
@@ -54,10 +57,12 @@ def regions_match(a, b):
     return all(close(p, q) for p, q in zip(a, b))
 
 
-def cell_origin(cell):
-    """Top-left pixel of a cell on the board seen from White's side."""
+def cell_origin(cell, flipped=False):
+    """Top-left pixel of a cell on the board seen from White's side, or from Black's."""
     column = ord(cell[0]) - ord("a")
     row = ord("8") - ord(cell[1])
+    if flipped:
+        column, row = 7 - column, 7 - row
     return 16 + CELL * column, 16 + CELL * row
 
 
@@ -121,10 +126,17 @@ class VirtualDisplay:
 
 
 class Game:
-    def __init__(self, program, workdir, display):
+    def __init__(self, command, workdir, display, scale=1):
         self.env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
-        self.process = subprocess.Popen([program], cwd=workdir, env=self.env)
+        self.scale = scale
+        arguments = list(command) + (["--scale", str(scale)] if scale > 1 else [])
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(arguments, cwd=workdir, env=self.env, stderr=self.errors)
         self.window = None
+
+    def stderr(self):
+        self.errors.seek(0)
+        return self.errors.read().decode(errors="replace")
 
     def tool(self, *args):
         return subprocess.run(args, env=self.env, capture_output=True)
@@ -135,19 +147,30 @@ class Game:
             found = self.tool("xdotool", "search", "--name", "Varnok Chess").stdout.split()
             for window in found:
                 geometry = self.tool("xdotool", "getwindowgeometry", window).stdout.decode()
-                if "320x240" in geometry:
+                if "%dx%d" % (WIDTH * self.scale, HEIGHT * self.scale) in geometry:
                     self.window = window.decode()
                     return
             if self.process.poll() is not None:
                 fail("the game ended with status %d before showing its window" % self.process.returncode)
             time.sleep(0.1)
-        fail("no 320x240 game window appeared")
+        fail("no %dx%d game window appeared" % (WIDTH * self.scale, HEIGHT * self.scale))
 
     def screenshot(self):
+        """The window as frame pixels: at a scale, the top-left screen pixel of each square."""
         shot = self.tool("import", "-window", self.window, "-depth", "8", "rgb:-").stdout
-        if len(shot) != WIDTH * HEIGHT * 3:
+        s, width = self.scale, WIDTH * self.scale
+        if len(shot) != width * HEIGHT * s * 3:
             return None
-        return Picture(WIDTH, HEIGHT, lambda x, y: tuple(shot[(y * WIDTH + x) * 3:(y * WIDTH + x) * 3 + 3]))
+
+        def pixel(x, y):
+            at = (y * s * width + x * s) * 3
+            return tuple(shot[at:at + 3])
+        return Picture(WIDTH, HEIGHT, pixel)
+
+    def click(self, x, y):
+        """A left click on a frame pixel."""
+        self.tool("xdotool", "mousemove", "--window", self.window, str(x * self.scale + self.scale // 2),
+                  str(y * self.scale + self.scale // 2), "click", "1")
 
     def wait_for(self, what, test):
         """Polls screenshots until test(picture) holds; returns that picture."""
@@ -182,12 +205,12 @@ def cursor_on(expected, cell):
     return lambda shot: any(close(shot.pixel(x + 1, y + 1), c) for c in expected.cursor_corner(cell))
 
 
-def wait_for_exit(game, why):
+def wait_for_exit(game, why, expected=0):
     try:
         status = game.process.wait(TIMEOUT)
     except subprocess.TimeoutExpired:
         fail("the game did not end after " + why)
-    if status != 0:
+    if status != expected:
         fail("the game ended with status %d after %s" % (status, why))
 
 
@@ -196,9 +219,9 @@ def saved_game(workdir):
         return f.read()
 
 
-def play_first_move(program, workdir, display, expected):
+def play_first_move(command, workdir, display, expected):
     """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         splash_points = [(x, y) for x in range(5, WIDTH, 45) for y in range(5, HEIGHT, 35)]
@@ -241,9 +264,9 @@ def play_first_move(program, workdir, display, expected):
     return saved
 
 
-def resume_and_terminate(program, workdir, display, expected, saved):
+def resume_and_terminate(command, workdir, display, expected, saved):
     """The saved game comes back on the board; a quit event from the system stores it again."""
-    game = Game(program, workdir, display)
+    game = Game(command, workdir, display)
     try:
         game.find_window()
         your_turn = shows_status(expected, "your turn")
@@ -260,16 +283,119 @@ def resume_and_terminate(program, workdir, display, expected, saved):
         fail("the game stored on a quit event differs: %r" % saved_game(workdir))
 
 
+def occupied_cells(moves):
+    """The cells that hold a piece after the coordinate moves (castling included, no en passant)."""
+    board = {f + r for f in "abcdefgh" for r in "1278"}
+    for move in moves.split():
+        board.discard(move[:2])
+        board.add(move[2:4])
+        if move in ("e1c1", "e8c8"):
+            board.discard("a" + move[1])
+            board.add("d" + move[1])
+        elif move in ("e1g1", "e8g8"):
+            board.discard("h" + move[1])
+            board.add("f" + move[1])
+    return board
+
+
+def restore_crlf_game(command, workdir, display, expected):
+    """A CRLF saved game comes back exactly: side, position, and the clean file stored again."""
+    moves = ("e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 c1e3 e7e5 d4b3 c8e6 f2f3 f8e7 d1d2 e8g8 "
+             "e1c1 b8d7 g2g4 b7b5 g4g5")
+    with open(os.path.join(workdir, "varnok-chess.cfg"), "wb") as f:
+        f.write(("Side: black\r\ndifficulty: hard\r\nmoves: " + moves + " \r\n").encode())
+    occupied = occupied_cells(moves)
+    # The last move's cells are tinted, whether a piece stands there or not.
+    tinted = {moves.split()[-1][:2], moves.split()[-1][2:4]}
+    game = Game(command, workdir, display)
+    try:
+        game.find_window()
+        your_turn = shows_status(expected, "your turn")
+
+        def restored(shot):
+            if not your_turn(shot):
+                return False
+            for cell in (f + r for f in "abcdefgh" for r in "12345678" if f + r not in tinted):
+                x, y = cell_origin(cell, flipped=True)
+                plain = regions_match(shot.region(x + 2, y + 2, CELL - 4, CELL - 4),
+                                      [p for j, p in enumerate(expected.plain_cell(cell))
+                                       if 2 <= j % CELL < CELL - 2 and 2 <= j // CELL < CELL - 2])
+                if plain == (cell in occupied):
+                    return False
+            return True
+        game.wait_for("the CRLF game restored on the board seen from Black's side", restored)
+        game.process.terminate()
+        wait_for_exit(game, "a quit event")
+    finally:
+        game.stop()
+    stored = saved_game(workdir)
+    if stored != "side: black\ndifficulty: hard\nmoves: " + moves + "\n":
+        fail("the restored CRLF game was stored as %r" % stored)
+    if os.path.exists(os.path.join(workdir, "varnok-chess.cfg.bad")):
+        fail("a readable saved game was kept aside as damaged")
+
+
+def click_a_move(command, workdir, display, expected):
+    """In the 2x window, clicks on e2 and e4 play the move and the engine answers."""
+    os.remove(os.path.join(workdir, "varnok-chess.cfg"))
+    game = Game(command, workdir, display, scale=2)
+    try:
+        game.find_window()
+        your_turn = shows_status(expected, "your turn")
+        game.wait_for("the board in the 2x window", lambda shot: your_turn(shot) and cursor_on(expected, "e3")(shot))
+        for cell in ("e2", "e4"):
+            x, y = cell_origin(cell)
+            game.click(x + CELL // 2, y + CELL // 2)
+        ex, ey = cell_origin("e2")
+        game.wait_for("e2e4 played by clicks and answered",
+                      lambda shot: your_turn(shot) and cursor_on(expected, "e4")(shot)
+                      and regions_match(shot.region(ex, ey, CELL, CELL), expected.plain_cell("e2")))
+        game.process.terminate()
+        wait_for_exit(game, "a quit event")
+    finally:
+        game.stop()
+    if not saved_game(workdir).startswith("side: white\ndifficulty: easy\nmoves: e2e4 "):
+        fail("the clicked move was not stored: %r" % saved_game(workdir))
+
+
+def missing_picture(command, workdir, display):
+    """Without the board picture the game names it on stderr and on screen, then ends with status 2."""
+    picture = os.path.join(workdir, "res", "chess_board.png")
+    kept = picture + ".away"
+    os.rename(picture, kept)
+    saved = saved_game(workdir)
+    game = Game(command, workdir, display)
+    try:
+        game.find_window()
+        game.wait_for("the message on screen", lambda shot: sum(
+            1 for x in range(0, WIDTH, 2) for y in range(0, 48) if sum(shot.pixel(x, y)) > 600) > 20)
+        game.keys("Control_L")
+        wait_for_exit(game, "a key on the message", expected=2)
+        message = "res/chess_board.png: No such file or directory"
+        if message not in game.stderr():
+            fail("stderr does not name the missing picture: %r" % game.stderr())
+    finally:
+        game.stop()
+        os.rename(kept, picture)
+    if saved_game(workdir) != saved:
+        fail("the saved game changed although the game could not start")
+
+
 def main():
-    program, res = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
     workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
     shutil.copytree(res, os.path.join(workdir, "res"))
     display = VirtualDisplay()
     try:
-        saved = play_first_move(program, workdir, display.name, expected)
-        resume_and_terminate(program, workdir, display.name, expected, saved)
-        print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event"
+        saved = play_first_move(command, workdir, display.name, expected)
+        resume_and_terminate(command, workdir, display.name, expected, saved)
+        restore_crlf_game(command, workdir, display.name, expected)
+        click_a_move(command, workdir, display.name, expected)
+        missing_picture(command, workdir, display.name)
+        print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event, "
+              "CRLF game restored exactly, a move by mouse clicks at 2x, a missing picture named with status 2"
               % saved.split()[-1])
     finally:
         display.close()

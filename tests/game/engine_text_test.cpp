@@ -3,23 +3,31 @@
 #include "game/engine_text.h"
 #include "game/game.h"
 
-TEST(EngineText, StatusWordOfMoveReply)
+TEST(EngineText, ResultOfMoveAndOutcome)
 {
   const struct
   {
-    const char* reply;
+    const char* moveReply;
+    const char* outcomeReply;
     int result;
+    const char* words;
   } cases[] = {
-    { "", eGame::ResultNone },
-    { "e2e5: illegal move\n", eGame::ResultNone },
-    { "check\n", eGame::ResultCheck },
-    { "mate\n", eGame::ResultMate },
-    { "draw\n", eGame::ResultDraw },
-    { "stalemate\n", eGame::ResultMate }, // "mate" is looked for first
-    { "e2e5: illegal move\ncheck\n", eGame::ResultCheck },
+    { "", "outcome none\n", eGame::ResultNone, "" },
+    { "check\n", "outcome none\n", eGame::ResultCheck, "" },
+    { "mate\n", "outcome checkmate\n", eGame::ResultMate, "checkmate" },
+    { "", "outcome stalemate\n", eGame::ResultStalemate, "stalemate" },
+    // The search's first-repetition "draw" ends nothing by itself.
+    { "draw\n", "outcome none\n", eGame::ResultNone, "" },
+    { "draw\n", "outcome draw by repetition\n", eGame::ResultDraw, "draw by repetition" },
+    { "", "outcome draw by fifty moves\n", eGame::ResultDraw, "draw by fifty moves" },
+    { "", "outcome draw by insufficient material\n", eGame::ResultDraw, "draw by insufficient material" },
+    { "check\n", "Unknown command: outcome\n", eGame::ResultCheck, "" },
   };
   for(const auto& c : cases)
-    EXPECT_EQ(ResultOfReply(c.reply), c.result) << c.reply;
+  {
+    EXPECT_EQ(ResultOfMove(c.moveReply, c.outcomeReply), c.result) << c.outcomeReply;
+    EXPECT_EQ(OutcomeWords(c.outcomeReply), c.words) << c.outcomeReply;
+  }
 }
 
 TEST(EngineText, PlacementOfBoardDiagram)
@@ -58,27 +66,34 @@ TEST(EngineText, BestMoveOfSearchReply)
   }
 }
 
-TEST(EngineText, SearchDepthFollowsDifficultyAfterTenPlies)
+TEST(EngineText, BookMoveOfReply)
 {
   const struct
   {
-    int plies;
-    int difficulty;
-    const char* command;
+    const char* reply;
+    bool found;
+    const char* move;
   } cases[] = {
-    { 0, 1, "go" },           { 10, 2, "go" },          { 11, 0, "go depth 2" },
-    { 11, 1, "go depth 5" },  { 40, 2, "go depth 10" },
+    { "bookmove e2e4\n", true, "e2e4" },
+    { "bookmove e7e8q\n", true, "e7e8q" },
+    { "bookmove none\n", false, "" },
+    { "Unknown command: bookmove\n", false, "" },
+    { "", false, "" },
   };
   for(const auto& c : cases)
-    EXPECT_EQ(GoCommand(c.plies, c.difficulty), c.command) << c.plies << " " << c.difficulty;
+  {
+    std::string move;
+    EXPECT_EQ(BookMoveOfReply(c.reply, move), c.found) << c.reply;
+    if(c.found)
+    {
+      EXPECT_EQ(move, c.move);
+    }
+  }
 }
 
-TEST(EngineText, LegalMoveCountOfPerftReply)
+TEST(EngineText, SearchDepthFollowsDifficultyFromTheFirstMove)
 {
-  int count = -1;
-  ASSERT_TRUE(LegalMoveCount("\nNodes 20\nTime (ms) 0\nNodes/second 0\n", count));
-  EXPECT_EQ(count, 20);
-  ASSERT_TRUE(LegalMoveCount("\nNodes 0\nTime (ms) 0\nNodes/second 0\n", count));
-  EXPECT_EQ(count, 0);
-  EXPECT_FALSE(LegalMoveCount("Unknown command: perft\n", count));
+  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10" };
+  for(int difficulty = 0; difficulty < 3; ++difficulty)
+    EXPECT_EQ(GoCommand(difficulty), commands[difficulty]);
 }

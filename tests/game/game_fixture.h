@@ -1,6 +1,7 @@
 #pragma once
 
-// The game controller driven headless, as the controller's tests share it.
+// The game controller run headless, as the main loop runs it, from a scratch working
+// directory that sees the project's resources.
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,9 @@ inline const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
 inline const std::string LoydsStalemateButOne =
   "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
 
+// Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 
-// Runs the controller headless from a scratch working directory that sees the
-// project's resources, as the program does from the project root.
 class GameTest : public ::testing::Test
 {
 protected:
@@ -45,7 +45,8 @@ protected:
   void TearDown() override
   {
     Dispose();
-    std::remove(SavedGame);
+    for(const char* file : { SavedGame, "varnok-chess.cfg.bad", "varnok-chess.pgn" })
+      std::remove(file);
     std::remove("res");
     EXPECT_EQ(chdir(root.c_str()), 0);
     rmdir(dir.c_str());
@@ -56,10 +57,10 @@ protected:
     std::ofstream(SavedGame, std::ios::binary) << text;
   }
 
-  std::string ReadSavedGame()
+  std::string ReadSavedGame(const char* name = SavedGame)
   {
     std::ostringstream text;
-    text << std::ifstream(SavedGame, std::ios::binary).rdbuf();
+    text << std::ifstream(name, std::ios::binary).rdbuf();
     return text.str();
   }
 

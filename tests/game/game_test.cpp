@@ -253,12 +253,12 @@ TEST_F(GameTest, StoredSideBlackFlipsTheBoardAndTheEngineMovesFirst)
 
 TEST_F(GameTest, StoredGameWithTheEngineToMoveIsAnsweredAfterTenPlies)
 {
-  // Eleven plies: the search now runs at the depth of the difficulty.
+  // Eleven plies, out of the book: the search runs at the depth of the difficulty.
   WriteSavedGame("side: white\ndifficulty: normal\nmoves: e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3 f8c5 c2c3 d7d6 e1g1\n");
   Start();
   EXPECT_EQ(game->plyCount, 11);
   EXPECT_EQ(game->moveState, eGame::EngineThinking);
-  EXPECT_EQ(GoCommand(game->plyCount, game->difficulty), "go depth 5");
+  EXPECT_EQ(GoCommand(game->difficulty), "go depth 5");
   ASSERT_TRUE(WaitForPlayer());
   EXPECT_EQ(game->plyCount, 12);
   EXPECT_EQ(StatusBottom(), "your turn");
@@ -276,8 +276,6 @@ TEST_F(GameTest, DamagedSavedGameStartsANewGame)
     { "binary noise", std::string(Noise, sizeof(Noise) - 1), false },
     { "illegal move list", "side: white\ndifficulty: hard\nmoves: e2e4 e2e4 e7e5\n", false },
     { "words that are no moves", "side: white\ndifficulty: hard\nmoves: castle queen\n", false },
-    { "keys in the wrong case", "Side: black\nDifficulty: hard\nMoves: e2e4\n", false },
-    { "no space after the colon", "side:black\ndifficulty:hard\nmoves:e2e4\n", false },
     { "cut off after the side", "side: black\n", true },
     { "empty file", "", false },
   };

@@ -34,6 +34,27 @@ TEST(Presentation, FrameRowsLandPitchApart)
   EXPECT_EQ(pixels[pitch - 1], 0xAA);
 }
 
+TEST(Presentation, ScaledFramePixelsBecomeSquares)
+{
+  eBuffer<eRGBA> frame(2, 2);
+  frame.At(1, 0) = eRGBA(255, 0, 0, 255);
+  frame.At(0, 1) = eRGBA(0, 0, 255, 255);
+  const int scale = 3, pitch = 2 * 2 * scale + 2; // padding after each display row
+  std::vector<uint8_t> pixels(pitch * 2 * scale, 0xAA);
+  ConvertToRGB565(frame, pixels.data(), pitch, scale);
+  for(int y = 0; y < 2 * scale; ++y)
+  {
+    for(int x = 0; x < 2 * scale; ++x)
+    {
+      uint16_t value;
+      std::memcpy(&value, &pixels[y * pitch + 2 * x], 2);
+      const uint16_t expected = y < scale ? (x < scale ? 0x0000 : 0xF800) : (x < scale ? 0x001F : 0x0000);
+      EXPECT_EQ(value, expected) << x << "," << y;
+    }
+    EXPECT_EQ(pixels[y * pitch + pitch - 1], 0xAA);
+  }
+}
+
 TEST(Resource, NamesResolveBelowWorkingDirectoryInOneBuffer)
 {
   const char* first = xIo::Resource("res/splash.png");

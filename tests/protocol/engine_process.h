@@ -15,8 +15,9 @@ struct Session {
   int status = -1;
 };
 
-// Runs the engine program with the given standard input and collects everything it writes.
-inline Session run_engine(const std::string& input) {
+// Runs the engine program with the given standard input and collects everything it writes;
+// it starts in the given working directory, or in the test's own.
+inline Session run_engine(const std::string& input, const char* workingDirectory = nullptr) {
   int toEngine[2], fromEngine[2];
   EXPECT_EQ(pipe(toEngine), 0);
   EXPECT_EQ(pipe(fromEngine), 0);
@@ -26,6 +27,8 @@ inline Session run_engine(const std::string& input) {
     dup2(fromEngine[1], STDOUT_FILENO);
     close(toEngine[1]);
     close(fromEngine[0]);
+    if (workingDirectory && chdir(workingDirectory) != 0)
+      _exit(126);
     alarm(120);  // a hung engine dies and fails the test instead of stalling the suite
 #ifdef QUILLFERN_EMULATOR  // a 32-bit engine on a host that runs it only under user-mode QEMU
     execl(QUILLFERN_EMULATOR, QUILLFERN_EMULATOR, QUILLFERN_PATH, static_cast<char*>(nullptr));

@@ -107,7 +107,7 @@ TEST_F(Interpreter, UnplayableFenIsRefusedAndKeepsThePosition) {
   };
   for (const char* text : refused) {
     const std::string line = std::string("position fen ") + text + " moves e7e5";
-    EXPECT_EQ(run(line), std::string("Illegal FEN: ") + text + " \n") << text;
+    EXPECT_EQ(run(line), std::string("Illegal FEN: ") + text + "\n") << text;
     EXPECT_EQ(fen(), before) << text;
   }
 }

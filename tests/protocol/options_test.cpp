@@ -85,4 +85,52 @@ TEST_F(Options, UciListsIdentityOptionsAndUciok) {
   EXPECT_EQ(reply.substr(reply.size() - tail.size()), tail);
 }
 
+// The standalone program's channel: names in any case, numbers clamped into range and
+// every refusal said in an info string.
+TEST_F(Options, DesktopChannelMatchesNamesInAnyCaseAndClampsNumbers) {
+  use_desktop_options();
+  channel.uciConventions = true;
+  const struct {
+    const char* line;
+    const char* reply;
+    const char* option;
+    const char* expected;
+  } cases[] = {
+      {"setoption name multipv value 2", "", "MultiPV", "2"},
+      {"setoption name HASH value 64", "", "Hash", "64"},
+      {"setoption name Hash value 4096", "", "Hash", "4096"},
+      {"setoption name Hash value 99999", "info string Hash value 99999 is out of range, set to 4096\n", "Hash",
+       "4096"},
+      {"setoption name Hash value -3", "info string Hash value -3 is out of range, set to 4\n", "Hash", "4"},
+      {"setoption name MultiPV value 99999999999999999999",
+       "info string MultiPV value 99999999999999999999 is out of range, set to 500\n", "MultiPV", "500"},
+      {"setoption name Hash value abc", "info string Hash value abc refused\n", "Hash", "4"},
+      {"setoption name ponder value yes", "info string Ponder value yes refused\n", "Ponder", "1"},
+      {"setoption name uci_chess960 value true", "", "UCI_Chess960", "1"},
+      {"setoption name clear hash", "", "Clear Hash", "1"},
+      {"setoption name Nonsense value 1", "info string No such option: Nonsense\n", "Nonsense", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.line), c.reply) << c.line;
+    EXPECT_EQ(get_option_value_string(c.option), c.expected) << c.line;
+  }
+}
+
+// The game's 37 options keep their listing; the program's own come after them.
+TEST_F(Options, DesktopListingKeepsTheGamesOrder) {
+  const std::string game = run("uci");
+  use_desktop_options();
+  channel.uciConventions = true;
+  const std::string desktop = run("uci");
+  const std::string gameHash = "option name Hash type spin default 4 min 4 max 16\n";
+  const std::string desktopHash = "option name Hash type spin default 4 min 4 max 4096\n";
+  const std::size_t at = game.find(gameHash);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(desktop.substr(0, at), game.substr(0, at));
+  EXPECT_EQ(desktop.compare(at, desktopHash.size(), desktopHash), 0);
+  const std::string gameRest = game.substr(at + gameHash.size(), game.size() - at - gameHash.size() - 6);
+  EXPECT_EQ(desktop.compare(at + desktopHash.size(), gameRest.size(), gameRest), 0);
+  EXPECT_EQ(desktop.substr(desktop.size() - 6), "uciok\n");
+}
+
 }  // namespace

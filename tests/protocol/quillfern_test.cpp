@@ -34,7 +34,7 @@ TEST(Quillfern, AnswersAUciDialogueInOrder) {
   const std::size_t uciok = index_of(lines, "uciok");
   const std::size_t readyok = index_of(lines, "readyok");
   const std::size_t fen = index_of(lines, "Fen is: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -");
-  const std::size_t illegal = index_of(lines, "e1e3: illegal move");
+  const std::size_t illegal = index_of(lines, "info string e1e3: illegal move");
   EXPECT_EQ(id, 0u);
   EXPECT_LT(id, uciok);
   EXPECT_LT(uciok, readyok);
@@ -42,7 +42,7 @@ TEST(Quillfern, AnswersAUciDialogueInOrder) {
   EXPECT_LT(fen, illegal);
   EXPECT_LT(illegal, lines.size());
   // Nothing is answered after "quit".
-  EXPECT_EQ(lines.back(), "e1e3: illegal move");
+  EXPECT_EQ(lines.back(), "info string e1e3: illegal move");
 }
 
 // Searching, counting or evaluating before any position was set works on the initial one.

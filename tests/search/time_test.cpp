@@ -10,6 +10,7 @@ struct TimeCase {
   int time, increment, movesToGo;
   bool ponder;
   int expectedMax, expectedAbsolute;
+  int overhead = 0;
 };
 
 TEST(TimeAllocation, FollowsTheClock) {
@@ -20,8 +21,14 @@ TEST(TimeAllocation, FollowsTheClock) {
       {60000, 0, 0, false, 2000, 7500},
       // With increment: the increment on top; the hard limit is the larger of a quarter and the increment less 100.
       {60000, 1000, 0, false, 3000, 15000},
-      {1000, 50000, 0, false, 50033, 49900},
-      {1000, 50000, 0, true, 49900, 49900},
+      // Neither limit passes the clock less the overhead, however large the increment.
+      {1000, 50000, 0, false, 1000, 1000},
+      {1000, 50000, 0, true, 1000, 1000},
+      {500, 1000, 0, false, 470, 470, 30},
+      {50, 1000, 0, false, 20, 20, 30},
+      {20, 1000, 0, false, 0, 0, 30},
+      {60000, 1000, 0, false, 3000, 15000, 30},
+      {2000, 0, 1, false, 1000, 1000, 1000},
       // One move to go: half the clock; three quarters of a short clock, else all but 500.
       {2000, 0, 1, false, 1000, 1500},
       {2000, 0, 1, true, 1250, 1500},
@@ -33,7 +40,7 @@ TEST(TimeAllocation, FollowsTheClock) {
       {60000, 0, 2, false, 30000, 20000},
   };
   for (const TimeCase& c : cases) {
-    const TimeAllocation a = allocate_time(c.time, c.increment, c.movesToGo, c.ponder);
+    const TimeAllocation a = allocate_time(c.time, c.increment, c.movesToGo, c.ponder, c.overhead);
     EXPECT_EQ(a.maxSearchTime, c.expectedMax) << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
     EXPECT_EQ(a.absoluteMaxSearchTime, c.expectedAbsolute)
         << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
@@ -41,7 +48,7 @@ TEST(TimeAllocation, FollowsTheClock) {
 }
 
 TEST(TimeAllocation, AbsurdClocksDoNotOverflow) {
-  const TimeAllocation a = allocate_time(2000000000, 0, 2, false);
+  const TimeAllocation a = allocate_time(2000000000, 0, 2, false, 0);
   EXPECT_GT(a.absoluteMaxSearchTime, 0);
   EXPECT_GT(a.maxSearchTime, 0);
   // Whatever an interface sends, the limits stay within 0 .. INT_MAX: a clock below zero
@@ -56,7 +63,7 @@ TEST(TimeAllocation, AbsurdClocksDoNotOverflow) {
       {60000, 0, -5, false, 2000, 7500},
   };
   for (const TimeCase& c : cases) {
-    const TimeAllocation b = allocate_time(c.time, c.increment, c.movesToGo, c.ponder);
+    const TimeAllocation b = allocate_time(c.time, c.increment, c.movesToGo, c.ponder, c.overhead);
     EXPECT_EQ(b.maxSearchTime, c.expectedMax) << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
     EXPECT_EQ(b.absoluteMaxSearchTime, c.expectedAbsolute)
         << c.time << " " << c.increment << " " << c.movesToGo << " " << c.ponder;
@@ -71,7 +78,10 @@ TEST(TimeAllocation, PollIntervalFollowsNodeLimitAndClock) {
       {0, 5000, 30000}, {5000, 0, 5000}, {100000, 500, 30000},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(nodes_between_polls(c.maxNodes, c.time), c.expected) << c.maxNodes << " " << c.time;
+    EXPECT_EQ(nodes_between_polls(c.maxNodes, c.time, false), c.expected) << c.maxNodes << " " << c.time;
+  // The standalone program looks every few hundred nodes, and at every node under a node limit.
+  EXPECT_LT(nodes_between_polls(0, 60000, true), 1000);
+  EXPECT_EQ(nodes_between_polls(5000, 0, true), 0);
 }
 
 }  // namespace

@@ -74,24 +74,27 @@ TEST(ReadPNG, RejectsFilesThatDoNotMatchTheRequest)
     const char* what;
     std::string path;
     uint8_t channels;
+    const char* fault; // after the file's name and ": "
   } cases[] = {
-    { "8-bit RGB asked for RGBA", WritePng("rgb.png", 4, 4, PNG_COLOR_TYPE_RGB, 8), 4 },
-    { "16-bit RGBA", WritePng("rgba16.png", 4, 4, PNG_COLOR_TYPE_RGB_ALPHA, 16), 4 },
-    { "one pixel wider", WritePng("wide.png", 5, 4, PNG_COLOR_TYPE_RGB_ALPHA, 8), 4 },
-    { "one pixel taller", WritePng("tall.png", 4, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8), 4 },
-    { "grey asked for RGBA", WritePng("grey4.png", 4, 4, PNG_COLOR_TYPE_GRAY, 8), 4 },
-    { "RGBA asked for grey", rgba, 1 },
-    { "grey with alpha asked for grey", WritePng("greya.png", 4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8), 1 },
-    { "4-bit grey", WritePng("grey4bit.png", 4, 4, PNG_COLOR_TYPE_GRAY, 4), 1 },
-    { "a 7-byte file", WriteBytes("short.png", png.substr(0, 7)), 4 },
-    { "an empty file", WriteBytes("empty.png", ""), 4 },
-    { "not a PNG", WriteBytes("text.png", std::string(100, 'x')), 4 },
-    { "a missing file", ::testing::TempDir() + "no such file.png", 4 },
+    { "8-bit RGB asked for RGBA", WritePng("rgb.png", 4, 4, PNG_COLOR_TYPE_RGB, 8), 4, "4x4 8-bit RGB where 4x4 8-bit RGBA is needed" },
+    { "16-bit RGBA", WritePng("rgba16.png", 4, 4, PNG_COLOR_TYPE_RGB_ALPHA, 16), 4, "4x4 16-bit RGBA where 4x4 8-bit RGBA is needed" },
+    { "one pixel wider", WritePng("wide.png", 5, 4, PNG_COLOR_TYPE_RGB_ALPHA, 8), 4, "5x4 8-bit RGBA where 4x4 8-bit RGBA is needed" },
+    { "one pixel taller", WritePng("tall.png", 4, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8), 4, "4x5 8-bit RGBA where 4x4 8-bit RGBA is needed" },
+    { "grey asked for RGBA", WritePng("grey4.png", 4, 4, PNG_COLOR_TYPE_GRAY, 8), 4, "4x4 8-bit grey where 4x4 8-bit RGBA is needed" },
+    { "RGBA asked for grey", rgba, 1, "4x4 8-bit RGBA where 4x4 8-bit grey is needed" },
+    { "grey with alpha asked for grey", WritePng("greya.png", 4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8), 1, "4x4 8-bit grey and alpha where 4x4 8-bit grey is needed" },
+    { "4-bit grey", WritePng("grey4bit.png", 4, 4, PNG_COLOR_TYPE_GRAY, 4), 1, "4x4 4-bit grey where 4x4 8-bit grey is needed" },
+    { "a 7-byte file", WriteBytes("short.png", png.substr(0, 7)), 4, "not a PNG picture" },
+    { "an empty file", WriteBytes("empty.png", ""), 4, "not a PNG picture" },
+    { "not a PNG", WriteBytes("text.png", std::string(100, 'x')), 4, "not a PNG picture" },
+    { "a missing file", ::testing::TempDir() + "no such file.png", 4, "No such file or directory" },
   };
   for(const auto& c : cases)
   {
     std::vector<uint8_t> pixels(4 * 4 * 4, 0xAB);
-    EXPECT_FALSE(ReadPNG(c.path.c_str(), pixels.data(), 4, 4, c.channels)) << c.what;
+    std::string fault;
+    EXPECT_FALSE(ReadPNG(c.path.c_str(), pixels.data(), 4, 4, c.channels, &fault)) << c.what;
+    EXPECT_EQ(fault, c.path + ": " + c.fault) << c.what;
     EXPECT_EQ(std::vector<uint8_t>(4 * 4 * 4, 0xAB), pixels) << c.what;
   }
 }
@@ -100,7 +103,10 @@ TEST(ReadPNG, CorruptImageDataFailsWithoutHarm)
 {
   const std::string png = ReadBytes(WritePng("whole.png", 40, 40, PNG_COLOR_TYPE_RGB_ALPHA, 8));
   std::vector<uint8_t> pixels(40 * 40 * 4);
-  EXPECT_FALSE(ReadPNG(WriteBytes("cut.png", png.substr(0, png.size() / 2)).c_str(), pixels.data(), 40, 40, 4));
+  std::string fault;
+  const std::string cut = WriteBytes("cut.png", png.substr(0, png.size() / 2));
+  EXPECT_FALSE(ReadPNG(cut.c_str(), pixels.data(), 40, 40, 4, &fault));
+  EXPECT_EQ(fault.compare(0, cut.size() + 10, cut + ": damaged "), 0) << fault;
   std::string scrambled = png;
   for(size_t i = 60; i < scrambled.size() - 20; ++i)
     scrambled[i] = char(scrambled[i] ^ 0x5A);

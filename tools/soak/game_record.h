@@ -30,14 +30,9 @@ public:
   const Position& position() const { return pos; }
 
 private:
-  int repetitions() const;
-  bool insufficient_material() const;
-
   Position pos;
   // A deque keeps every record in place while moves are added; the position points into it.
   std::deque<StateInfo> states;
-  // Key of every position reached, the start included.
-  std::vector<Key> keys;
   std::vector<std::string> moveTexts;
 };
 

@@ -1,6 +1,8 @@
-// Engine self-play soak: two quillfern processes play many short games while a referee
-// checks every move against its own legal move list and watches for crashes and hangs.
-// Usage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] [--clock-every N]
+// Engine self-play soak: two quillfern processes (or quillfern and another UCI engine) play
+// many short games while a referee checks every move against its own legal move list,
+// watches for crashes and hangs, and counts the games lost on time.
+// Usage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] [--opponent PATH]
+//                      [--clock-every N] [--clock-base MS] [--clock-increment MS]
 //                      [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]
 // Run it from the project root so that the engines find their opening book. SIGINT or
 // SIGTERM ends the run after the game in progress, with the summary.
@@ -34,6 +36,8 @@ struct Options {
   int games = 200;
   int movetime = 50;
   std::string engine = SOAK_ENGINE_PATH;
+  // Empty: the engine plays itself.
+  std::string opponent;
   // Every this many games is played on a clock (wtime/btime/winc/binc) instead of movetime.
   int clockEvery = 4;
   int clockBase = 2000;
@@ -47,7 +51,8 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
                "selfplay_soak: %s\nusage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] "
-               "[--clock-every N (0: never)] [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]\n",
+               "[--opponent PATH] [--clock-every N (0: never)] [--clock-base MS] [--clock-increment MS] "
+               "[--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]\n",
                problem.c_str());
   std::exit(2);
 }
@@ -70,7 +75,10 @@ Options parse(int argc, char** argv) {
     if (name == "--games") o.games = number(value, "--games", 1);
     else if (name == "--movetime") o.movetime = number(value, "--movetime", 1);
     else if (name == "--engine") o.engine = value;
+    else if (name == "--opponent") o.opponent = value;
     else if (name == "--clock-every") o.clockEvery = number(value, "--clock-every", 0);
+    else if (name == "--clock-base") o.clockBase = number(value, "--clock-base", 1);
+    else if (name == "--clock-increment") o.clockIncrement = number(value, "--clock-increment", 0);
     else if (name == "--random-plies") o.randomPlies = number(value, "--random-plies", 0);
     else if (name == "--ply-cap") o.plyCap = number(value, "--ply-cap", 1);
     else if (name == "--hang-timeout") o.hangTimeout = number(value, "--hang-timeout", 1);
@@ -88,6 +96,8 @@ struct Tally {
   int hangs = 0;
   int illegal = 0;
   std::map<std::string, int> results;
+  // Games lost on time, by engine.
+  std::map<std::string, int> timeLosses;
   std::set<std::string> distinct;
 
   int faults() const { return crashes + hangs + illegal; }
@@ -97,6 +107,9 @@ struct Tally {
 class Player {
 public:
   Player(const std::string& path, int hangMs) : path(path), hangMs(hangMs) {}
+
+  // The program's file name, for the summary.
+  std::string name() const { return path.substr(path.find_last_of('/') + 1); }
 
   // Empty when the engine answered the handshake; otherwise what went wrong.
   std::string start() {
@@ -174,6 +187,11 @@ void report_fault(const char* kind, int game, const Player& p, const GameRecord&
   std::fflush(stdout);
 }
 
+// The side that did not move last, with its engine's name.
+std::string winner_text(Color mover, const Player* white, const Player* black) {
+  return mover == White ? "black (" + black->name() + ")" : "white (" + white->name() + ")";
+}
+
 // Plays one game; false when it was cut short by a fault.
 bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng, Tally& tally) {
   for (int i = 0; i < 2; ++i) {
@@ -208,7 +226,7 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
     const GameRecord::Outcome outcome = record.outcome();
     const Color mover = record.position().side_to_move();
     if (outcome == GameRecord::Checkmate) {
-      result = std::string(mover == White ? "black" : "white") + " wins by checkmate";
+      result = winner_text(mover, white, black) + " wins by checkmate";
       break;
     }
     if (outcome != GameRecord::Ongoing) {
@@ -252,7 +270,8 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
     if (clock) {
       clocks[mover] -= used;
       if (clocks[mover] < 0) {
-        result = std::string(mover == White ? "black" : "white") + " wins on time";
+        result = winner_text(mover, white, black) + " wins on time";
+        tally.timeLosses[p.name()]++;
         break;
       }
       clocks[mover] += o.clockIncrement;
@@ -274,12 +293,14 @@ int main(int argc, char** argv) {
   signal(SIGTERM, request_stop);
   Application::initialize();
   std::mt19937 rng(o.seed);
-  std::printf("selfplay_soak: %d games, movetime %d ms, clock games every %d (%d ms + %d ms), engine %s, seed %u\n",
-              o.games, o.movetime, o.clockEvery, o.clockBase, o.clockIncrement, o.engine.c_str(), o.seed);
+  std::printf("selfplay_soak: %d games, movetime %d ms, clock games every %d (%d ms + %d ms), engine %s, "
+              "opponent %s, seed %u\n",
+              o.games, o.movetime, o.clockEvery, o.clockBase, o.clockIncrement, o.engine.c_str(),
+              o.opponent.empty() ? "itself" : o.opponent.c_str(), o.seed);
   std::fflush(stdout);
 
   const int hangMs = o.hangTimeout * 1000;
-  Player first(o.engine, hangMs), second(o.engine, hangMs);
+  Player first(o.engine, hangMs), second(o.opponent.empty() ? o.engine : o.opponent, hangMs);
   Player* players[2] = {&first, &second};
   Tally tally;
   const auto started = std::chrono::steady_clock::now();
@@ -307,10 +328,13 @@ int main(int argc, char** argv) {
   std::string results;
   for (const auto& r : tally.results)
     results += (results.empty() ? "" : ", ") + r.first + " " + std::to_string(r.second);
-  std::printf("SUMMARY games %d (distinct %zu, aborted %d), moves checked %ld, results: %s; crashes %d, hangs %d, "
-              "illegal moves %d, elapsed %.1f s\n",
-              tally.games, tally.distinct.size(), tally.aborted, tally.moves, results.c_str(), tally.crashes,
-              tally.hangs, tally.illegal, elapsed);
+  std::string timeLosses = "none";
+  for (const auto& t : tally.timeLosses)
+    timeLosses = (timeLosses == "none" ? "" : timeLosses + ", ") + t.first + " " + std::to_string(t.second);
+  std::printf("SUMMARY games %d (distinct %zu, aborted %d), moves checked %ld, results: %s; time losses: %s; "
+              "crashes %d, hangs %d, illegal moves %d, elapsed %.1f s\n",
+              tally.games, tally.distinct.size(), tally.aborted, tally.moves, results.c_str(), timeLosses.c_str(),
+              tally.crashes, tally.hangs, tally.illegal, elapsed);
   Application::free_resources();
   return tally.faults() ? 1 : 0;
 }

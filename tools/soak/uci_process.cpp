@@ -22,7 +22,7 @@ long long now_ms() {
 
 }  // namespace
 
-UciProcess::UciProcess(const std::string& path) {
+UciProcess::UciProcess(const std::string& path, const std::string& launcher) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
     throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
@@ -32,7 +32,10 @@ UciProcess::UciProcess(const std::string& path) {
   if (child == 0) {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    if (launcher.empty())
+      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(launcher.c_str(), launcher.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);

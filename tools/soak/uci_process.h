@@ -11,7 +11,8 @@ class UciProcess {
 public:
   enum Read { Line, Timeout, Closed };
 
-  explicit UciProcess(const std::string& path);
+  // launcher, when given, runs the program (an emulator for a foreign-architecture build).
+  explicit UciProcess(const std::string& path, const std::string& launcher = "");
   // Asks the engine to quit and kills it if it does not.
   ~UciProcess();
   UciProcess(const UciProcess&) = delete;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// One finished game in the PGN export form that other chess programs read: the
+// seven tag roster, a blank line, the movetext in lines of at most 79 characters
+// ending with the result, and a blank line.
+struct ePgnGame
+{
+  std::string date; // "YYYY.MM.DD"
+  std::string white;
+  std::string black;
+  std::string result;   // "1-0", "0-1" or "1/2-1/2"
+  std::string movetext; // numbered SAN moves: "1. e4 e5 2. Nf3"
+  std::string ending;   // how it ended, as a comment before the result; may be empty
+};
+
+std::string PgnGameText(const ePgnGame& game);

@@ -1,0 +1,103 @@
+#include "game/saved_game_text.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "game/game.h"
+
+namespace
+{
+
+const char* const Sides[] = { "white", "black", nullptr };
+
+std::string Trimmed(const std::string& text)
+{
+  const char* const spaces = " \t\r\n\v\f";
+  const size_t first = text.find_first_not_of(spaces);
+  if(first == std::string::npos)
+    return "";
+  return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
+std::string Lower(std::string text)
+{
+  for(char& c : text)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The words of the text, single-spaced.
+std::string Words(const std::string& text)
+{
+  std::istringstream in(text);
+  std::string words, word;
+  while(in >> word)
+    words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+// Index of the name in the null-terminated table, -1 when absent.
+int IndexOf(const char* const* names, const std::string& name)
+{
+  for(int i = 0; names[i]; ++i)
+    if(name == names[i])
+      return i;
+  return -1;
+}
+
+void Note(eSavedGame& game, const std::string& why)
+{
+  if(game.fault.empty())
+    game.fault = why;
+}
+
+} // namespace
+
+std::string SavedGameText(const eSavedGame& game)
+{
+  return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + eGame::difficulty_names[game.difficulty] +
+         "\nmoves: " + game.moves + "\n";
+}
+
+eSavedGame ParseSavedGame(const std::string& text)
+{
+  static const char* const Keys[] = { "side", "difficulty", "moves", nullptr };
+  eSavedGame game;
+  bool seen[3] = {};
+  std::istringstream lines(text);
+  std::string line;
+  for(int number = 1; std::getline(lines, line); ++number)
+  {
+    line = Trimmed(line);
+    if(line.empty())
+      continue;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    const size_t colon = line.find(':');
+    const int key = colon == std::string::npos ? -1 : IndexOf(Keys, Lower(Trimmed(line.substr(0, colon))));
+    if(key < 0)
+    {
+      Note(game, where + "no \"side\", \"difficulty\" or \"moves\" before a colon");
+      continue;
+    }
+    if(seen[key])
+      Note(game, where + "a second \"" + Keys[key] + "\"");
+    seen[key] = true;
+    const std::string value = Trimmed(line.substr(colon + 1));
+    if(key == 2)
+    {
+      game.moves = Words(value);
+      continue;
+    }
+    const int index = IndexOf(key == 0 ? Sides : eGame::difficulty_names, Lower(value));
+    if(index < 0)
+      Note(game, where + "unknown " + Keys[key] + " \"" + value.substr(0, 20) + "\"");
+    else if(key == 0)
+      game.black = index == 1;
+    else
+      game.difficulty = index;
+  }
+  for(int key = 0; key < 3; ++key)
+    if(!seen[key])
+      Note(game, std::string("no \"") + Keys[key] + "\" line");
+  return game;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The saved game's text: three lines "side: ...", "difficulty: ...", "moves: ...".
+// Written in exactly that form; read tolerantly, since people edit and copy the file
+// between systems: CR line ends, spaces around keys and values, keys and names in
+// any case, runs of spaces between moves, lines of any length, keys in any order.
+struct eSavedGame
+{
+  bool black = false;
+  int difficulty = 0; // index into eGame::difficulty_names
+  std::string moves;  // single spaces between moves
+  // Why some of the text was not understood, empty when all of it was.
+  std::string fault;
+};
+
+std::string SavedGameText(const eSavedGame& game);
+eSavedGame ParseSavedGame(const std::string& text);

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+TEST(AppOptions, ScaleFromTheCommandLine)
+{
+  const struct
+  {
+    std::vector<const char*> arguments;
+    bool accepted;
+    int scale;
+    bool pointer;
+    const char* error;
+  } cases[] = {
+    { {}, true, 1, false, "" },
+    { { "--scale", "2" }, true, 2, true, "" },
+    { { "--scale", "1" }, true, 1, true, "" },
+    { { "--scale", "8" }, true, 8, true, "" },
+    { { "--scale", "0" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
+    { { "--scale", "9" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
+    { { "--scale", "2x" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
+    { { "--scale" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
+    { { "-s", "2" }, false, 1, false, "unknown argument \"-s\"" },
+  };
+  for(const auto& c : cases)
+  {
+    std::vector<const char*> argv = { "varnok-chess" };
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    eAppOptions options;
+    std::string error;
+    EXPECT_EQ(ParseOptions(int(argv.size()), argv.data(), options, error), c.accepted) << argv.size();
+    EXPECT_EQ(error, c.error);
+    if(c.accepted)
+    {
+      EXPECT_EQ(options.scale, c.scale);
+      EXPECT_EQ(options.pointer, c.pointer);
+    }
+  }
+}

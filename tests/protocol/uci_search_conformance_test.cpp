@@ -1,0 +1,238 @@
+// The engine program's searches as GUIs and match tools expect them, driven through pipes:
+// clock limits, MultiPV, no legal move, searchmoves, exact limits, interruptible perft and
+// the info lines. No figure here depends on the machine's speed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tools/soak/uci_process.h"
+
+namespace {
+
+constexpr int ReplyTimeoutMs = 60000;
+
+const char* const Middlegame = "r1bqk2r/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQK2R w KQkq - 0 7";
+const char* const Checkmated = "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1";
+const char* const Stalemated = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
+
+bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// The word after key in a line, or "" when key is not there.
+std::string word_after(const std::string& line, const std::string& key) {
+  const std::size_t at = (" " + line + " ").find(" " + key + " ");
+  if (at == std::string::npos)
+    return "";
+  const std::size_t start = at + key.size() + 1;
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+class Engine {
+public:
+#ifdef QUILLFERN_EMULATOR
+  Engine() : process(QUILLFERN_PATH, QUILLFERN_EMULATOR) {}
+#else
+  Engine() : process(QUILLFERN_PATH) {}
+#endif
+
+  void send(const std::string& line) { ASSERT_TRUE(process.send(line)) << line; }
+
+  // Every line up to and including the first that starts with the word.
+  std::vector<std::string> read_until(const std::string& word) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line) {
+      lines.push_back(line);
+      if (line == word || starts_with(line, word + " "))
+        return lines;
+    }
+    ADD_FAILURE() << "no " << word << " after " << lines.size() << " lines";
+    return lines;
+  }
+
+  // Sends the lines, then collects the reply up to "bestmove".
+  std::vector<std::string> search(const std::vector<std::string>& commands) {
+    for (const std::string& command : commands)
+      send(command);
+    return read_until("bestmove");
+  }
+
+  UciProcess process;
+};
+
+std::string bestmove(const std::vector<std::string>& lines) {
+  return lines.empty() ? "" : word_after(lines.back(), "bestmove");
+}
+
+TEST(UciSearch, MoveOverheadIsListedAndTinyClocksStillGetAMove) {
+  Engine engine;
+  engine.send("uci");
+  const std::vector<std::string> listing = engine.read_until("uciok");
+  EXPECT_NE(std::find(listing.begin(), listing.end(), "option name Move Overhead type spin default 30 min 0 max 5000"),
+            listing.end());
+
+  // Increments larger than the clock, and clocks below the overhead.
+  for (const char* go : {"go wtime 500 btime 500 winc 1000 binc 1000", "go wtime 50 btime 50 winc 1000 binc 1000",
+                         "go wtime 1 btime 1", "go wtime 20 btime 20 movestogo 1"}) {
+    const std::vector<std::string> lines = engine.search({std::string("position fen ") + Middlegame, go});
+    EXPECT_EQ(bestmove(lines).size(), 4u) << go;
+  }
+}
+
+TEST(UciSearch, BestMoveIsTheFirstOfSeveralLines) {
+  Engine engine;
+  const std::vector<std::string> lines = engine.search(
+      {"setoption name MultiPV value 3", std::string("position fen ") + Middlegame, "go depth 8"});
+  std::string firstLine;
+  int lineNumbers = 0;
+  for (const std::string& line : lines)
+    if (starts_with(line, "info multipv ")) {
+      lineNumbers |= 1 << std::atoi(word_after(line, "multipv").c_str());
+      if (word_after(line, "multipv") == "1")
+        firstLine = word_after(line, "pv");
+    }
+  EXPECT_EQ(lineNumbers, 2 | 4 | 8);
+  EXPECT_EQ(bestmove(lines), firstLine);
+}
+
+TEST(UciSearch, NoLegalMoveIsAnsweredWithTheNullMove) {
+  const struct {
+    const char* fen;
+    const char* go;
+    const char* then;  // sent once the score line is out; "" for none
+    const char* score;
+  } cases[] = {
+      {Checkmated, "go depth 5", "", "info depth 0 score mate 0"},
+      {Stalemated, "go depth 5", "", "info depth 0 score cp 0"},
+      {Checkmated, "go wtime 1000 btime 1000 winc 10 binc 10", "", "info depth 0 score mate 0"},
+      {Stalemated, "go movetime 100", "", "info depth 0 score cp 0"},
+      {Checkmated, "go infinite", "stop", "info depth 0 score mate 0"},
+      {Stalemated, "go ponder wtime 1000 btime 1000", "ponderhit", "info depth 0 score cp 0"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go searchmoves e2e5 zz a1a1 depth 3", "",
+       "info depth 0 score cp 0"},
+  };
+  for (const auto& c : cases) {
+    Engine engine;
+    engine.send(std::string("position fen ") + c.fen);
+    engine.send(c.go);
+    EXPECT_EQ(engine.read_until("info depth").back(), c.score) << c.go;
+    if (*c.then)
+      engine.send(c.then);
+    EXPECT_EQ(engine.read_until("bestmove"), std::vector<std::string>{"bestmove 0000"}) << c.go;
+  }
+}
+
+TEST(UciSearch, SearchMovesEndAtTheNextKeywordAndSkipTheBook) {
+  const struct {
+    const char* go;
+    std::vector<std::string> allowed;
+    const char* deepest;  // a line that must be among the search's; "" for any
+  } cases[] = {
+      {"go searchmoves a2a3 h2h3 depth 6", {"a2a3", "h2h3"}, "info depth 6 "},
+      {"go depth 5 searchmoves g1f3", {"g1f3"}, "info depth 5 "},
+      {"go searchmoves b1c3 zz movetime 200", {"b1c3"}, ""},
+      // Under a clock the book would answer at once; the chosen moves are searched instead.
+      {"go searchmoves h2h3 wtime 5000 btime 5000", {"h2h3"}, "info depth 2 "},
+  };
+  Engine engine;
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = engine.search({"ucinewgame", "position startpos", c.go});
+    EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), bestmove(lines)), c.allowed.end()) << c.go;
+    bool reached = false;
+    for (const std::string& line : lines)
+      reached |= starts_with(line, c.deepest);
+    EXPECT_TRUE(reached) << c.go;
+  }
+}
+
+TEST(UciSearch, NodeAndDepthLimitsAreExact) {
+  Engine engine;
+  for (const int nodes : {5000, 20000, 100000}) {
+    const std::vector<std::string> lines =
+        engine.search({std::string("position fen ") + Middlegame, "go nodes " + std::to_string(nodes)});
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& summary = lines[lines.size() - 2];
+    ASSERT_TRUE(starts_with(summary, "info nodes ")) << summary;
+    EXPECT_NEAR(std::atof(word_after(summary, "nodes").c_str()), nodes, nodes / 100.0) << summary;
+  }
+
+  const std::vector<std::string> lines = engine.search({"position startpos", "go depth 1"});
+  for (const std::string& line : lines) {
+    if (starts_with(line, "info depth ")) {
+      EXPECT_EQ(word_after(line, "depth"), "1") << line;
+    }
+  }
+  EXPECT_EQ(bestmove(lines).size(), 4u);
+}
+
+TEST(UciSearch, PerftEndsOnStopAndOnQuit) {
+  Engine engine;
+  engine.send("position startpos");
+  engine.send("perft 99");
+  engine.send("isready");
+  EXPECT_EQ(engine.read_until("readyok"), std::vector<std::string>{"readyok"});
+  engine.send("stop");
+  const std::vector<std::string> stopped = engine.read_until("perft");
+  EXPECT_TRUE(starts_with(stopped.back(), "perft stopped after ")) << stopped.back();
+  // The engine reads on as before.
+  engine.send("perft 2");
+  const std::vector<std::string> counted = engine.read_until("Nodes/second");
+  EXPECT_NE(std::find(counted.begin(), counted.end(), "Nodes 400"), counted.end());
+
+  engine.send("perft 99");
+  engine.send("quit");
+  std::string line;
+  UciProcess::Read read;
+  while ((read = engine.process.read_line(line, ReplyTimeoutMs)) == UciProcess::Line)
+    continue;
+  EXPECT_EQ(read, UciProcess::Closed);
+  EXPECT_EQ(engine.process.death(), "exit status 0");
+}
+
+TEST(UciSearch, MateLimitEndsTheSearchOnceTheMateIsProved) {
+  const struct {
+    const char* fen;
+    const char* go;
+    const char* move;
+    const char* score;
+  } cases[] = {
+      {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "go mate 1", "d1d8", "mate 1"},
+      {"kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", "go mate 2", "a1a6", "mate 2"},
+  };
+  Engine engine;
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = engine.search({std::string("position fen ") + c.fen, c.go});
+    EXPECT_EQ(bestmove(lines), c.move) << c.go;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[lines.size() - 3].find(std::string(" score ") + c.score + " "), std::string::npos)
+        << lines[lines.size() - 3];
+  }
+}
+
+TEST(UciSearch, InfoLinesCarrySeldepthAndHashfullWithoutBareDepthsOrTrailingBlanks) {
+  Engine engine;
+  engine.send("setoption name MultiPV value 2");
+  const std::vector<std::string> multi = engine.search({"position startpos", "go depth 6"});
+  engine.send("setoption name MultiPV value 1");
+  std::vector<std::string> lines = engine.search({"position startpos", "go movetime 1500"});
+  lines.insert(lines.end(), multi.begin(), multi.end());
+
+  int pvLines = 0, hashfullDuringSearch = 0;
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
+    if (starts_with(line, "info depth ")) {
+      EXPECT_NE(line.find(" pv "), std::string::npos) << line;
+    }
+    if (line.find(" pv ") != std::string::npos) {
+      pvLines++;
+      EXPECT_FALSE(word_after(line, "seldepth").empty()) << line;
+    }
+    hashfullDuringSearch += starts_with(line, "info time ") && !word_after(line, "hashfull").empty();
+  }
+  EXPECT_GT(pvLines, 6);
+  EXPECT_GE(hashfullDuringSearch, 1);
+}
+
+}  // namespace
