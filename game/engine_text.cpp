@@ -1,5 +1,7 @@
 #include "game/engine_text.h"
 
+#include <sstream>
+
 #include "engine/protocol/uci_command.h"
 #include "game/game.h"
 
@@ -72,4 +74,54 @@ std::string GoCommand(int difficulty)
 {
   static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
   return std::string("go") + depths[difficulty];
+}
+
+bool EngineChoice(int difficulty, std::string& move, std::string& reply)
+{
+  reply = AskEngine("bookmove");
+  if(BookMoveOfReply(reply, move))
+    return true;
+  reply = AskEngine(GoCommand(difficulty));
+  return BestMoveOfReply(reply, move);
+}
+
+std::vector<std::string> WordsOfReply(const std::string& reply)
+{
+  std::vector<std::string> words;
+  if(reply.find("illegal") != std::string::npos || reply.find("Unknown command") != std::string::npos)
+    return words;
+  std::istringstream line(reply);
+  for(std::string word; line >> word;)
+    words.push_back(word);
+  return words;
+}
+
+std::string TargetsOfMoves(const std::vector<std::string>& moves)
+{
+  std::string cells;
+  for(const std::string& move : moves)
+    if(move.size() >= 4)
+      cells += move.substr(2, 2);
+  return cells;
+}
+
+bool PromotionAmong(const std::vector<std::string>& moves, const std::string& move)
+{
+  for(const std::string& m : moves)
+    if(m.size() == 5 && m.compare(0, 4, move) == 0)
+      return true;
+  return false;
+}
+
+std::string DrawReasonOfReply(const std::string& reply)
+{
+  static const struct
+  {
+    const char* word;
+    const char* reason;
+  } reasons[] = { { "repetition", "repetition" }, { "fifty", "50 moves" }, { "material", "material" } };
+  for(const auto& r : reasons)
+    if(reply.find(r.word) != std::string::npos)
+      return r.reason;
+  return "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The controller's side of the engine's text protocol: one exchange per fresh
 // channel, and the few words of the replies that the game reads.
@@ -27,3 +28,21 @@ bool BookMoveOfReply(const std::string& reply, std::string& move);
 
 // The search command: the depth of the difficulty.
 std::string GoCommand(int difficulty);
+
+// The engine's choice at the difficulty: the book's move, else the search's. The last
+// reply is kept; a search with no legal move answers nothing at all.
+bool EngineChoice(int difficulty, std::string& move, std::string& reply);
+
+// The words of a one-line reply such as those of "legalmoves" and "san"; none when
+// the reply reports an illegal move or an unknown command.
+std::vector<std::string> WordsOfReply(const std::string& reply);
+
+// The target cells of the coordinate moves, in their order ("e2e3 e2e4" gives "e3e4").
+std::string TargetsOfMoves(const std::vector<std::string>& moves);
+
+// Whether the moves hold a promotion of the four-character move ("e7e8" and "e7e8q").
+bool PromotionAmong(const std::vector<std::string>& moves, const std::string& move);
+
+// Why a game was drawn, as two short status lines' second one ("repetition",
+// "50 moves", "material"); empty when the reply does not say.
+std::string DrawReasonOfReply(const std::string& reply);

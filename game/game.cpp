@@ -6,6 +6,7 @@
 #include "ui/desktop.h"
 #include "ui/font.h"
 #include "ui/picture.h"
+#include "ui/side_panel.h"
 
 namespace
 {
@@ -17,9 +18,9 @@ const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullpt
 
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
-    splash(nullptr), menu(nullptr), playerMove(), engineMove(), plyCount(0), gameResult(ResultNone),
-    stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(), difficulty(0),
-    restoring(false), storeAllowed(true)
+    splash(nullptr), menu(nullptr), sidePanel(nullptr), playerMove(), engineMove(), plyCount(0),
+    gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
+    difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -38,6 +39,7 @@ eGame::~eGame()
     delete boardView;
     delete statusTop;
     delete statusBottom;
+    delete sidePanel;
   }
   desktop->Destroy();
   delete desktop;
@@ -84,9 +86,11 @@ bool eGame::Update()
     desktop->current = boardView;
     desktop->Insert(statusTop);
     desktop->Insert(statusBottom);
+    desktop->Insert(sidePanel);
     stage = StagePlay;
     break;
   case StagePlay:
+    UpdateFeedback();
     UpdateMove();
     break;
   case StageFailed:
@@ -117,6 +121,7 @@ void eGame::Init()
   statusBottom->Create();
   statusBottom->topLeft = ePoint2(240, 224);
   statusBottom->bottomRight = ePoint2(320, 240);
+  sidePanel = xUi::SidePanel();
   Application::initialize();
   New(false);
   Load();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/point2.h"
 
@@ -10,6 +11,7 @@ namespace xUi
 class eDesktop;
 class eDialog;
 class eBoard;
+class eSidePanel;
 }
 
 // The game controller: owns the desktop and its dialogs, runs the start-up
@@ -19,7 +21,8 @@ class eGame
 {
 public:
   enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
-  enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo };
+  // PlayerHint: the engine is asked for a hint on the next pass; the player keeps the move.
+  enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo, PlayerHint };
   enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
   // What ApplyCell did with a chosen cell.
   enum eApply { ApplyNothing = 0, ApplyCleared, ApplyFirstCell, ApplyMoved, ApplyPromotion };
@@ -43,6 +46,8 @@ public:
   void OpenMenu();
   void UpdateMenu();
   void CloseDialog(xUi::eDialog** slot);
+  // Puts the dialog on top of the desktop with the focus, held in the slot.
+  void OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog);
   // A picture the game cannot do without is missing or damaged: says so on stderr and,
   // when the font could be read, on screen until a key is pressed; nothing is stored.
   void Fail(const std::string& why);
@@ -54,11 +59,32 @@ public:
   void UpdateMove();
   void New(bool black);
   void UpdateBoardPosition();
+  // The bottom line of a finished game: who won, or why nobody did.
+  std::string EndText() const;
 
   void Store();
   void Load();
   // Appends the finished game to the players' PGN file.
   void RecordFinishedGame();
+
+  // Feedback on the board and the side panel.
+  // Marks the picked piece and the targets the engine lists for it; null clears both.
+  void Pick(const char* cell);
+  // Flashes a refused move on its cells and the top line for a moment.
+  void Refuse(const std::string& move);
+  // The last move's tint, the move list and no hint, after the game changed.
+  void ShowGame();
+  // Once per pass: the side panel's captions and the end of a refusal.
+  void UpdateFeedback();
+  // A game that a new one would throw away.
+  bool InProgress() const;
+  // Takes back the moves since the player's last one, both plies of a full move;
+  // false when the player has no move to take back or it is not the player's turn.
+  bool TakeBack();
+  // Asks for the engine's choice for the player at the current level, shown and not
+  // played; the search runs on the next pass, after "thinking" is painted.
+  void Hint();
+  void AnswerHint();
 
   xUi::eDesktop* desktop;
   xUi::eBoard* boardView;
@@ -67,6 +93,7 @@ public:
   xUi::eDialog* statusBottom;
   xUi::eDialog* splash;
   xUi::eDialog* menu;
+  xUi::eSidePanel* sidePanel;
   char playerMove[6];
   char engineMove[6];
   int32_t plyCount;
@@ -78,6 +105,10 @@ public:
   bool skipUpdate;
   char savedCursor[3];
   int32_t difficulty;
+  std::vector<std::string> pickedMoves; // the engine's legal moves of the picked piece
+  int32_t refusedStamp;                 // Clock time of the last refusal
+  bool refusing;                        // a refusal is on show
+  std::string drawReason;               // why the game was drawn, when the engine said so
   // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
   std::string outcome;
   // Set while a stored game is replayed: its end was recorded when it was played.

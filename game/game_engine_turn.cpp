@@ -31,15 +31,8 @@ void eGame::UpdateMove()
   case EngineThinking:
   {
     // The book answers at every level; without a book move the difficulty sets the depth.
-    std::string move;
-    std::string reply = AskEngine("bookmove");
-    bool found = BookMoveOfReply(reply, move);
-    if(!found)
-    {
-      reply = AskEngine(GoCommand(difficulty));
-      found = BestMoveOfReply(reply, move);
-    }
-    if(found)
+    std::string move, reply;
+    if(EngineChoice(difficulty, move, reply))
     {
       std::strcpy(engineMove, move.c_str());
       boardView->Selected(move.substr(0, 2).c_str());
@@ -70,6 +63,9 @@ void eGame::UpdateMove()
     boardView->Cursor(savedCursor);
     MoveState(PlayerTurn);
     ApplyCell(nullptr);
+    break;
+  case PlayerHint:
+    AnswerHint();
     break;
   case PlayerTurn:
     break;

@@ -31,7 +31,18 @@ bool eGame::Command(char c)
   case 'f':
     OpenMenu();
     return true;
+  case 'g':
+    TakeBack();
+    return true;
+  case 'n':
+    Hint();
+    return true;
   case 'a':
+    if(Finished())
+    {
+      OpenMenu(); // with a new game suggested
+      return true;
+    }
     switch(ApplyCell(boardView->cursor))
     {
     case ApplyNothing:
@@ -77,6 +88,8 @@ void eGame::ProcessDialogs()
       else
         ApplyCell(nullptr); // no promotion is pending: the choice is stale
     }
+    else
+      ApplyCell(nullptr); // cancelled: nothing stays picked
     CloseDialog(&selector);
   }
   else if(menu && !menu->text.empty())
@@ -90,9 +103,13 @@ void eGame::ProcessDialogs()
       return;
     }
     CloseDialog(&menu);
-    if(choice == "nw")
+    // A game in progress is discarded only after a second question; "y" answers yes.
+    const bool newGame = choice == "nw" || choice == "nb";
+    if(newGame && InProgress())
+      OpenDialog(&menu, xUi::Confirmation("Discard this game", "y" + choice));
+    else if(choice == "nw" || choice == "ynw")
       New(false);
-    else if(choice == "nb")
+    else if(choice == "nb" || choice == "ynb")
       New(true);
     else if(choice == "q")
       stage = StageQuit;
@@ -101,11 +118,19 @@ void eGame::ProcessDialogs()
 
 void eGame::OpenMenu()
 {
-  menu = xUi::Menu();
-  desktop->children.push_back(menu);
-  desktop->valid = false;
-  desktop->current = menu;
+  xUi::eMenu* gameMenu = xUi::Menu();
+  if(Finished())
+    gameMenu->choice = boardView->flipped ? 1 : 0; // a new game on the same side
+  OpenDialog(&menu, gameMenu);
   UpdateMenu();
+}
+
+void eGame::OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog)
+{
+  *slot = dialog;
+  desktop->children.push_back(dialog);
+  desktop->valid = false;
+  desktop->current = dialog;
 }
 
 void eGame::UpdateMenu()

@@ -16,6 +16,7 @@ int eGame::ApplyCell(const char* cell)
   {
     playerMove[0] = '\0';
     boardView->Selected("");
+    Pick(nullptr);
     if(Finished())
       boardView->Cursor("");
     return ApplyCleared;
@@ -33,17 +34,20 @@ int eGame::ApplyCell(const char* cell)
       return ApplyNothing;
     std::strcpy(playerMove, cell);
     boardView->Selected(cell);
+    Pick(cell);
     return ApplyFirstCell;
   }
   if(chosen != 2)
     return ApplyNothing;
   std::strcat(playerMove, cell);
-  const int piece = boardView->Piece(nullptr);
-  const bool whitePromotes = !blackToMove && playerMove[1] == '7' && playerMove[3] == '8' && piece == WhitePawn;
-  const bool blackPromotes = blackToMove && playerMove[1] == '2' && playerMove[3] == '1' && piece == BlackPawn;
-  if(whitePromotes || blackPromotes)
+  // The piece selector opens only where the engine lists a promotion.
+  if(PromotionAmong(pickedMoves, playerMove))
     return ApplyPromotion;
-  return Move(playerMove) ? ApplyMoved : ApplyNothing;
+  const std::string move = playerMove;
+  if(Move(playerMove))
+    return ApplyMoved;
+  Refuse(move);
+  return ApplyNothing;
 }
 
 bool eGame::Move(const char* move)
@@ -74,9 +78,11 @@ bool eGame::Move(const char* move)
   const std::string ending = AskEngine("outcome");
   gameResult = ResultOfMove(reply, ending);
   outcome = OutcomeWords(ending);
+  drawReason = DrawReasonOfReply(ending);
   if(Finished() && !restoring)
     RecordFinishedGame();
   UpdateBoardPosition();
+  ShowGame();
   ApplyCell(nullptr);
   return true;
 }
@@ -88,6 +94,7 @@ void eGame::New(bool black)
   plyCount = 0;
   moveList.clear();
   gameResult = ResultNone;
+  drawReason.clear();
   outcome.clear();
   savedCursor[0] = '\0';
   ApplyCell(nullptr);
@@ -99,6 +106,7 @@ void eGame::New(bool black)
   skipUpdate = true;
   moveState = PlayerTurn;
   UpdateBoardPosition();
+  ShowGame();
   if(black)
     Move(nullptr);
 }

@@ -8,9 +8,27 @@ void eGame::UpdateBoardPosition()
   if(PlacementOfDiagram(AskEngine("d"), placement))
     boardView->Position(placement.c_str());
 
-  static const char* const turn_texts[] = { "your turn", "thinking", "my turn", "my turn" };
-  statusBottom->Text(Finished() ? "" : turn_texts[moveState]);
+  static const char* const turn_texts[] = { "your turn", "thinking", "my turn", "my turn", "thinking" };
+  statusBottom->Text(Finished() ? EndText() : turn_texts[moveState]);
 
   static const char* const result_texts[] = { "", "check", "checkmate", "stalemate", "draw" };
-  statusTop->Text(result_texts[gameResult]);
+  if(refusing)
+    statusTop->Text("illegal");
+  else if(gameResult == ResultDraw && !drawReason.empty())
+    statusTop->Text("draw by");
+  else
+    statusTop->Text(result_texts[gameResult]);
+}
+
+std::string eGame::EndText() const
+{
+  if(gameResult == ResultMate)
+  {
+    // The side to move is the one mated.
+    const bool playerMated = (plyCount % 2 == 1) == boardView->flipped;
+    return playerMated ? "you lose" : "you win";
+  }
+  if(gameResult == ResultDraw && !drawReason.empty())
+    return drawReason;
+  return gameResult == ResultStalemate ? "draw" : "no winner";
 }

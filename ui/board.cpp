@@ -6,6 +6,7 @@
 #include "app/clock.h"
 #include "ui/font.h"
 #include "ui/png_reader.h"
+#include "ui/shapes.h"
 
 namespace xUi
 {
@@ -45,10 +46,21 @@ char Step(char c, char first, int delta)
   return char(first + (c - first + delta + 8) % 8);
 }
 
+// The cell pairs of a text, each as its column and row in the board's arrays.
+template<class F> void ForEachCell(const char* text, F f)
+{
+  for(const char* c = text; c && c[0] && c[1]; ++c)
+    if(ValidCell(c))
+    {
+      f(c[0] - 'a', '8' - c[1]);
+      ++c;
+    }
+}
+
 } // namespace
 
 eBoard::eBoard()
-  : pieceSheet(6 * CellSize, 2 * CellSize), cellSheet(3 * CellSize, 2 * CellSize), squares(8, 8),
+  : pieceSheet(6 * CellSize, 2 * CellSize), cellSheet(3 * CellSize, 2 * CellSize), squares(8, 8), marks(8, 8),
     cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
 {
   std::fill(squares.data, squares.data + 64, -1);
@@ -127,6 +139,19 @@ signed char eBoard::Piece(const char* cell) const
   return squares.At(name[0] - 'a', '8' - name[1]);
 }
 
+void eBoard::Mark(eMark mark, const char* cells)
+{
+  for(int i = 0; i < 64; ++i)
+    marks.data[i] &= uint8_t(~mark);
+  ForEachCell(cells, [&](int column, int row) { marks.At(column, row) |= mark; });
+  valid = false;
+}
+
+bool eBoard::Marked(const char* cell, eMark mark) const
+{
+  return ValidCell(cell) && (marks.At(cell[0] - 'a', '8' - cell[1]) & mark);
+}
+
 bool eBoard::Command(char c)
 {
   // Screen directions: flipped, every step on the board goes the other way.
@@ -186,9 +211,17 @@ void eBoard::Paint(eBuffer<eRGBA>& frame)
       else if(std::strcmp(name, selected) == 0)
         view = CellMarked;
       const ePoint2 at(BoardOrigin + CellSize * k, BoardOrigin + CellSize * b);
-      DrawCell(frame, at, (b + k) % 2 == 1, view, squares.At(column, row));
+      const uint8_t mark = marks.At(column, row);
+      eRGBA tint;
+      if(mark & MarkRefused)
+        tint = RefusedTint;
+      else if(mark & MarkLastMove)
+        tint = LastMoveTint;
+      DrawCell(frame, at, (b + k) % 2 == 1, view, squares.At(column, row), tint);
+      DrawMarks(frame, at, mark, squares.At(column, row) >= 0);
     }
   }
+  DrawHintStroke(frame);
 }
 
 std::string eBoard::CellAt(const ePoint2& pixel) const
@@ -201,7 +234,46 @@ std::string eBoard::CellAt(const ePoint2& pixel) const
   return { char('a' + column), char('8' - row) };
 }
 
-void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCellView view, signed char piece) const
+ePoint2 eBoard::CellCentre(int column, int row) const
+{
+  const int k = flipped ? 7 - column : column;
+  const int b = flipped ? 7 - row : row;
+  return ePoint2(BoardOrigin + CellSize * k + CellSize / 2, BoardOrigin + CellSize * b + CellSize / 2);
+}
+
+void eBoard::DrawMarks(eBuffer<eRGBA>& frame, const ePoint2& at, uint8_t mark, bool occupied) const
+{
+  if(mark & MarkPicked)
+    DrawRing(frame, at, CellSize, 2, 3, PickedColour, 255);
+  if(mark & (MarkHintFrom | MarkHintTo))
+    DrawRing(frame, at, CellSize, 2, 2, HintColour, HintAlpha);
+  if((mark & MarkTarget) && occupied)
+    DrawCorners(frame, at, CellSize, 8, PickedColour, TargetAlpha);
+  else if(mark & MarkTarget)
+    DrawDisc(frame, ePoint2(at.x + CellSize / 2, at.y + CellSize / 2), 4, PickedColour, TargetAlpha);
+}
+
+void eBoard::DrawHintStroke(eBuffer<eRGBA>& frame) const
+{
+  // From the centre of the origin to a disc on the target: which way the hinted move goes.
+  ePoint2 from, to;
+  bool hasFrom = false, hasTo = false;
+  for(int row = 0; row < 8; ++row)
+    for(int column = 0; column < 8; ++column)
+    {
+      if(marks.At(column, row) & MarkHintFrom)
+        from = CellCentre(column, row), hasFrom = true;
+      if(marks.At(column, row) & MarkHintTo)
+        to = CellCentre(column, row), hasTo = true;
+    }
+  if(!hasFrom || !hasTo)
+    return;
+  DrawStroke(frame, from, to, 1, HintColour, HintAlpha);
+  DrawDisc(frame, to, 4, HintColour, HintAlpha);
+}
+
+void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCellView view, signed char piece,
+                      const eRGBA& tint) const
 {
   const ePoint2 cell(CellSize * view, dark ? CellSize : 0);
   const bool hasPiece = piece >= 0 && piece < 12;
@@ -213,6 +285,8 @@ void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCell
       if(!frame.Inside(at.x + x, at.y + y))
         continue;
       eRGBA pixel = cellSheet.At(cell.x + x, cell.y + y);
+      if(tint.a)
+        Blend(pixel, tint, tint.a);
       if(hasPiece)
       {
         const eRGBA& s = pieceSheet.At(sprite.x + x, sprite.y + y);

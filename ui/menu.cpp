@@ -20,6 +20,13 @@ const eRGBA ChosenColour(255, 255, 255, 255);
 const eRGBA OtherColour(160, 160, 160, 255);
 const int Margin = 10;
 
+// 182 pixels wide, centred on the board's middle column, one line per item.
+void Fit(eMenu& menu)
+{
+  menu.topLeft = ePoint2(29, 70);
+  menu.bottomRight = ePoint2(211, 90 + 16 * int(menu.items.size()));
+}
+
 } // namespace
 
 eMenu::eMenu() : choice(0) {}
@@ -30,9 +37,7 @@ void eMenu::Create()
 {
   for(const eItem& item : GameItems)
     AddItem(item.caption, item.key);
-  // 182 pixels wide, centred on the board's middle column
-  topLeft = ePoint2(29, 70);
-  bottomRight = ePoint2(211, 90 + 16 * int(items.size()));
+  Fit(*this);
 }
 
 void eMenu::AddItem(const std::string& caption, const std::string& key)
@@ -108,6 +113,15 @@ eMenu* Menu()
 {
   eMenu* menu = new eMenu;
   menu->Create();
+  return menu;
+}
+
+eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey)
+{
+  eMenu* menu = new eMenu;
+  menu->AddItem("Keep playing", "-");
+  menu->AddItem(yesCaption, yesKey);
+  Fit(*menu);
   return menu;
 }
 

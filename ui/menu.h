@@ -39,6 +39,9 @@ public:
 
 // A new game menu with its items and geometry.
 eMenu* Menu();
+// A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
+// confirming press keeps the game, then the caption that answers yes with its key.
+eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);
 // UpdateItem through the dialog base; anything but a menu is left alone.
 void MenuUpdateItem(eDialog* menu, const std::string& caption, const std::string& key);
 

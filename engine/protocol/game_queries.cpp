@@ -1,5 +1,6 @@
 #include "engine/protocol/game_queries.h"
 
+#include "engine/protocol/board_commands.h"
 #include "engine/protocol/book_probe.h"
 #include "engine/protocol/game_outcome.h"
 #include "engine/protocol/pgn_text.h"
@@ -13,6 +14,8 @@ const struct {
     {"outcome", print_outcome},
     {"bookmove", print_book_move},
     {"pgn", print_pgn_movetext},
+    {"legalmoves", list_legal_moves},
+    {"san", write_san},
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 class UCI_Command;
 
-// The verbs the game adds to the interpreter's own: "outcome", "bookmove", "pgn".
+// The verbs the game adds to the interpreter's own: "outcome", "bookmove", "pgn",
+// "legalmoves", "san".
 // False when the verb is none of them.
 bool handle_game_query(const std::string& verb, UCI_Command& channel);
 

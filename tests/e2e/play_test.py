@@ -235,8 +235,8 @@ def play_first_move(command, workdir, display, expected):
         if regions_match(start.region(ex, ey, CELL, CELL), expected.plain_cell("e2")):
             fail("no pawn on e2 at the start")
 
-        # Keys outside the button table, and the two unused buttons, change nothing.
-        game.keys("space", "Return", "Tab", "BackSpace")
+        # Keys outside the button table change nothing.
+        game.keys("space", "Return")
         game.keys("Down", "Control_L", "Up", "Up", "Control_L")
         black_half = [c + r for c in "abcdefgh" for r in "5678"]
 
@@ -305,6 +305,8 @@ def restore_crlf_game(command, workdir, display, expected):
     with open(os.path.join(workdir, "varnok-chess.cfg"), "wb") as f:
         f.write(("Side: black\r\ndifficulty: hard\r\nmoves: " + moves + " \r\n").encode())
     occupied = occupied_cells(moves)
+    # The last move's cells are tinted, whether a piece stands there or not.
+    tinted = {moves.split()[-1][:2], moves.split()[-1][2:4]}
     game = Game(command, workdir, display)
     try:
         game.find_window()
@@ -313,7 +315,7 @@ def restore_crlf_game(command, workdir, display, expected):
         def restored(shot):
             if not your_turn(shot):
                 return False
-            for cell in (f + r for f in "abcdefgh" for r in "12345678"):
+            for cell in (f + r for f in "abcdefgh" for r in "12345678" if f + r not in tinted):
                 x, y = cell_origin(cell, flipped=True)
                 plain = regions_match(shot.region(x + 2, y + 2, CELL - 4, CELL - 4),
                                       [p for j, p in enumerate(expected.plain_cell(cell))

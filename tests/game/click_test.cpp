@@ -64,6 +64,36 @@ TEST_F(GameTest, ClicksChooseMenuLinesAndCancelBesideThem)
   EXPECT_FALSE(game->boardView->flipped);
 }
 
+TEST_F(GameTest, ClicksAnswerTheQuestionBeforeDiscardingAGame)
+{
+  const struct
+  {
+    const char* what;
+    int line; // clicked on the question: 0 "Keep playing", 1 the yes line, -1 beside it
+    bool discarded;
+  } cases[] = {
+    { "keep playing", 0, false },
+    { "discard", 1, true },
+    { "beside the question", -1, false },
+  };
+  for(const auto& c : cases)
+  {
+    WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n");
+    Start();
+    game->Command('f');
+    const auto* menu = static_cast<xUi::eMenu*>(game->menu);
+    game->Click(ePoint2(menu->topLeft.x + 20, menu->topLeft.y + 10 + 8)); // "New game (white)"
+    const auto* question = static_cast<xUi::eMenu*>(game->menu);
+    ASSERT_NE(question, nullptr) << c.what;
+    ASSERT_EQ(question->items.size(), 2u) << c.what;
+    const ePoint2 line(question->topLeft.x + 20, question->topLeft.y + 10 + 16 * c.line + 8);
+    game->Click(c.line < 0 ? ePoint2(5, 5) : line);
+    EXPECT_EQ(game->menu, nullptr) << c.what;
+    EXPECT_EQ(game->moveList, c.discarded ? "" : "e2e4 e7e5") << c.what;
+    Dispose();
+  }
+}
+
 TEST_F(GameTest, ClicksChooseThePromotionPiece)
 {
   Start();

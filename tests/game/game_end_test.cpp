@@ -28,7 +28,8 @@ TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
   Press("g8");
   EXPECT_TRUE(game->Finished());
   EXPECT_EQ(game->outcome, "draw by repetition");
-  EXPECT_EQ(StatusTop(), "draw");
+  EXPECT_EQ(StatusTop(), "draw by");
+  EXPECT_EQ(StatusBottom(), "repetition");
 }
 
 TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)

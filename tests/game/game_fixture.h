@@ -18,6 +18,12 @@
 #include "ui/board.h"
 #include "ui/desktop.h"
 
+inline const char* const SavedGame = "varnok-chess.cfg";
+inline const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+// The shortest known stalemate: 1. e3 a5 2. Qh5 Ra6 ... 10. Qe6, Black to move with no move left.
+inline const std::string LoydsStalemateButOne =
+  "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
+
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 
@@ -39,7 +45,7 @@ protected:
   void TearDown() override
   {
     Dispose();
-    for(const char* file : { "varnok-chess.cfg", "varnok-chess.cfg.bad", "varnok-chess.pgn" })
+    for(const char* file : { SavedGame, "varnok-chess.cfg.bad", "varnok-chess.pgn" })
       std::remove(file);
     std::remove("res");
     EXPECT_EQ(chdir(root.c_str()), 0);
@@ -48,10 +54,10 @@ protected:
 
   void WriteSavedGame(const std::string& text)
   {
-    std::ofstream("varnok-chess.cfg", std::ios::binary) << text;
+    std::ofstream(SavedGame, std::ios::binary) << text;
   }
 
-  std::string ReadSavedGame(const char* name = "varnok-chess.cfg")
+  std::string ReadSavedGame(const char* name = SavedGame)
   {
     std::ostringstream text;
     text << std::ifstream(name, std::ios::binary).rdbuf();

@@ -13,11 +13,6 @@
 namespace
 {
 
-const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
-// The shortest known stalemate: 1. e3 a5 2. Qh5 Ra6 ... 10. Qe6, Black to move with no move left.
-const std::string LoydsStalemateButOne =
-  "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
-
 TEST_F(GameTest, CommandsBeforePlayAreIgnored)
 {
   game = new eGame;
@@ -131,7 +126,7 @@ TEST_F(GameTest, PromotionThroughTheSelector)
   EXPECT_EQ(game->moveState, eGame::EngineThinking);
 }
 
-TEST_F(GameTest, CancelledPromotionKeepsTheCellsUntilTheNextPress)
+TEST_F(GameTest, CancelledPromotionLeavesNothingPicked)
 {
   Start();
   AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
@@ -140,10 +135,12 @@ TEST_F(GameTest, CancelledPromotionKeepsTheCellsUntilTheNextPress)
   Press("e8");
   game->Command('b');
   EXPECT_EQ(game->selector, nullptr);
-  EXPECT_STREQ(game->playerMove, "e7e8");
-  Press("e8");
   EXPECT_STREQ(game->playerMove, "");
   EXPECT_EQ(Selected(), "");
+  EXPECT_FALSE(game->boardView->Marked("e7", xUi::eBoard::MarkPicked));
+  EXPECT_FALSE(game->boardView->Marked("e8", xUi::eBoard::MarkTarget));
+  Press("e8");
+  EXPECT_STREQ(game->playerMove, "");
   EXPECT_EQ(game->moveList, "");
 }
 
@@ -155,9 +152,10 @@ TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
     const char* from;
     const char* to;
     const char* result;
+    const char* outcome;
   } cases[] = {
-    { ScholarsMateButOne, "h5", "f7", "checkmate" },
-    { LoydsStalemateButOne, "c8", "e6", "stalemate" },
+    { ScholarsMateButOne, "h5", "f7", "checkmate", "you win" },
+    { LoydsStalemateButOne, "c8", "e6", "stalemate", "draw" },
   };
   for(const auto& c : cases)
   {
@@ -167,7 +165,7 @@ TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
     Press(c.from);
     Press(c.to);
     EXPECT_EQ(StatusTop(), c.result);
-    EXPECT_EQ(StatusBottom(), "");
+    EXPECT_EQ(StatusBottom(), c.outcome);
     EXPECT_EQ(Cursor(), "");
     EXPECT_TRUE(game->Finished());
     for(int i = 0; i < 5; ++i)
@@ -187,17 +185,19 @@ TEST_F(GameTest, StoredFinishedGameStaysFinished)
     const char* side;
     std::string moves;
     const char* result;
+    const char* outcome;
   } cases[] = {
-    { "white", std::string(ScholarsMateButOne) + " h5f7", "checkmate" },
-    { "white", LoydsStalemateButOne + " c8e6", "stalemate" }, // the engine's side has no move
-    { "black", LoydsStalemateButOne + " c8e6", "stalemate" }, // the player's side has no move
+    { "white", std::string(ScholarsMateButOne) + " h5f7", "checkmate", "you win" },
+    { "black", std::string(ScholarsMateButOne) + " h5f7", "checkmate", "you lose" },
+    { "white", LoydsStalemateButOne + " c8e6", "stalemate", "draw" }, // the engine's side has no move
+    { "black", LoydsStalemateButOne + " c8e6", "stalemate", "draw" }, // the player's side has no move
   };
   for(const auto& c : cases)
   {
     WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
     Start();
     EXPECT_EQ(StatusTop(), c.result) << c.side;
-    EXPECT_EQ(StatusBottom(), "") << c.side;
+    EXPECT_EQ(StatusBottom(), c.outcome) << c.side;
     EXPECT_EQ(Cursor(), "") << c.side;
     EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.side;
     Dispose();
@@ -344,6 +344,8 @@ TEST_F(GameTest, MenuStartsANewGameAsBlack)
   Press("e4");
   game->Command('f');
   game->Command('d');
+  game->Command('a');
+  game->Command('d'); // the game in progress: "Discard this game"
   game->Command('a');
   EXPECT_EQ(game->menu, nullptr);
   EXPECT_EQ(game->moveList, "");

@@ -166,6 +166,41 @@ TEST(Board, CursorBlinksOnlyWhileShown)
   EXPECT_TRUE(board.blinkOn);
 }
 
+TEST(Board, MarkGoesToExactlyTheNamedCells)
+{
+  const struct
+  {
+    const char* cells;
+    const char* marked; // every cell carrying the mark, in board order a8..h1
+  } cases[] = {
+    { "e2e4", "e4e2" },
+    { "e3 e4 d5", "d5e4e3" },
+    { "", "" },
+    { "z9e2", "e2" },     // what names no cell is skipped
+    { "e2e4q", "e4e2" },  // a promotion letter is no cell
+    { "h8a1", "h8a1" },
+  };
+  for(const auto& c : cases)
+  {
+    eBoard board;
+    board.Mark(eBoard::MarkTarget, "c3c4"); // replaced by each new list
+    board.Mark(eBoard::MarkLastMove, "e2");  // other marks stay
+    board.valid = true;
+    board.Mark(eBoard::MarkTarget, c.cells);
+    EXPECT_FALSE(board.valid);
+    std::string marked;
+    for(char rank = '8'; rank >= '1'; --rank)
+      for(char file = 'a'; file <= 'h'; ++file)
+      {
+        const char cell[3] = { file, rank, '\0' };
+        if(board.Marked(cell, eBoard::MarkTarget))
+          marked += cell;
+      }
+    EXPECT_EQ(c.marked, marked) << c.cells;
+    EXPECT_TRUE(board.Marked("e2", eBoard::MarkLastMove)) << c.cells;
+  }
+}
+
 // Sheets with one flat colour per cell view and piece, so a painted frame tells
 // which picture went where.
 class PaintedBoard : public ::testing::Test
@@ -260,6 +295,92 @@ TEST_F(PaintedBoard, DrawCellBlendsTheSpriteByItsOwnAlpha)
   EXPECT_EQ(CellColour(eBoard::CellMarked, true), frame.At(51, 60));
   board.DrawCell(frame, ePoint2(50, 60), false, eBoard::CellPlain, -1);
   EXPECT_TRUE(BlockIs(frame, 50, 60, 26, 26, CellColour(eBoard::CellPlain, false)));
+}
+
+TEST_F(PaintedBoard, PickedPieceKeepsItsRingInBothCursorPhases)
+{
+  board.Cursor("e2");
+  board.Selected("e2");
+  board.Mark(eBoard::MarkPicked, "e2");
+  for(bool lit : { true, false })
+  {
+    board.blinkOn = lit;
+    board.Paint(frame);
+    const eBoard::eCellView cursorView = lit ? eBoard::CellMarked : eBoard::CellBlink;
+    // e2: screen column 4, row 6, light. The ring covers pixels 2 to 4 from each edge.
+    EXPECT_EQ(eBoard::PickedColour, frame.At(At(4) + 2, At(6) + 13)) << lit;
+    EXPECT_EQ(eBoard::PickedColour, frame.At(At(4) + 13, At(6) + 23)) << lit;
+    EXPECT_EQ(CellColour(cursorView, false), frame.At(At(4) + 1, At(6) + 1)) << lit;
+    EXPECT_EQ(CellColour(cursorView, false), frame.At(At(4) + 13, At(6) + 13)) << lit;
+  }
+}
+
+TEST_F(PaintedBoard, TargetsAreDiscsOnEmptyCellsAndCornersOnPieces)
+{
+  board.Position("8/8/8/3p4/8/8/8/8");
+  board.Mark(eBoard::MarkTarget, "e4 d5");
+  board.Paint(frame);
+  eRGBA disc = CellColour(eBoard::CellPlain, false); // e4: column 4, row 4, light
+  Blend(disc, eBoard::PickedColour, eBoard::TargetAlpha);
+  EXPECT_EQ(disc, frame.At(At(4) + 13, At(4) + 13));
+  EXPECT_EQ(CellColour(eBoard::CellPlain, false), frame.At(At(4) + 1, At(4) + 1));
+  eRGBA corner = PieceColour(11); // d5: column 3, row 3, the black pawn fills the cell
+  Blend(corner, eBoard::PickedColour, eBoard::TargetAlpha);
+  EXPECT_EQ(corner, frame.At(At(3), At(3)));
+  EXPECT_EQ(corner, frame.At(At(3) + 25, At(3) + 25));
+  EXPECT_EQ(PieceColour(11), frame.At(At(3) + 13, At(3) + 13));
+}
+
+TEST_F(PaintedBoard, TintsOfLastAndRefusedMovesLieUnderThePieces)
+{
+  const struct
+  {
+    eBoard::eMark mark;
+    eRGBA tint;
+  } cases[] = {
+    { eBoard::MarkLastMove, eBoard::LastMoveTint },
+    { eBoard::MarkRefused, eBoard::RefusedTint },
+  };
+  for(const auto& c : cases)
+  {
+    board.Position("8/8/8/8/4P3/8/8/8");
+    board.Mark(eBoard::MarkLastMove, "");
+    board.Mark(c.mark, "e2e4");
+    board.Paint(frame);
+    eRGBA tinted = CellColour(eBoard::CellPlain, false); // e2: column 4, row 6, light; the flat sprite fills e4
+    Blend(tinted, c.tint, c.tint.a);
+    EXPECT_TRUE(BlockIs(frame, At(4), At(6), 26, 26, tinted));
+    EXPECT_TRUE(BlockIs(frame, At(4), At(4), 26, 26, PieceColour(5)));
+    board.Mark(c.mark, "");
+  }
+  // Both on one cell: the refusal shows.
+  board.Mark(eBoard::MarkLastMove, "e2");
+  board.Mark(eBoard::MarkRefused, "e2");
+  board.Paint(frame);
+  eRGBA refused = CellColour(eBoard::CellPlain, false);
+  Blend(refused, eBoard::RefusedTint, eBoard::RefusedTint.a);
+  EXPECT_EQ(refused, frame.At(At(4) + 1, At(6) + 1));
+}
+
+TEST_F(PaintedBoard, HintRingsBothCellsAndStrokesFromOriginToTarget)
+{
+  for(bool flipped : { false, true })
+  {
+    board.flipped = flipped;
+    board.Mark(eBoard::MarkHintFrom, "e2");
+    board.Mark(eBoard::MarkHintTo, "e4");
+    board.Paint(frame);
+    // Screen column of the e-file and rows of e2 and e3: 4, 6 and 5, or 3, 1 and 2 when flipped.
+    const int k = flipped ? 3 : 4, from = flipped ? 1 : 6, between = flipped ? 2 : 5;
+    eRGBA ring = CellColour(eBoard::CellPlain, (k + from) % 2 == 1);
+    Blend(ring, eBoard::HintColour, eBoard::HintAlpha);
+    EXPECT_EQ(ring, frame.At(At(k) + 2, At(from) + 5)) << flipped;
+    const eRGBA plain = CellColour(eBoard::CellPlain, (k + between) % 2 == 1);
+    eRGBA stroke = plain;
+    Blend(stroke, eBoard::HintColour, eBoard::HintAlpha);
+    EXPECT_EQ(stroke, frame.At(At(k) + 13, At(between) + 13)) << flipped;
+    EXPECT_EQ(plain, frame.At(At(k) + 3, At(between) + 13)) << flipped;
+  }
 }
 
 } // namespace

@@ -140,4 +140,27 @@ TEST(Menu, PaintDarkensItsBoxAndDrawsTheItems)
   EXPECT_EQ(eRGBA(200, 100, 255, 255), frame.At(29, 154));
 }
 
+TEST(Menu, ConfirmationKeepsTheGameUnlessYesIsChosen)
+{
+  const struct
+  {
+    const char* keys;
+    const char* result;
+  } cases[] = {
+    { "a", "-" }, { "b", "-" }, { "da", "ynw" }, { "uua", "-" }, { "ua", "ynw" },
+  };
+  for(const auto& c : cases)
+  {
+    std::unique_ptr<xUi::eMenu> menu(xUi::Confirmation("Discard this game", "ynw"));
+    ASSERT_EQ(menu->items.size(), 2u);
+    EXPECT_EQ(menu->items[0].caption, "Keep playing");
+    EXPECT_EQ(menu->items[1].caption, "Discard this game");
+    EXPECT_EQ(menu->topLeft, ePoint2(29, 70));
+    EXPECT_EQ(menu->bottomRight, ePoint2(211, 122));
+    for(const char* k = c.keys; *k; ++k)
+      menu->Command(*k);
+    EXPECT_EQ(menu->text, c.result) << c.keys;
+  }
+}
+
 } // namespace

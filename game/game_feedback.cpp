@@ -1,0 +1,60 @@
+#include <string>
+
+#include "app/clock.h"
+#include "game/engine_text.h"
+#include "game/game.h"
+#include "ui/board.h"
+#include "ui/side_panel.h"
+
+namespace
+{
+// How long a refused move stays flashed.
+const int RefusalTime = 700;
+}
+
+void eGame::Pick(const char* cell)
+{
+  pickedMoves.clear();
+  if(cell)
+    pickedMoves = WordsOfReply(AskEngine(std::string("legalmoves ") + cell));
+  boardView->Mark(xUi::eBoard::MarkPicked, cell ? cell : "");
+  boardView->Mark(xUi::eBoard::MarkTarget, TargetsOfMoves(pickedMoves).c_str());
+}
+
+void eGame::Refuse(const std::string& move)
+{
+  boardView->Mark(xUi::eBoard::MarkRefused, move.c_str());
+  refusing = true;
+  refusedStamp = Clock();
+  UpdateBoardPosition();
+}
+
+void eGame::ShowGame()
+{
+  const size_t lastWord = moveList.rfind(' ');
+  const std::string lastMove = lastWord == std::string::npos ? moveList : moveList.substr(lastWord + 1);
+  boardView->Mark(xUi::eBoard::MarkLastMove, lastMove.c_str());
+  boardView->Mark(xUi::eBoard::MarkHintFrom, "");
+  boardView->Mark(xUi::eBoard::MarkHintTo, "");
+  const std::string reply = AskEngine("san startpos " + moveList);
+  if(reply.find("illegal") == std::string::npos)
+    sidePanel->Moves(WordsOfReply(reply));
+}
+
+void eGame::UpdateFeedback()
+{
+  sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\nat " +
+                  difficulty_names[difficulty]);
+  sidePanel->Footer(Finished() ? "new game?" : "");
+  if(refusing && Clock() - refusedStamp >= RefusalTime)
+  {
+    refusing = false;
+    boardView->Mark(xUi::eBoard::MarkRefused, "");
+    UpdateBoardPosition();
+  }
+}
+
+bool eGame::InProgress() const
+{
+  return !moveList.empty() && !Finished();
+}

@@ -1,0 +1,22 @@
+#include <string>
+
+#include "game/engine_text.h"
+#include "game/game.h"
+#include "ui/board.h"
+
+void eGame::Hint()
+{
+  if(moveState == PlayerTurn && !Finished())
+    MoveState(PlayerHint);
+}
+
+void eGame::AnswerHint()
+{
+  std::string move, reply;
+  if(EngineChoice(difficulty, move, reply))
+  {
+    boardView->Mark(xUi::eBoard::MarkHintFrom, move.substr(0, 2).c_str());
+    boardView->Mark(xUi::eBoard::MarkHintTo, move.substr(2, 2).c_str());
+  }
+  MoveState(PlayerTurn);
+}
