@@ -8,14 +8,21 @@
 # that searches differently is a different engine.
 # Usage: bench/speed_compare.sh [-n rounds] <quillfern A> <quillfern B>   (default 7 rounds)
 set -eu
+usage() {
+  echo "usage: bench/speed_compare.sh [-n rounds] <quillfern A> <quillfern B>" >&2
+  exit 2
+}
 rounds=7
 if [ "${1:-}" = "-n" ]; then
+  [ $# -ge 2 ] || usage
   rounds=$2
   shift 2
 fi
+case "$rounds" in
+  "" | 0 | *[!0-9]*) usage ;;
+esac
 if [ $# -ne 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
-  echo "usage: bench/speed_compare.sh [-n rounds] <quillfern A> <quillfern B>" >&2
-  exit 2
+  usage
 fi
 a=$1 b=$2
 
@@ -23,7 +30,7 @@ a=$1 b=$2
 bench() {
   output=$(echo bench | /usr/bin/time -f %U -o "$cpu" "$1")
   echo "$output" | awk -v cpu="$(cat "$cpu")" '/^Nodes searched:/ { n = $3 } /^Nodes\/second:/ { r = $2 }
-    END { printf "%s %s %.0f\n", n, r, n / cpu }'
+    END { if (n == "" || r == "" || cpu + 0 == 0) exit 1; printf "%s %s %.0f\n", n, r, n / cpu }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -37,7 +44,11 @@ while [ "$round" -le "$rounds" ]; do
   if [ $((round % 2)) -eq 1 ]; then order="a b"; else order="b a"; fi
   for which in $order; do
     if [ "$which" = a ]; then program=$a; else program=$b; fi
-    echo "$round $which $(bench "$program")" >>"$results"
+    if ! figures=$(bench "$program"); then
+      echo "$program printed no bench figures" >&2
+      exit 1
+    fi
+    echo "$round $which $figures" >>"$results"
   done
   round=$((round + 1))
 done
