@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/clock.h"
+#include "io/clock.h"
 #include "ui/font.h"
 #include "ui/png_reader.h"
 #include "ui/shapes.h"
