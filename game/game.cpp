@@ -1,7 +1,7 @@
 #include "game/game.h"
 
-#include "app/clock.h"
 #include "engine/protocol/application.h"
+#include "io/clock.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 #include "ui/font.h"

@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "app/clock.h"
 #include "game/engine_text.h"
 #include "game/game.h"
+#include "io/clock.h"
 #include "ui/board.h"
 
 namespace

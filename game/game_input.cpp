@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/game_menu.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
@@ -106,7 +107,7 @@ void eGame::ProcessDialogs()
     // A game in progress is discarded only after a second question; "y" answers yes.
     const bool newGame = choice == "nw" || choice == "nb";
     if(newGame && InProgress())
-      OpenDialog(&menu, xUi::Confirmation("Discard this game", "y" + choice));
+      OpenDialog(&menu, Confirmation("Discard this game", "y" + choice));
     else if(choice == "nw" || choice == "ynw")
       New(false);
     else if(choice == "nb" || choice == "ynb")
@@ -118,7 +119,7 @@ void eGame::ProcessDialogs()
 
 void eGame::OpenMenu()
 {
-  xUi::eMenu* gameMenu = xUi::Menu();
+  xUi::eMenu* gameMenu = GameMenu();
   if(Finished())
     gameMenu->choice = boardView->flipped ? 1 : 0; // a new game on the same side
   OpenDialog(&menu, gameMenu);

@@ -1,14 +1,10 @@
 #include <cstring>
 
-#include "app/clock.h"
 #include "game/engine_text.h"
 #include "game/game.h"
+#include "io/clock.h"
 #include "ui/board.h"
-
-namespace
-{
-enum { WhiteKing = 0, WhitePawn = 5, BlackKing = 6, BlackPawn = 11 };
-}
+#include "ui/piece_colour.h"
 
 int eGame::ApplyCell(const char* cell)
 {
@@ -27,10 +23,8 @@ int eGame::ApplyCell(const char* cell)
   const size_t chosen = std::strlen(playerMove);
   if(chosen == 0)
   {
-    const int piece = boardView->Piece(cell);
-    const bool white = piece >= WhiteKing && piece <= WhitePawn;
-    const bool black = piece >= BlackKing && piece <= BlackPawn;
-    if((white && blackToMove) || (black && !blackToMove))
+    // Not a piece of the other side; an empty cell is picked and then let go.
+    if(xUi::PieceColour(boardView->Piece(cell)) == (blackToMove ? xUi::PieceWhite : xUi::PieceBlack))
       return ApplyNothing;
     std::strcpy(playerMove, cell);
     boardView->Selected(cell);

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/resource.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "game/pgn_game.h"
+#include "io/resource.h"
 #include "ui/board.h"
 
 namespace

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/clock.h"
-#include "app/resource.h"
 #include "game/game.h"
 #include "game/saved_game_text.h"
+#include "io/clock.h"
+#include "io/resource.h"
 #include "ui/board.h"
 
 namespace

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/clock.h"
+#include "io/clock.h"
 #include "ui/font.h"
+#include "ui/piece_colour.h"
 #include "ui/png_reader.h"
 #include "ui/shapes.h"
 
@@ -276,8 +277,8 @@ void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCell
                       const eRGBA& tint) const
 {
   const ePoint2 cell(CellSize * view, dark ? CellSize : 0);
-  const bool hasPiece = piece >= 0 && piece < 12;
-  const ePoint2 sprite(CellSize * (piece % 6), piece < 6 ? 0 : CellSize);
+  const ePieceColour colour = PieceColour(piece);
+  const ePoint2 sprite(CellSize * (piece % PiecesPerColour), colour == PieceBlack ? CellSize : 0);
   for(int y = 0; y < CellSize; ++y)
   {
     for(int x = 0; x < CellSize; ++x)
@@ -287,7 +288,7 @@ void eBoard::DrawCell(eBuffer<eRGBA>& frame, const ePoint2& at, bool dark, eCell
       eRGBA pixel = cellSheet.At(cell.x + x, cell.y + y);
       if(tint.a)
         Blend(pixel, tint, tint.a);
-      if(hasPiece)
+      if(colour != PieceNone)
       {
         const eRGBA& s = pieceSheet.At(sprite.x + x, sprite.y + y);
         Blend(pixel, s, s.a);

@@ -9,23 +9,9 @@ namespace xUi
 namespace
 {
 
-const eMenu::eItem GameItems[] = {
-  { "New game (white)", "nw" },
-  { "New game (black)", "nb" },
-  { "", "d" }, // the owner fills in the difficulty caption
-  { "Quit", "q" },
-};
-
 const eRGBA ChosenColour(255, 255, 255, 255);
 const eRGBA OtherColour(160, 160, 160, 255);
 const int Margin = 10;
-
-// 182 pixels wide, centred on the board's middle column, one line per item.
-void Fit(eMenu& menu)
-{
-  menu.topLeft = ePoint2(29, 70);
-  menu.bottomRight = ePoint2(211, 90 + 16 * int(menu.items.size()));
-}
 
 } // namespace
 
@@ -33,11 +19,11 @@ eMenu::eMenu() : choice(0) {}
 
 eMenu::~eMenu() {}
 
+// 182 pixels wide, centred on the board's middle column, one line per item.
 void eMenu::Create()
 {
-  for(const eItem& item : GameItems)
-    AddItem(item.caption, item.key);
-  Fit(*this);
+  topLeft = ePoint2(29, 70);
+  bottomRight = ePoint2(211, 90 + 16 * int(items.size()));
 }
 
 void eMenu::AddItem(const std::string& caption, const std::string& key)
@@ -109,19 +95,12 @@ bool eMenu::Command(char c)
   return true;
 }
 
-eMenu* Menu()
+eMenu* Menu(const std::vector<eMenu::eItem>& items)
 {
   eMenu* menu = new eMenu;
+  for(const eMenu::eItem& item : items)
+    menu->AddItem(item.caption, item.key);
   menu->Create();
-  return menu;
-}
-
-eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey)
-{
-  eMenu* menu = new eMenu;
-  menu->AddItem("Keep playing", "-");
-  menu->AddItem(yesCaption, yesKey);
-  Fit(*menu);
   return menu;
 }
 

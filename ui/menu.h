@@ -8,8 +8,9 @@
 namespace xUi
 {
 
-// The game menu: a dark box with one line per item. Choosing an item only puts
-// its key into `text`; the owner reads it and decides what happens.
+// A menu: a dark box with one line per item, the items supplied by its owner.
+// Choosing an item only puts its key into `text`; the owner reads it and decides
+// what happens.
 class eMenu : public eDialog
 {
 public:
@@ -21,6 +22,7 @@ public:
 
   eMenu();
   ~eMenu() override;
+  // Fits the box to the items added so far.
   void Create() override;
   void Paint(eBuffer<eRGBA>& frame) override;
   // Consumes every character: u/d move the highlight, a chooses, b/f cancel ("-").
@@ -37,11 +39,8 @@ public:
   int32_t choice;
 };
 
-// A new game menu with its items and geometry.
-eMenu* Menu();
-// A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
-// confirming press keeps the game, then the caption that answers yes with its key.
-eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);
+// A new menu holding the items, top to bottom, its box fitted to them.
+eMenu* Menu(const std::vector<eMenu::eItem>& items);
 // UpdateItem through the dialog base; anything but a menu is left alone.
 void MenuUpdateItem(eDialog* menu, const std::string& caption, const std::string& key);
 

@@ -3,6 +3,7 @@
 #include "ui/board.h"
 #include "ui/dim.h"
 #include "ui/font.h"
+#include "ui/piece_colour.h"
 
 namespace xUi
 {
@@ -36,7 +37,7 @@ void ePieceSelector::Paint(eBuffer<eRGBA>& frame)
     if(i == choice)
       view = boardView->blinkOn ? eBoard::CellMarked : eBoard::CellBlink;
     const ePoint2 at(FirstCellAt.x + eBoard::CellSize * (i - 1), FirstCellAt.y);
-    boardView->DrawCell(frame, at, i % 2 == 1, view, static_cast<signed char>(black ? i + 6 : i));
+    boardView->DrawCell(frame, at, i % 2 == 1, view, static_cast<signed char>(black ? i + PiecesPerColour : i));
   }
 }
 

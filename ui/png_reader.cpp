@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/resource.h"
+#include "io/resource.h"
 
 namespace xUi
 {

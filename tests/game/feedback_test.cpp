@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
 #include "game/engine_text.h"
 #include "game/game.h"
+#include "io/clock.h"
 #include "tests/game/game_fixture.h"
 #include "ui/board.h"
 #include "ui/desktop.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/clock.h"
+#include "io/clock.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/board.h"
 #include "ui/font.h"

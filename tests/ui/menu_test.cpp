@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/font.h"
@@ -12,20 +13,22 @@ namespace
 
 using xUi::eMenu;
 
+// Four items as the owner supplies them; the third's caption is filled in later.
+const std::vector<eMenu::eItem> Items = { { "First", "1" }, { "Second", "2" }, { "", "3" }, { "Last", "4" } };
+
 std::unique_ptr<eMenu> NewMenu()
 {
-  return std::unique_ptr<eMenu>(xUi::Menu());
+  return std::unique_ptr<eMenu>(xUi::Menu(Items));
 }
 
-TEST(Menu, HoldsTheGameItemsCentredOverTheBoard)
+TEST(Menu, HoldsTheGivenItemsCentredOverTheBoard)
 {
   auto menu = NewMenu();
-  ASSERT_EQ(4u, menu->items.size());
-  const char* expected[][2] = { { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Quit", "q" } };
-  for(int i = 0; i < 4; ++i)
+  ASSERT_EQ(Items.size(), menu->items.size());
+  for(size_t i = 0; i < Items.size(); ++i)
   {
-    EXPECT_EQ(expected[i][0], menu->items[i].caption);
-    EXPECT_EQ(expected[i][1], menu->items[i].key);
+    EXPECT_EQ(Items[i].caption, menu->items[i].caption);
+    EXPECT_EQ(Items[i].key, menu->items[i].key);
   }
   EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
   EXPECT_EQ(ePoint2(211, 154), menu->bottomRight);
@@ -58,7 +61,7 @@ TEST(Menu, ChoosingPutsTheKeyIntoTheResult)
     const char* keys;
     const char* result;
   } cases[] = {
-    { "a", "nw" }, { "da", "nb" }, { "dda", "d" }, { "ua", "q" }, { "b", "-" }, { "f", "-" }, { "dab", "-" },
+    { "a", "1" }, { "da", "2" }, { "dda", "3" }, { "ua", "4" }, { "b", "-" }, { "f", "-" }, { "dab", "-" },
   };
   for(const auto& c : cases)
   {
@@ -75,7 +78,7 @@ TEST(Menu, SameResultTwiceDoesNotInvalidate)
   menu->Command('a');
   menu->valid = true;
   menu->Command('a');
-  EXPECT_EQ("nw", menu->text);
+  EXPECT_EQ("1", menu->text);
   EXPECT_TRUE(menu->valid);
   menu->Command('b');
   menu->valid = true;
@@ -98,17 +101,17 @@ TEST(Menu, UpdateItemRenamesByKey)
 {
   auto menu = NewMenu();
   menu->valid = true;
-  menu->UpdateItem("Difficulty (hard)", "x");
+  menu->UpdateItem("Third (b)", "x");
   EXPECT_TRUE(menu->valid);
   EXPECT_EQ("", menu->items[2].caption);
 
   xUi::eDialog* asDialog = menu.get();
-  xUi::MenuUpdateItem(asDialog, "Difficulty (easy)", "d");
-  EXPECT_EQ("Difficulty (easy)", menu->items[2].caption);
+  xUi::MenuUpdateItem(asDialog, "Third (a)", "3");
+  EXPECT_EQ("Third (a)", menu->items[2].caption);
   EXPECT_FALSE(menu->valid);
 
   xUi::eDialog plain;
-  xUi::MenuUpdateItem(&plain, "Difficulty (easy)", "d"); // not a menu: ignored
+  xUi::MenuUpdateItem(&plain, "Third (a)", "3"); // not a menu: ignored
   EXPECT_TRUE(plain.text.empty());
 }
 
@@ -140,27 +143,12 @@ TEST(Menu, PaintDarkensItsBoxAndDrawsTheItems)
   EXPECT_EQ(eRGBA(200, 100, 255, 255), frame.At(29, 154));
 }
 
-TEST(Menu, ConfirmationKeepsTheGameUnlessYesIsChosen)
+TEST(Menu, TwoItemsMakeAShorterBox)
 {
-  const struct
-  {
-    const char* keys;
-    const char* result;
-  } cases[] = {
-    { "a", "-" }, { "b", "-" }, { "da", "ynw" }, { "uua", "-" }, { "ua", "ynw" },
-  };
-  for(const auto& c : cases)
-  {
-    std::unique_ptr<xUi::eMenu> menu(xUi::Confirmation("Discard this game", "ynw"));
-    ASSERT_EQ(menu->items.size(), 2u);
-    EXPECT_EQ(menu->items[0].caption, "Keep playing");
-    EXPECT_EQ(menu->items[1].caption, "Discard this game");
-    EXPECT_EQ(menu->topLeft, ePoint2(29, 70));
-    EXPECT_EQ(menu->bottomRight, ePoint2(211, 122));
-    for(const char* k = c.keys; *k; ++k)
-      menu->Command(*k);
-    EXPECT_EQ(menu->text, c.result) << c.keys;
-  }
+  std::unique_ptr<eMenu> menu(xUi::Menu({ { "No", "-" }, { "Yes", "y" } }));
+  ASSERT_EQ(menu->items.size(), 2u);
+  EXPECT_EQ(menu->topLeft, ePoint2(29, 70));
+  EXPECT_EQ(menu->bottomRight, ePoint2(211, 122));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/resource.h"
+#include "io/resource.h"
 
 namespace xIo
 {

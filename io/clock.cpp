@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "io/clock.h"
 
 #include "engine/protocol/application.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/resource.h"
 #include "app/rgb565.h"
+#include "io/resource.h"
 
 TEST(Presentation, RGB565OfPrimaries)
 {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "ui/menu.h"
+
+// The game's menu: new game as White ("nw") or Black ("nb"), the difficulty ("d",
+// its caption set by the game after opening) and "Quit" ("q").
+xUi::eMenu* GameMenu();
+// A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
+// confirming press keeps the game, then the caption that answers yes with its key.
+xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);
