@@ -7,15 +7,15 @@ namespace {
 
 // The node count of the bench changes exactly when the search's decisions change.
 // When a change is intended, check its effect on strength and then update the figure.
-constexpr int SignatureDepth = 7;
-constexpr uint64_t SignatureNodes = 346258;
+// The depth is the one "bench" searches, so the program prints the same figure.
+constexpr uint64_t SignatureNodes = 2159851;
 
 TEST(Bench, SignatureIsUnchanged) {
   Application::initialize();
-  const BenchResult first = run_bench(SignatureDepth);
+  const BenchResult first = run_bench(BenchDepth);
   EXPECT_EQ(first.nodes, SignatureNodes);
   // A repeat with emptied tables repeats the count.
-  EXPECT_EQ(run_bench(SignatureDepth).nodes, first.nodes);
+  EXPECT_EQ(run_bench(BenchDepth).nodes, first.nodes);
 }
 
 }  // namespace
