@@ -10,7 +10,6 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/types.h"
 
-class UCI_Command;
 
 // Length of the key history used for repetition detection.
 constexpr int MaxGameLength = 220;
@@ -73,7 +72,8 @@ public:
   bool from_fen(const std::string& fen, bool chess960 = false);
   bool is_playable() const;
   std::string to_fen() const;
-  void print(UCI_Command& channel, Move m = MoveNone) const;
+  // Appends the board diagram of the "d" command.
+  void print(std::string& text, Move m = MoveNone) const;
   void reset_game_ply();
   void detach();
   void Create(const Position& source, int threadIndex);
@@ -81,7 +81,8 @@ public:
 
   // Start-up tables.
   static void init_zobrist();
-  static void init_piece_square_tables();
+  // Each square's entries move by the same random n, -randomness <= n < randomness.
+  static void init_piece_square_tables(int randomness);
 
   // Placement.
   Piece piece_on(Square s) const { return board[s]; }

@@ -8,7 +8,7 @@
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 TranspositionTable TT;
 
@@ -43,7 +43,7 @@ void TranspositionTable::set_size(uint32_t mbSize) {
   delete[] entries;
   size = newSize;
   entries = new (std::nothrow) TTCluster[size];
-  if (!entries) Application::exit_with_failure();
+  if (!entries) exit_with_failure();
   clear();
 }
 

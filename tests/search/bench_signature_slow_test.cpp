@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/protocol/application.h"
+#include "engine/protocol/search_option_values.h"
 #include "engine/search/bench.h"
+#include "engine/search/search_io.h"
 
 namespace {
 
@@ -12,10 +14,11 @@ constexpr uint64_t SignatureNodes = 2159851;
 
 TEST(Bench, SignatureIsUnchanged) {
   Application::initialize();
-  const BenchResult first = run_bench(BenchDepth);
+  QuietSearchIo quiet;
+  const BenchResult first = run_bench(BenchDepth, search_option_values(), quiet);
   EXPECT_EQ(first.nodes, SignatureNodes);
   // A repeat with emptied tables repeats the count.
-  EXPECT_EQ(run_bench(BenchDepth).nodes, first.nodes);
+  EXPECT_EQ(run_bench(BenchDepth, search_option_values(), quiet).nodes, first.nodes);
 }
 
 }  // namespace

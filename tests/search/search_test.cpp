@@ -6,6 +6,7 @@
 
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/go_command.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
 #include "engine/search/search.h"
