@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_POSITION_H
+#define VARNOK_ENGINE_CORE_POSITION_H
 
 // The board every part of the engine works on. Placement is kept redundantly (square
 // array, bitboards, piece lists); everything a move changes incrementally lives in a
@@ -53,10 +54,10 @@ extern Score PieceSquareTable[16][64];
 
 class Position {
 public:
-  explicit Position(int threadIndex = 0);
-  Position(const std::string& fen, int threadIndex);
+  explicit Position(int index = 0);
+  Position(const std::string& fen, int index);
   // A detached copy that no longer depends on the source's state records.
-  Position(const Position& source, int threadIndex);
+  Position(const Position& source, int index);
 
   // Building and copying.
   void clear();
@@ -76,7 +77,7 @@ public:
   void print(std::string& text, Move m = MoveNone) const;
   void reset_game_ply();
   void detach();
-  void Create(const Position& source, int threadIndex);
+  void Create(const Position& source, int index);
   void flipped_copy(const Position& source);
 
   // Start-up tables.
@@ -227,4 +228,6 @@ inline Square castle_rook_to(Square kingFrom, Square rookFrom) {
 #define assert_position_ok(pos) assert((pos).is_ok())
 #else
 #define assert_position_ok(pos) ((void)0)
+#endif
+
 #endif

@@ -19,7 +19,7 @@ constexpr int MaxPvLength = PlyMax;
 
 InputEvent input_event(const std::string& line) {
   if (line == "quit")
-    return InputEvent::Quit;
+    return InputEvent::QuitProgram;
   if (line == "stop")
     return InputEvent::Stop;
   if (line == "ponderhit")

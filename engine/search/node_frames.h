@@ -53,7 +53,7 @@ void release_node_frames();
 template <typename Frame>
 class FrameLease {
 public:
-  explicit FrameLease(eBufferAllocator<Frame>& pool) : pool(pool), frame(pool.take()) {}
+  explicit FrameLease(eBufferAllocator<Frame>& source) : pool(source), frame(source.take()) {}
   ~FrameLease() {
     if (frame)
       pool.give_back();

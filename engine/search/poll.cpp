@@ -36,7 +36,7 @@ SearchIoScope::~SearchIoScope() {
 void poll_input() {
   if (Input->event_pending()) {
     switch (Input->next_event()) {
-      case InputEvent::Quit:
+      case InputEvent::QuitProgram:
         Quit = true;
         AbortSearch = true;
         break;
@@ -85,7 +85,7 @@ void wait_for_stop_or_ponderhit() {
     return;
   while (true) {
     switch (Input->next_event()) {
-      case InputEvent::Quit:
+      case InputEvent::QuitProgram:
       case InputEvent::EndOfInput:
         Quit = true;
         return;

@@ -2,7 +2,7 @@
 #define VARNOK_ENGINE_SEARCH_SEARCH_INPUT_H
 
 // The words that matter to a running search; the caller reads and parses its input.
-enum class InputEvent { None, Stop, PonderHit, Quit, EndOfInput };
+enum class InputEvent { None, Stop, PonderHit, QuitProgram, EndOfInput };
 
 class SearchInput {
 public:
