@@ -58,6 +58,9 @@ void Position::do_move(Move m, StateInfo& newState) {
 
 void Position::do_move(Move m, StateInfo& newState, const CheckInfo& ci, bool moveIsCheck) {
   assert_position_ok(*this);
+  // A move of the side to move from an occupied square to another one.
+  assert(move_from(m) != move_to(m) && piece_on(move_from(m)) != PieceNone &&
+         color_of_piece(piece_on(move_from(m))) == side_to_move());
 
   // The caller may pass the current record itself (the command interpreter does), so
   // everything read from the old state is read before the new one is written.

@@ -1,6 +1,7 @@
 #include "engine/search/tt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,7 @@ void TranspositionTable::clear() {
 }
 
 void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
+  assert(v == ValueNone || (v >= -ValueInfinite && v <= ValueInfinite));
   TTEntry* tte = first_entry(posKey);
   if (!tte) return;  // not sized yet: nothing to remember into
 
