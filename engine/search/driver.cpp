@@ -104,8 +104,6 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   FirstStoppableIteration = UciConventions && (clockGiven || MaxNodes) ? 2 : 3;
 
   // 10. Search.
-  TM.allThreadsShouldSleep = false;
   id_loop(pos, searchMoves);
-  TM.allThreadsShouldSleep = true;
   return !Quit;
 }
