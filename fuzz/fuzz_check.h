@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_FUZZ_FUZZ_CHECK_H
+#define VARNOK_FUZZ_FUZZ_CHECK_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,3 +15,5 @@
       std::abort();                                                                    \
     }                                                                                  \
   } while(false)
+
+#endif

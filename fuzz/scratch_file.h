@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_FUZZ_SCRATCH_FILE_H
+#define VARNOK_FUZZ_SCRATCH_FILE_H
 
 #include <cstddef>
 #include <cstdint>
@@ -9,3 +10,5 @@
 std::string scratch_directory();
 // Writes the bytes to `name` inside the scratch directory and returns its path.
 std::string write_scratch_file(const std::string& name, const uint8_t* data, size_t size);
+
+#endif

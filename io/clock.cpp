@@ -1,6 +1,6 @@
 #include "io/clock.h"
 
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 // The engine's clock, so that the search and the front-end agree on time.
 int Clock()

@@ -6,7 +6,7 @@
 # then a short libFuzzer run of every fuzz target.
 set -eu
 cd "$(dirname "$0")/.."
-tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON
+tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON
 (cd build/checked && ctest --output-on-failure -j 2)
 tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_SANITIZE=ON
 (cd build/sanitize && ctest --output-on-failure -j 2 -LE slow)

@@ -42,11 +42,11 @@ void eSidePanel::Moves(const std::vector<std::string>& san)
   valid = false;
 }
 
-void eSidePanel::Footer(const std::string& text)
+void eSidePanel::Footer(const std::string& caption)
 {
-  if(text == footer)
+  if(caption == footer)
     return;
-  footer = text;
+  footer = caption;
   valid = false;
 }
 

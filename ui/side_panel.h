@@ -23,7 +23,7 @@ public:
 
   // The moves of the game from its first, in short algebraic notation.
   void Moves(const std::vector<std::string>& san);
-  void Footer(const std::string& text);
+  void Footer(const std::string& caption);
   // The move lines on show, top to bottom.
   std::vector<std::string> VisibleMoveLines() const;
 

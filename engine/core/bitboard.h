@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_BITBOARD_H
+#define VARNOK_ENGINE_CORE_BITBOARD_H
 
 // Bitboard tables and attack lookups. The target is a 32-bit processor, so scans, counts
 // and slider indexes work on the two 32-bit halves of a board instead of 64-bit products.
@@ -171,3 +172,5 @@ inline int count_1s_max_15(Bitboard b) {
   uint32_t sum = (lo & 0x33333333u) + ((lo >> 2) & 0x33333333u) + (hi & 0x33333333u) + ((hi >> 2) & 0x33333333u);
   return int((sum * 0x11111111u) >> 28);
 }
+
+#endif

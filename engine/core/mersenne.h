@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_MERSENNE_H
+#define VARNOK_ENGINE_CORE_MERSENNE_H
 
 // The engine's one random number generator: MT19937, 32-bit.
 
@@ -11,3 +12,5 @@ uint32_t genrand_int32();
 
 // Two draws: the first is the high half.
 uint64_t genrand_int64();
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_MOVEGEN_H
+#define VARNOK_ENGINE_CORE_MOVEGEN_H
 
 // Pseudo-legal move generation in fixed orders (move ordering breaks ties by them) and
 // the two legality tests. Every generator writes into a caller-supplied array with room
@@ -28,3 +29,5 @@ bool move_is_legal(const Position& pos, Move m, Bitboard pinned);
 // Leaves of the legal-move tree of the given depth in plies, every inner move made and
 // unmade; the last ply is counted from the legal-move list.
 uint64_t perft_count(Position& pos, int depth);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_NOTATION_H
+#define VARNOK_ENGINE_CORE_NOTATION_H
 
 // Moves and scores as text: coordinate moves ("e2e4", "e7e8q") and "cp"/"mate" scores.
 
@@ -13,3 +14,5 @@ std::string move_to_string(Move m);
 // MoveNone when the text names no move on the board.
 Move move_from_string(const Position& pos, const std::string& text);
 std::string value_to_string(Value v);
+
+#endif

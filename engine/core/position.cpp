@@ -14,14 +14,14 @@ Key Position::zobSideToMove;
 Key Position::zobExclusion;
 
 // Starts empty rather than undefined, so that printing a position never set up is safe.
-Position::Position(int threadIndex) : threadIndex(threadIndex) { clear(); }
+Position::Position(int index) : threadIndex(index) { clear(); }
 
-Position::Position(const std::string& fen, int threadIndex) {
+Position::Position(const std::string& fen, int index) {
   from_fen(fen);
-  this->threadIndex = threadIndex;
+  threadIndex = index;
 }
 
-Position::Position(const Position& source, int threadIndex) { Create(source, threadIndex); }
+Position::Position(const Position& source, int index) { Create(source, index); }
 
 void Position::clear() {
   state = &rootState;
@@ -150,10 +150,10 @@ void Position::detach() {
   rootState.previous = nullptr;
 }
 
-void Position::Create(const Position& source, int threadIndex) {
+void Position::Create(const Position& source, int index) {
   *this = source;
   detach();
-  this->threadIndex = threadIndex;
+  threadIndex = index;
 }
 
 void Position::flipped_copy(const Position& source) {

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_POSITION_H
+#define VARNOK_ENGINE_CORE_POSITION_H
 
 // The board every part of the engine works on. Placement is kept redundantly (square
 // array, bitboards, piece lists); everything a move changes incrementally lives in a
@@ -10,7 +11,6 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/types.h"
 
-class UCI_Command;
 
 // Length of the key history used for repetition detection.
 constexpr int MaxGameLength = 220;
@@ -54,10 +54,10 @@ extern Score PieceSquareTable[16][64];
 
 class Position {
 public:
-  explicit Position(int threadIndex = 0);
-  Position(const std::string& fen, int threadIndex);
+  explicit Position(int index = 0);
+  Position(const std::string& fen, int index);
   // A detached copy that no longer depends on the source's state records.
-  Position(const Position& source, int threadIndex);
+  Position(const Position& source, int index);
 
   // Building and copying.
   void clear();
@@ -73,15 +73,17 @@ public:
   bool from_fen(const std::string& fen, bool chess960 = false);
   bool is_playable() const;
   std::string to_fen() const;
-  void print(UCI_Command& channel, Move m = MoveNone) const;
+  // Appends the board diagram of the "d" command.
+  void print(std::string& text, Move m = MoveNone) const;
   void reset_game_ply();
   void detach();
-  void Create(const Position& source, int threadIndex);
+  void Create(const Position& source, int index);
   void flipped_copy(const Position& source);
 
   // Start-up tables.
   static void init_zobrist();
-  static void init_piece_square_tables();
+  // Each square's entries move by the same random n, -randomness <= n < randomness.
+  static void init_piece_square_tables(int randomness);
 
   // Placement.
   Piece piece_on(Square s) const { return board[s]; }
@@ -226,4 +228,6 @@ inline Square castle_rook_to(Square kingFrom, Square rookFrom) {
 #define assert_position_ok(pos) assert((pos).is_ok())
 #else
 #define assert_position_ok(pos) ((void)0)
+#endif
+
 #endif

@@ -5,9 +5,18 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/core/key_prefetch.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
-#include "engine/search/tt.h"
+
+namespace {
+
+void prefetch_nothing(Key) {}
+
+KeyPrefetchHook PrefetchKey = prefetch_nothing;
+
+}  // namespace
+
+void set_key_prefetch_hook(KeyPrefetchHook hook) { PrefetchKey = hook ? hook : prefetch_nothing; }
 
 // Removes the piece on s from its square list; the list's last entry fills the gap.
 void Position::remove_from_list(Square s) {
@@ -49,6 +58,9 @@ void Position::do_move(Move m, StateInfo& newState) {
 
 void Position::do_move(Move m, StateInfo& newState, const CheckInfo& ci, bool moveIsCheck) {
   assert_position_ok(*this);
+  // A move of the side to move from an occupied square to another one.
+  assert(move_from(m) != move_to(m) && piece_on(move_from(m)) != PieceNone &&
+         color_of_piece(piece_on(move_from(m))) == side_to_move());
 
   // The caller may pass the current record itself (the command interpreter does), so
   // everything read from the old state is read before the new one is written.
@@ -112,7 +124,7 @@ void Position::do_move(Move m, StateInfo& newState, const CheckInfo& ci, bool mo
   }
 
   // The search looks the new position up next; start fetching its table line now.
-  prefetch(reinterpret_cast<char*>(TT.first_entry(key)));
+  PrefetchKey(key);
 
   move_in_list(from, to);
 
@@ -315,7 +327,7 @@ void Position::do_null_move(StateInfo& backup) {
   if (state->enPassantSquare != SquareNone)
     state->positionKey ^= zobEp[state->enPassantSquare];
   state->positionKey ^= zobSideToMove;
-  prefetch(reinterpret_cast<char*>(TT.first_entry(state->positionKey)));
+  PrefetchKey(state->positionKey);
   state->enPassantSquare = SquareNone;
   state->halfmoveClock++;
   state->pliesSinceNull = 0;

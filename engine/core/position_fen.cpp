@@ -1,9 +1,10 @@
 // FEN text in and out, and the board diagram of the "d" command.
 
 #include <cstring>
+#include <string>
 
+#include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/uci_command.h"
 
 namespace {
 
@@ -240,28 +241,33 @@ std::string Position::to_fen() const {
   return fen;
 }
 
-void Position::print(UCI_Command& channel, Move m) const {
+void Position::print(std::string& text, Move m) const {
   if (RequestPending)
     return;
   RequestPending = true;
 
-  channel << "\n";
+  text += "\n";
   if (m != MoveNone)
-    channel << "Move is: " << m << "\n";
+    text += "Move is: " + move_to_string(m) + "\n";
   for (Rank r = Rank8; r >= Rank1; r--) {
-    channel << DiagramSeparator << "\n";
+    text += DiagramSeparator;
+    text += "\n";
     for (File f = FileA; f <= FileH; f++) {
       const Square s = make_square(f, r);
       const Piece p = piece_on(s);
       const char mark = p != PieceNone && color_of_piece(p) == Black ? '=' : ' ';
       const char letter = p != PieceNone || square_color(s) == Light ? DiagramLetters[p] : ' ';
-      channel << '|' << mark << letter << mark;
+      text += '|';
+      text += mark;
+      text += letter;
+      text += mark;
     }
-    channel << "|\n";
+    text += "|\n";
   }
-  channel << DiagramSeparator << "\n";
-  channel << "Fen is: " << to_fen() << "\n";
-  channel << "Key is: " << static_cast<unsigned long long>(get_key()) << "\n";
+  text += DiagramSeparator;
+  text += "\n";
+  text += "Fen is: " + to_fen() + "\n";
+  text += "Key is: " + std::to_string(static_cast<unsigned long long>(get_key())) + "\n";
 
   RequestPending = false;
 }

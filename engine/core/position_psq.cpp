@@ -3,7 +3,6 @@
 
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
-#include "engine/protocol/ucioption.h"
 
 Score PieceSquareTable[16][64];
 
@@ -70,11 +69,10 @@ int half_board_value(const HalfBoard* table, Square s) {
 
 }  // namespace
 
-void Position::init_piece_square_tables() {
-  const int r = get_option_value_int("Randomness");
+void Position::init_piece_square_tables(int randomness) {
   for (Square s = SquareA1; s <= SquareH8; s++)
     for (PieceType pt = Pawn; pt <= King; pt++) {
-      const int n = r > 0 ? int(genrand_int32() % unsigned(2 * r)) - r : 0;
+      const int n = randomness > 0 ? int(genrand_int32() % unsigned(2 * randomness)) - randomness : 0;
       PieceSquareTable[pt][s] =
           pack_score(half_board_value(MgTables[pt], s) + n, half_board_value(EgTables[pt], s) + n);
     }

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_CORE_TYPES_H
+#define VARNOK_ENGINE_CORE_TYPES_H
 
 // The engine's shared vocabulary: colours, pieces, squares, moves, values, packed
 // midgame/endgame scores and depths. Hash entries, move lists and tables elsewhere
@@ -296,3 +297,5 @@ constexpr const char* StartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKB
 
 // True while the option "UCI_Chess960" is on.
 inline bool Chess960 = false;
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_EVAL_BITBASE_H
+#define VARNOK_ENGINE_EVAL_BITBASE_H
 
 // Exact knowledge of king and pawn against king, one bit per position, built by
 // retrograde iteration when the engine is built.
@@ -26,3 +27,5 @@ inline bool probe_kpk(Square wksq, Square bksq, Square wpsq, Color stm) {
   int index = kpk_index(wksq, bksq, wpsq, stm);
   return KPKBitbase[index / 8] & (1 << (index % 8));
 }
+
+#endif

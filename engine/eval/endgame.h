@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_EVAL_ENDGAME_H
+#define VARNOK_ENGINE_EVAL_ENDGAME_H
 
 // Endgame knowledge: function objects that evaluate or scale one material
 // configuration, and the registry that finds them by material key.
@@ -111,3 +112,5 @@ private:
   std::pair<std::map<Key, EndgameFunctionBase<Value>*>,
             std::map<Key, EndgameFunctionBase<ScaleFactor>*>> maps;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_EVAL_ENDGAME_VIEW_H
+#define VARNOK_ENGINE_EVAL_ENDGAME_VIEW_H
 
 #include "engine/core/position.h"
 
@@ -21,3 +22,5 @@ private:
   int flip;
   Color sideToMove;
 };
+
+#endif

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ MaterialInfoTable::MaterialInfoTable(unsigned numOfEntries) : size(numOfEntries)
   entries = new (std::nothrow) MaterialInfo[size];
   functions = new (std::nothrow) EndgameFunctions;
   if (!entries || !functions)
-    Application::exit_with_failure();
+    exit_with_failure();
   // The material key of bare kings is 0, the key of an empty entry: so an empty
   // entry holds exactly what a lookup of bare kings would compute.
   for (unsigned i = 0; i < size; ++i)

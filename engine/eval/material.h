@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_EVAL_MATERIAL_H
+#define VARNOK_ENGINE_EVAL_MATERIAL_H
 
 // The material table: everything the evaluation derives from the piece counts
 // alone, computed once per material configuration.
@@ -39,3 +40,5 @@ private:
   MaterialInfo* entries;
   EndgameFunctions* functions;
 };
+
+#endif

@@ -5,7 +5,7 @@
 
 #include "engine/core/bitboard.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int PawnInfo::updateShelter(const Position& pos, Color c, Square ksq) {
 PawnInfoTable::PawnInfoTable(unsigned numOfEntries) : size(numOfEntries) {
   entries = new (std::nothrow) PawnInfo[size];
   if (!entries)
-    Application::exit_with_failure();
+    exit_with_failure();
   // An empty slot holds a key that maps to another slot, so no position matches it:
   // pawnless boards have pawn key 0 and must not be taken for an empty slot.
   for (unsigned i = 0; i < size; ++i) {

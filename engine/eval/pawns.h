@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_ENGINE_EVAL_PAWNS_H
+#define VARNOK_ENGINE_EVAL_PAWNS_H
 
 // The pawn table: everything the evaluation derives from the pawn placement
 // alone, computed once per pawn structure, plus a lazily filled king-shelter cache.
@@ -58,3 +59,5 @@ private:
   unsigned size;
   PawnInfo* entries;
 };
+
+#endif

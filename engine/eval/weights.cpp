@@ -1,7 +1,6 @@
 #include "engine/eval/weights.h"
 
 #include "engine/eval/king_safety.h"
-#include "engine/protocol/ucioption.h"
 
 Score Weights[WeightCount];
 
@@ -19,27 +18,28 @@ const Score WeightsInternal[WeightCount] = {
 
 }  // namespace
 
-Score weight_option(const std::string& mgOption, const std::string& egOption, Score internalWeight) {
-  int mg = get_option_value_int(mgOption) * 256 / 100;
-  int eg = get_option_value_int(egOption) * 256 / 100;
+Score weight_option(int mgPercent, int egPercent, Score internalWeight) {
+  int mg = mgPercent * 256 / 100;
+  int eg = egPercent * 256 / 100;
   return apply_weight(pack_score(mg, eg), internalWeight);
 }
 
-void read_weights(Color us) {
+void read_weights(Color us, const WeightOptions& options) {
   Color them = opposite_color(us);
 
   Weights[WeightMobility] =
-      weight_option("Mobility (Middle Game)", "Mobility (Endgame)", WeightsInternal[WeightMobility]);
-  Weights[WeightPawnStructure] = weight_option("Pawn Structure (Middle Game)", "Pawn Structure (Endgame)",
-                                               WeightsInternal[WeightPawnStructure]);
-  Weights[WeightPassedPawns] = weight_option("Passed Pawns (Middle Game)", "Passed Pawns (Endgame)",
-                                             WeightsInternal[WeightPassedPawns]);
-  Weights[WeightSpace] = weight_option("Space", "Space", WeightsInternal[WeightSpace]);
-  Weights[WeightKingDangerWhite + us] = weight_option("Cowardice", "Cowardice", WeightsInternal[4]);
-  Weights[WeightKingDangerWhite + them] = weight_option("Aggressiveness", "Aggressiveness", WeightsInternal[5]);
+      weight_option(options.mobility[0], options.mobility[1], WeightsInternal[WeightMobility]);
+  Weights[WeightPawnStructure] =
+      weight_option(options.pawnStructure[0], options.pawnStructure[1], WeightsInternal[WeightPawnStructure]);
+  Weights[WeightPassedPawns] =
+      weight_option(options.passedPawns[0], options.passedPawns[1], WeightsInternal[WeightPassedPawns]);
+  Weights[WeightSpace] = weight_option(options.space, options.space, WeightsInternal[WeightSpace]);
+  Weights[WeightKingDangerWhite + us] = weight_option(options.cowardice, options.cowardice, WeightsInternal[4]);
+  Weights[WeightKingDangerWhite + them] =
+      weight_option(options.aggressiveness, options.aggressiveness, WeightsInternal[5]);
 
   // Analysis has no "own" side: both kings are treated alike.
-  if (get_option_value_bool("UCI_AnalyseMode")) {
+  if (options.analyseMode) {
     Score both = (Weights[WeightKingDangerWhite] + Weights[WeightKingDangerBlack]) / 2;
     Weights[WeightKingDangerWhite] = Weights[WeightKingDangerBlack] = both;
   }

@@ -1,8 +1,6 @@
 #ifndef VARNOK_ENGINE_EVAL_WEIGHTS_H
 #define VARNOK_ENGINE_EVAL_WEIGHTS_H
 
-#include <string>
-
 #include "engine/core/types.h"
 
 // Scaling of the main evaluation terms, combined from fixed weights and the options.
@@ -24,10 +22,22 @@ inline Score apply_weight(Score s, Score w) {
   return pack_score(int(score_mg(s)) * int(score_mg(w)) / 256, int(score_eg(s)) * int(score_eg(w)) / 256);
 }
 
-Score weight_option(const std::string& mgOption, const std::string& egOption, Score internalWeight);
+// The user's share of each weight in percent (middle game, endgame), as the search reads
+// them from the options when it starts; the defaults are the options' defaults.
+struct WeightOptions {
+  int mobility[2] = {100, 100};
+  int pawnStructure[2] = {100, 100};
+  int passedPawns[2] = {100, 100};
+  int space = 100;
+  int cowardice = 100;
+  int aggressiveness = 100;
+  bool analyseMode = false;
+};
 
-// Called before every search with its side to move, whose own king gets "Cowardice"
-// and the opponent's "Aggressiveness". Rebuilds the king-danger table too.
-void read_weights(Color us);
+Score weight_option(int mgPercent, int egPercent, Score internalWeight);
+
+// Called before every search with its side to move, whose own king gets the cowardice
+// and the opponent's the aggressiveness. Rebuilds the king-danger table too.
+void read_weights(Color us, const WeightOptions& options = WeightOptions());
 
 #endif

@@ -1,15 +1,10 @@
 #include "engine/protocol/application.h"
 
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-
 #include "engine/core/bitboard.h"
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
+#include "engine/platform/platform.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
 
@@ -32,7 +27,7 @@ Application::Application() {
   init_bitboards();
   init_uci_options();
   Position::init_zobrist();
-  Position::init_piece_square_tables();
+  Position::init_piece_square_tables(get_option_value_int("Randomness"));
   init_eval(1);
   init_search();
   init_threads();
@@ -52,17 +47,7 @@ void Application::free_resources() {
   quit_eval();
 }
 
-void Application::exit_with_failure() { std::exit(1); }
-
 std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
-
-int get_system_time() {
-  timeval now;
-  gettimeofday(&now, nullptr);
-  return static_cast<int>(static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000);
-}
-
-int cpu_count() { return std::min(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
 
 int Bioskey() { return input_line_pending() ? 1 : 0; }
 

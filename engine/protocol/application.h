@@ -8,18 +8,13 @@ class Application {
 public:
   static void initialize();
   static void free_resources();
-  [[noreturn]] static void exit_with_failure();
 
 private:
   Application();
 };
 
 std::string engine_name();
-int get_system_time();
-int cpu_count();
 int Bioskey();
-// A speed hint only: asks the cache for a table line that is about to be read.
-inline void prefetch(char* address) { __builtin_prefetch(address); }
 
 // Lines a GUI sends while a search runs. Only the standalone program installs a source;
 // in the game nothing can arrive, so nothing is pending and reads fail at once.

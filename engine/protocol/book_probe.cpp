@@ -6,7 +6,10 @@
 #include "engine/search/book.h"
 
 void print_book_move(UCI_Command& channel) {
-  const Move move = get_option_value_bool("OwnBook") ? book_move(RootPosition) : MoveNone;
+  const Move move = get_option_value_bool("OwnBook")
+                        ? book_move(RootPosition, get_option_value_string("Book File"),
+                                    get_option_value_bool("Best Book Move"))
+                        : MoveNone;
   channel << "bookmove ";
   if (move == MoveNone)
     channel << "none";

@@ -9,13 +9,16 @@
 #include "engine/core/position.h"
 #include "engine/eval/eval_info.h"
 #include "engine/eval/evaluate.h"
+#include "engine/platform/platform.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/book_location.h"
 #include "engine/protocol/game_queries.h"
+#include "engine/protocol/go_command.h"
+#include "engine/protocol/search_channel.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
-#include "engine/search/search_input.h"
+#include "engine/search/search_io.h"
 
 Position RootPosition(0);
 
@@ -94,7 +97,8 @@ void run_perft(UCI_Command& channel) {
   const int t0 = get_system_time();
   uint64_t nodes;
   {
-    SearchChannelScope channelScope(channel);
+    SearchChannel searchChannel(channel);
+    SearchIoScope ioScope(searchChannel);
     nodes = perft(pos, Depth(plies * DepthPerPly));
   }
   const int elapsed = get_system_time() - t0;
@@ -159,7 +163,7 @@ bool handle_command(UCI_Command& channel) {
     channel << "uciok" << endl;
   } else if (verb == "ucinewgame") {
     push_button(channel, "New Game");
-    Position::init_piece_square_tables();
+    Position::init_piece_square_tables(get_option_value_int("Randomness"));
     RootPosition.from_fen(StartPosition);
   } else if (verb == "isready")
     channel << "readyok" << endl;
@@ -167,8 +171,11 @@ bool handle_command(UCI_Command& channel) {
     set_position(channel);
   else if (verb == "setoption")
     set_option(channel);
-  else if (verb == "d")
-    RootPosition.print(channel, MoveNone);
+  else if (verb == "d") {
+    std::string diagram;
+    RootPosition.print(diagram, MoveNone);
+    channel << diagram;
+  }
   else if (verb == "flip")
     flip_root();
   else if (verb == "eval")

@@ -11,9 +11,10 @@
 #include <thread>
 
 #include "engine/protocol/application.h"
+#include "engine/protocol/bench_command.h"
+#include "engine/protocol/search_channel.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/bench.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ int main() {
     channel.attach_sink(&output);
     channel.uciConventions = true;
     // A "stop" or "ponderhit" that crossed the search's "bestmove" has nothing left to do.
-    if (line == "stop" || line == "ponderhit")
+    const InputEvent event = input_event(line);
+    if (event == InputEvent::Stop || event == InputEvent::PonderHit)
       continue;
     // "bench" belongs to this program only; the game's protocol stays as it is.
     if (line == "bench") {

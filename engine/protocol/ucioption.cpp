@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 #include "engine/protocol/uci_command.h"
 
 namespace {
@@ -220,9 +220,10 @@ void set_option_value(UCI_Command& channel, const std::string& name, const std::
 
 void push_button(UCI_Command& channel, const std::string& name) { set_option_value(channel, name, "true"); }
 
-bool button_was_pressed(UCI_Command& channel, const std::string& name) {
-  if (!get_option_value_bool(name))
+bool button_was_pressed(const std::string& name) {
+  Option* button = find_option(name, false);
+  if (!button || FromString(button->currentValue) == 0)
     return false;
-  set_option_value(channel, name, "false");
+  button->currentValue = "0";
   return true;
 }

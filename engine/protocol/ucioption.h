@@ -17,6 +17,7 @@ std::string get_option_default(const std::string& name);
 
 void set_option_value(UCI_Command& channel, const std::string& name, const std::string& value);
 void push_button(UCI_Command& channel, const std::string& name);
-bool button_was_pressed(UCI_Command& channel, const std::string& name);
+// Whether the button was pressed since the last look; the press is used up.
+bool button_was_pressed(const std::string& name);
 
 #endif

@@ -1,6 +1,7 @@
 #include "engine/search/alpha_beta.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "engine/core/position.h"
@@ -72,6 +73,7 @@ Value search_null_window(Position& pos, SearchStack* ss, Value alpha, Depth newD
 template <NodeType Type>
 Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
   constexpr bool PvNode = Type == PV;
+  assert(ply >= 0 && ply < PlyMax);
 
   // 1. Take a frame; when the pool is used up, the node is resolved by a quiescence search.
   FrameLease<eSearchData> frame(SearchFrames);

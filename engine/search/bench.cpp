@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
-#include "engine/protocol/uci_command.h"
-#include "engine/protocol/ucioption.h"
+#include "engine/platform/platform.h"
 #include "engine/search/search.h"
 #include "engine/search/search_history.h"
+#include "engine/search/search_io.h"
+#include "engine/search/search_limits.h"
 #include "engine/search/search_report.h"
 #include "engine/search/tt.h"
 
@@ -39,28 +39,19 @@ const char* const BenchPositions[] = {
 
 }  // namespace
 
-BenchResult run_bench(int depth) {
-  const int noTime[2] = {0, 0};
-  const Move allMoves[] = {MoveNone};
+BenchResult run_bench(int depth, const SearchOptions& options, SearchCaller& caller) {
+  SearchLimits limits;
+  limits.depth = depth;
   uint64_t nodes = 0;
   const int start = get_system_time();
   for (const char* fen : BenchPositions) {
     const std::unique_ptr<Position> pos(new Position(fen, 0));
-    UCI_Command scratch;
     // Emptied tables: the count must not depend on what was searched before.
-    TT.set_size(get_option_value_int("Hash"));
     TT.clear();
     H.clear();
-    think(scratch, *pos, false, false, pos->side_to_move(), noTime, noTime, 0, depth, 0, 0, 0, allMoves);
+    think(*pos, limits, options, caller);
     nodes += nodes_searched();
   }
   const int elapsed = get_system_time() - start;
   return {nodes, elapsed, nodes_per_second(nodes, elapsed)};
-}
-
-void bench(UCI_Command& uip) {
-  const BenchResult result = run_bench(BenchDepth);
-  uip << "Nodes searched: " << (unsigned long long)result.nodes << endl
-      << "Time (ms): " << result.milliseconds << endl
-      << "Nodes/second: " << (unsigned long long)result.nodesPerSecond << endl;
 }

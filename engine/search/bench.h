@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-class UCI_Command;
+class SearchCaller;
+struct SearchOptions;
 
 // Depth of the "bench" word of the standalone program.
 constexpr int BenchDepth = 10;
@@ -15,11 +16,8 @@ struct BenchResult {
   uint64_t nodesPerSecond;
 };
 
-// Searches each of a fixed set of positions to the given depth (plies), each with an
-// emptied transposition table and history.
-BenchResult run_bench(int depth);
-
-// Runs the bench at BenchDepth and writes "Nodes searched", "Time (ms)" and "Nodes/second" lines.
-void bench(UCI_Command& uip);
+// Searches each of a fixed set of positions to the given depth (plies) with the given
+// options, each with an emptied transposition table and history.
+BenchResult run_bench(int depth, const SearchOptions& options, SearchCaller& caller);
 
 #endif

@@ -3,15 +3,13 @@
 #include "engine/core/mersenne.h"
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/ucioption.h"
 
 Book OpeningBook;
 
-Move book_move(const Position& pos) {
-  const std::string fileName = get_option_value_string("Book File");
+Move book_move(const Position& pos, const std::string& fileName, bool bestMove) {
   if (fileName != OpeningBook.file_name())
     OpeningBook.open(fileName);
-  return OpeningBook.get_move(pos, get_option_value_bool("Best Book Move"));
+  return OpeningBook.get_move(pos, bestMove);
 }
 
 namespace {

@@ -56,8 +56,8 @@ private:
 
 extern Book OpeningBook;
 
-// A move for pos from the book the options name ("Book File", "Best Book Move"),
-// opened on first use or when the name changes; MoveNone when it has none.
-Move book_move(const Position& pos);
+// A move for pos from the named book, opened on first use or when the name changes: the
+// best-weighted one when bestMove, else a weighted random one; MoveNone when it has none.
+Move book_move(const Position& pos, const std::string& fileName, bool bestMove);
 
 #endif

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/uci_command.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_search.h"
 #include "engine/search/search.h"
 #include "engine/search/search_history.h"
+#include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
 #include "engine/search/tt.h"
 
@@ -92,7 +91,7 @@ bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
 
 }  // namespace
 
-Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
+Value id_loop(const Position& pos, const Move searchMoves[]) {
   // 1. Work copy of the position and the root move list with quick scores.
   std::unique_ptr<WorkRecord> w(new WorkRecord());
   w->pos.Create(pos, pos.thread());
@@ -106,22 +105,17 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
   //    a GUI waits for an answer, so the standalone program gives the null move.
   if (rml.size() == 0) {
     if (UciConventions)
-      uip << "info depth 0 score " << (w->pos.is_mate() ? "mate 0" : "cp 0") << endl;
+      Sink->no_legal_move(w->pos.is_mate());
     if (PonderSearch || InfiniteSearch)
       wait_for_stop_or_ponderhit();
     if (UciConventions)
-      uip << "bestmove 0000" << endl;
+      Sink->best_move(MoveNone, MoveNone);
     return w->pos.is_check() ? -ValueMate : ValueDraw;
   }
 
   // 3. Iteration 1 is the quick scores.
-  if (!UciConventions)
-    uip << "info depth " << 1 << endl;
-  uip << "info";
-  write_depth(uip, 1);
-  uip << " score " << value_to_string(rml[0].score);
-  write_time_nodes_nps(uip);
-  uip << " pv " << rml[0].move << endl;
+  Sink->iteration(1);
+  Sink->quick_scores(rml[0].score, rml[0].move);
 
   // 4. A new table generation and fresh move statistics.
   TT.new_search();
@@ -142,14 +136,13 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
     BestMoveChangesByIteration[Iteration + 1] = 0;
     Iteration++;
     SelDepth = 0;
-    if (!UciConventions)
-      uip << "info depth " << Iteration << endl;
+    Sink->iteration(Iteration);
 
     if (MultiPV == 1 && Iteration >= AspirationMinIteration &&
         std::abs(ValueByIteration[Iteration - 1]) < AspirationValueLimit)
       set_aspiration_window(w->alpha, w->beta);
 
-    w->value = root_search(uip, w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
+    w->value = root_search(w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
     // The PV buffer holds the line searched last; with several lines the best is the first.
     if (MultiPV > 1)
       copy_pv(w->pv, rml[0].pv);
@@ -175,21 +168,14 @@ Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]) {
   // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
   if (!AbortSearch && (PonderSearch || InfiniteSearch))
     wait_for_stop_or_ponderhit();
-  else {
-    const int t = elapsed_time();
-    const uint64_t n = nodes_searched();
-    uip << "info nodes " << (unsigned long long)n << " nps " << (unsigned long long)nodes_per_second(n, t)
-        << " time " << t << " hashfull " << TT.full() << endl;
-  }
+  else
+    Sink->summary();
 
   // 9. The move to play, and the expected reply to ponder on.
   if (w->pv[0] == MoveNone) {
     w->pv[0] = rml[0].move;
     w->pv[1] = MoveNone;
   }
-  uip << "bestmove " << w->pv[0];
-  if (w->pv[1] != MoveNone)
-    uip << " ponder " << w->pv[1];
-  uip << endl;
+  Sink->best_move(w->pv[0], w->pv[1]);
   return rml[0].score;
 }

@@ -4,11 +4,10 @@
 #include "engine/core/types.h"
 
 class Position;
-class UCI_Command;
 
 // Iterative deepening over the root position until a limit, the clock or the time
-// manager stops it; writes the progress lines and the "bestmove" line (nothing at all
-// when the position has no legal move). Returns the root value.
-Value id_loop(UCI_Command& uip, const Position& pos, const Move searchMoves[]);
+// manager stops it; tells the search's sink its progress and the move to play (nothing
+// at all in the game when the position has no legal move). Returns the root value.
+Value id_loop(const Position& pos, const Move searchMoves[]);
 
 #endif

@@ -1,5 +1,6 @@
 #include "engine/search/movepick.h"
 
+#include <cassert>
 #include <utility>
 
 #include "engine/core/movegen.h"
@@ -89,6 +90,11 @@ void MovePicker::pick(const Position& p, Move ttm, Depth d, const History& h, co
 
 int MovePicker::number_of_evasions() const { return phase == PhaseEvasions ? int(lastMove - moves) : 0; }
 
+MoveStack* MovePicker::generated(MoveStack* end) const {
+  assert(end >= moves && end - moves <= MaxMovesPerPosition);
+  return end;
+}
+
 void MovePicker::go_next_phase() {
   curMove = moves;
   phase = *phasePtr++;
@@ -101,7 +107,7 @@ void MovePicker::go_next_phase() {
 
   case PhaseGoodCaptures:
   case PhaseQCaptures:
-    lastMove = generate_captures(*pos, moves);
+    lastMove = generated(generate_captures(*pos, moves));
     score_captures();
     return;
 
@@ -111,7 +117,7 @@ void MovePicker::go_next_phase() {
     return;
 
   case PhaseNoncaptures:
-    lastMove = generate_noncaptures(*pos, moves);
+    lastMove = generated(generate_noncaptures(*pos, moves));
     score_noncaptures();
     split_noncaptures();
     sort_moves(moves, lastGoodNonCapture);
@@ -123,12 +129,12 @@ void MovePicker::go_next_phase() {
     return;
 
   case PhaseEvasions:
-    lastMove = generate_evasions(*pos, moves);
+    lastMove = generated(generate_evasions(*pos, moves));
     score_evasions_or_checks();
     return;
 
   case PhaseQChecks:
-    lastMove = generate_non_capture_checks(*pos, moves);
+    lastMove = generated(generate_non_capture_checks(*pos, moves));
     return;
 
   default:  // PhaseStop: one dummy slot, so that every further request lands here

@@ -24,6 +24,8 @@ public:
 
 private:
   void go_next_phase();
+  // The end of a freshly generated list; checked builds assert that it fits.
+  MoveStack* generated(MoveStack* end) const;
   void score_captures();
   void score_noncaptures();
   void score_evasions_or_checks();

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 eBufferAllocator<eSearchData> SearchFrames;
 eBufferAllocator<eQSearchData> QSearchFrames;
@@ -15,7 +15,7 @@ void allocate(eBufferAllocator<Frame>& pool, int count) {
     return;
   pool.buf = new (std::nothrow) Frame[count];
   if (!pool.buf)
-    Application::exit_with_failure();
+    exit_with_failure();
   pool.cur = pool.buf;
   pool.end = pool.buf + count;
 }

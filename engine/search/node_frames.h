@@ -1,6 +1,8 @@
 #ifndef VARNOK_ENGINE_SEARCH_NODE_FRAMES_H
 #define VARNOK_ENGINE_SEARCH_NODE_FRAMES_H
 
+#include <cassert>
+
 #include "engine/core/position.h"
 #include "engine/eval/eval_info.h"
 #include "engine/search/movepick.h"
@@ -32,7 +34,10 @@ struct eBufferAllocator {
 
   // Null when the pool is used up (or was never allocated).
   Frame* take() { return cur < end ? cur++ : nullptr; }
-  void give_back() { --cur; }
+  void give_back() {
+    assert(cur > buf);
+    --cur;
+  }
 };
 
 // A quiescence chain gains one ply per frame and stops at the ply limit, so one frame
@@ -53,7 +58,7 @@ void release_node_frames();
 template <typename Frame>
 class FrameLease {
 public:
-  explicit FrameLease(eBufferAllocator<Frame>& pool) : pool(pool), frame(pool.take()) {}
+  explicit FrameLease(eBufferAllocator<Frame>& source) : pool(source), frame(source.take()) {}
   ~FrameLease() {
     if (frame)
       pool.give_back();

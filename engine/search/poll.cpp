@@ -1,72 +1,42 @@
-#include <string>
-#include <vector>
-
-#include "engine/protocol/application.h"
-#include "engine/protocol/uci_command.h"
 #include "engine/search/search.h"
-#include "engine/search/search_input.h"
+#include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
-#include "engine/search/tt.h"
 
 namespace {
 
 // The standalone program reports the table's fill this often during a search.
-constexpr int HashfullReportInterval = 1000;
+constexpr int ProgressReportInterval = 1000;
 
-UCI_Command* SearchChannel = nullptr;
-int LastHashfullReport = 0;
+QuietSearchIo Quiet;
+int LastProgressReport = 0;
 
-enum class InputEvent { None, Stop, PonderHit, Quit, EndOfInput };
-
-// Commands meant for after the search (a new "position", "go", ...), in arrival order;
-// they are handed back to the program's input when the search ends.
-std::vector<std::string> DeferredLines;
-
-// Reads one line of the standalone program's input.
-InputEvent read_input_event() {
-  std::string line;
-  if (!read_input_line(line))
-    return InputEvent::EndOfInput;
-  if (line == "quit")
-    return InputEvent::Quit;
-  if (line == "stop")
-    return InputEvent::Stop;
-  if (line == "ponderhit")
-    return InputEvent::PonderHit;
-  if (line == "isready") {
-    if (SearchChannel)
-      *SearchChannel << "readyok" << endl;
-    return InputEvent::None;
-  }
-  DeferredLines.push_back(line);
-  return InputEvent::None;
-}
-
-void report_hashfull(int t) {
-  if (!UciConventions || !SearchChannel || t - LastHashfullReport < HashfullReportInterval)
+void report_progress(int t) {
+  if (!UciConventions || t - LastProgressReport < ProgressReportInterval)
     return;
-  LastHashfullReport = t;
-  *SearchChannel << "info";
-  write_time_nodes_nps(*SearchChannel);
-  *SearchChannel << " hashfull " << TT.full() << endl;
+  LastProgressReport = t;
+  Sink->progress();
 }
 
 }  // namespace
 
-void set_search_channel(UCI_Command* uip) {
-  SearchChannel = uip;
-  LastHashfullReport = 0;
-  if (uip)
-    return;
-  for (auto line = DeferredLines.rbegin(); line != DeferredLines.rend(); ++line)
-    unread_input_line(*line);
-  DeferredLines.clear();
+SearchSink* Sink = &Quiet;
+SearchInput* Input = &Quiet;
+
+SearchIoScope::SearchIoScope(SearchCaller& caller) {
+  Sink = &caller;
+  Input = &caller;
+  LastProgressReport = 0;
+}
+
+SearchIoScope::~SearchIoScope() {
+  Sink = &Quiet;
+  Input = &Quiet;
 }
 
 void poll_input() {
-  if (input_line_pending()) {
-    switch (read_input_event()) {
-      case InputEvent::Quit:
+  if (Input->event_pending()) {
+    switch (Input->next_event()) {
+      case InputEvent::QuitProgram:
         Quit = true;
         AbortSearch = true;
         break;
@@ -93,7 +63,7 @@ void poll_input() {
 void poll() {
   const int t = elapsed_time();
   poll_input();
-  report_hashfull(t);
+  report_progress(t);
 
   // While pondering the clock is the opponent's: only "stop" or "ponderhit" end the search.
   if (PonderSearch)
@@ -111,11 +81,11 @@ void poll() {
 
 void wait_for_stop_or_ponderhit() {
   // Nothing can arrive in the game: the search just ends.
-  if (!input_source_attached())
+  if (!Input->attached())
     return;
   while (true) {
-    switch (read_input_event()) {
-      case InputEvent::Quit:
+    switch (Input->next_event()) {
+      case InputEvent::QuitProgram:
       case InputEvent::EndOfInput:
         Quit = true;
         return;

@@ -1,6 +1,7 @@
 #include "engine/search/quiescence.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
@@ -28,6 +29,7 @@ constexpr Depth QSearchDepthNoChecks = Depth(-1);
 template <NodeType Type>
 Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
   constexpr bool PvNode = Type == PV;
+  assert(ply >= 0 && ply < PlyMax);
 
   // 1. Take a frame. The chain gains a ply per frame and the pool holds one per ply,
   //    so it is only ever missing when the pools were never allocated.

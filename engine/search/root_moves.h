@@ -6,6 +6,7 @@
 
 #include "engine/core/types.h"
 #include "engine/search/search.h"
+#include "engine/search/search_limits.h"
 
 class Position;
 

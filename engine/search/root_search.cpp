@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
-#include "engine/protocol/uci_command.h"
 #include "engine/search/alpha_beta.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/search.h"
+#include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
 #include "engine/search/threads.h"
 #include "engine/search/tt.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr int CurrMoveReportDelay = 999;
 // Root moves are reduced from this depth up (iteration 4).
 constexpr Depth RootLMRMinDepth = Depth(3 * DepthPerPly);
-// Longest line reported from the table.
+// Longest line taken from the table.
 constexpr int MaxPvLength = PlyMax;
 
 // Takes the line of a root move from the table into pv and into the move's own line.
@@ -28,29 +27,21 @@ void record_pv(Position& pos, RootMove& rm, Move pv[]) {
   copy_pv(rm.pv, pv);
 }
 
-void print_multipv_lines(UCI_Command& uip, const RootMoveList& rml, int lastSearched) {
+// The best lines so far; those not yet searched in this iteration are from the last one.
+void print_multipv_lines(const RootMoveList& rml, int lastSearched) {
   const int lines = std::min(MultiPV, rml.size());
-  for (int j = 0; j < lines; ++j) {
-    uip << "info multipv " << j + 1 << " score " << value_to_string(rml[j].score);
-    write_depth(uip, lastSearched < j ? Iteration - 1 : Iteration);
-    write_time_nodes_nps(uip);
-    write_pv(uip, rml[j].pv, MaxPvLength);
-    uip << endl;
-  }
+  for (int j = 0; j < lines; ++j)
+    Sink->pv_line(j + 1, lastSearched < j ? Iteration - 1 : Iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
 }
 
 }  // namespace
 
-void print_pv_info(UCI_Command& uip, const Move pv[], Value alpha, Value beta, Value value) {
-  uip << "info";
-  write_depth(uip, Iteration);
-  uip << " score " << value_to_string(value) << (value >= beta ? " lowerbound" : value <= alpha ? " upperbound" : "");
-  write_time_nodes_nps(uip);
-  write_pv(uip, pv, MaxPvLength);
-  uip << endl;
+void print_pv_info(const Move pv[], Value alpha, Value beta, Value value) {
+  const ValueBound bound = value >= beta ? ValueBound::Lower : value <= alpha ? ValueBound::Upper : ValueBound::Exact;
+  Sink->pv_line(0, Iteration, value, bound, pv);
 }
 
-Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& oldAlpha,
+Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& oldAlpha,
                   Value& beta) {
   // 1. Check information and the root's static value, for the children's gain statistics.
   const Color us = pos.side_to_move(), them = opposite_color(us);
@@ -77,7 +68,7 @@ Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], 
 
       // 2.2 Progress report for long searches.
       if (elapsed_time() > CurrMoveReportDelay)
-        uip << "info currmove " << move << " currmovenumber " << i + 1 << endl;
+        Sink->current_move(move, i + 1);
 
       // 2.3 Depth of this iteration plus the move's extension.
       const bool moveIsCheck = pos.move_is_check(move, ci);
@@ -122,7 +113,7 @@ Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], 
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        print_pv_info(uip, pv, alpha, beta, value);
+        print_pv_info(pv, alpha, beta, value);
         beta = std::min(beta + (AspirationDelta << researchCountFH), ValueInfinite);
         researchCountFH++;
         failedHigh = true;
@@ -142,11 +133,11 @@ Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], 
         if (MultiPV == 1) {
           if (i > 0)
             BestMoveChangesByIteration[Iteration]++;
-          print_pv_info(uip, pv, alpha, beta, value);
+          print_pv_info(pv, alpha, beta, value);
           alpha = std::max(alpha, value);
         } else {
           rml.sort_multipv(i);
-          print_multipv_lines(uip, rml, i);
+          print_multipv_lines(rml, i);
           alpha = rml[std::min(i, MultiPV - 1)].score;
         }
       } else

@@ -5,16 +5,14 @@
 
 class Position;
 class RootMoveList;
-class UCI_Command;
 struct SearchStack;
 
 // One iteration over all root moves at depth Iteration - 1 plies, inside the window
 // [alpha, beta], which fail highs and fail lows widen in place. pv receives the best
 // line; the list is left sorted. Returns the final alpha.
-Value root_search(UCI_Command& uip, Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& alpha,
-                  Value& beta);
+Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& alpha, Value& beta);
 
-// Writes the "info depth ... pv ..." line of a principal variation found with the given window.
-void print_pv_info(UCI_Command& uip, const Move pv[], Value alpha, Value beta, Value value);
+// Reports a principal variation found with the given window.
+void print_pv_info(const Move pv[], Value alpha, Value beta, Value value);
 
 #endif

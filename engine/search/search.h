@@ -6,7 +6,9 @@
 #include "engine/core/types.h"
 
 class Position;
-class UCI_Command;
+struct SearchLimits;
+struct SearchOptions;
+class SearchCaller;
 
 // One entry per ply of the current line. A node at ply p uses entry p and reads
 // p - 1 (the move that led here) and p + 1 (the refutation of a null move).
@@ -60,7 +62,7 @@ extern int ValueByIteration[SearchStackSize];
 extern int BestMoveChangesByIteration[SearchStackSize];
 extern int AspirationDelta;
 extern int MultiPV;
-// The standalone program's searches (the channel's uciConventions): prompt polling,
+// The standalone program's searches (SearchLimits::uciConventions): prompt polling,
 // clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
 extern bool UciConventions;
 // The first iteration the clock or a node limit may stop.
@@ -68,20 +70,10 @@ extern int FirstStoppableIteration;
 // Deepest ply reached in the current iteration, quiescence included.
 extern int SelDepth;
 
-// Room for the "searchmoves" of one command, the terminating MoveNone included.
-constexpr int MaxSearchMoves = 500;
-
-// The "go" command: reads the limits from the rest of the line and searches the
-// interpreter's root position. False when "quit" arrived during the search.
-bool go(UCI_Command& uip);
-
-// Runs one search of pos and writes its "info" and "bestmove" lines to uip.
-// time and increment are indexed by colour; searchMoves ends with MoveNone
-// (an empty list means all moves); maxMate > 0 ends the search once a mate in that many
-// moves is proved. False when "quit" arrived during the search.
-bool think(UCI_Command& uip, const Position& pos, bool infinite, bool ponder, Color sideToMove, const int time[2],
-           const int increment[2], int movesToGo, int maxDepth, int maxNodes, int maxTime, int maxMate,
-           const Move searchMoves[]);
+// Runs one search of pos within limits with the options' values, telling the caller its
+// progress and its move and taking "stop", "ponderhit" and "quit" from it. False when
+// "quit" arrived during the search.
+bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller);
 
 // Periodic check of the clock, the limits and pending input during a search.
 void poll();

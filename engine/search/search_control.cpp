@@ -1,7 +1,10 @@
 #include "engine/search/search.h"
 
+#include "engine/core/key_prefetch.h"
+#include "engine/platform/platform.h"
 #include "engine/search/search_history.h"
 #include "engine/search/search_params.h"
+#include "engine/search/tt.h"
 
 bool AbortSearch;
 bool Quit;
@@ -55,4 +58,7 @@ void prepare_search_stack(SearchStack ss[]) {
   }
 }
 
-void init_search() { init_search_tables(); }
+void init_search() {
+  init_search_tables();
+  set_key_prefetch_hook([](Key key) { prefetch(reinterpret_cast<const char*>(TT.first_entry(key))); });
+}

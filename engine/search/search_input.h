@@ -1,19 +1,17 @@
 #ifndef VARNOK_ENGINE_SEARCH_SEARCH_INPUT_H
 #define VARNOK_ENGINE_SEARCH_SEARCH_INPUT_H
 
-class UCI_Command;
+// The words that matter to a running search; the caller reads and parses its input.
+enum class InputEvent { None, Stop, PonderHit, QuitProgram, EndOfInput };
 
-// The channel of the running search: "isready" arriving while it thinks is answered there.
-void set_search_channel(UCI_Command* uip);
-
-// The channel of a search or a perft for as long as it runs; lines kept back meanwhile
-// go back to the program's input at its end.
-class SearchChannelScope {
+class SearchInput {
 public:
-  explicit SearchChannelScope(UCI_Command& uip) { set_search_channel(&uip); }
-  ~SearchChannelScope() { set_search_channel(nullptr); }
-  SearchChannelScope(const SearchChannelScope&) = delete;
-  SearchChannelScope& operator=(const SearchChannelScope&) = delete;
+  virtual ~SearchInput() = default;
+  // False where nothing can arrive at all (the game): waiting for "stop" would never end.
+  virtual bool attached() = 0;
+  virtual bool event_pending() = 0;
+  // Blocks for the next event.
+  virtual InputEvent next_event() = 0;
 };
 
 #endif

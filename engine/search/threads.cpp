@@ -6,17 +6,12 @@
 ThreadsManager TM;
 
 void init_threads() {
-  for (SearchThread& thread : TM.threads)
-    thread.activeSplitPoints = 0;
-  TM.allThreadsShouldExit = false;
-  TM.allThreadsShouldSleep = true;
   TM.activeThreads = 1;
   allocate_node_frames();
 }
 
 void exit_threads() {
   TM.activeThreads = 1;
-  TM.allThreadsShouldExit = true;
   release_node_frames();
 }
 

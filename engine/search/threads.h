@@ -11,13 +11,10 @@ struct SearchThread {
   uint64_t nodes;
   // Per colour to move: the sum of the depths of the beta cut-offs found.
   uint64_t betaCutOffs[2];
-  int activeSplitPoints;
 };
 
 struct ThreadsManager {
   int activeThreads;
-  bool allThreadsShouldExit;
-  bool allThreadsShouldSleep;
   SearchThread threads[MaxThreads];
 };
 

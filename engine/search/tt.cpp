@@ -1,6 +1,7 @@
 #include "engine/search/tt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,7 +9,7 @@
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/application.h"
+#include "engine/platform/platform.h"
 
 TranspositionTable TT;
 
@@ -43,7 +44,7 @@ void TranspositionTable::set_size(uint32_t mbSize) {
   delete[] entries;
   size = newSize;
   entries = new (std::nothrow) TTCluster[size];
-  if (!entries) Application::exit_with_failure();
+  if (!entries) exit_with_failure();
   clear();
 }
 
@@ -52,6 +53,7 @@ void TranspositionTable::clear() {
 }
 
 void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
+  assert(v == ValueNone || (v >= -ValueInfinite && v <= ValueInfinite));
   TTEntry* tte = first_entry(posKey);
   if (!tte) return;  // not sized yet: nothing to remember into
 

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TESTS_CORE_CORE_ENVIRONMENT_H
+#define VARNOK_TESTS_CORE_CORE_ENVIRONMENT_H
 
 // The engine's start-up, run once per test program before any test.
 
@@ -13,3 +14,5 @@ public:
 
 inline ::testing::Environment* const CoreEnvironmentInstance =
     ::testing::AddGlobalTestEnvironment(new CoreEnvironment);
+
+#endif

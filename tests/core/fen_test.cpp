@@ -8,7 +8,6 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
-#include "engine/protocol/uci_command.h"
 #include "tests/core/core_environment.h"
 
 namespace {
@@ -152,9 +151,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(Diagram, StartPosition) {
   const Position pos(StartPosition, 0);
-  UCI_Command channel;
-  pos.print(channel);
-  const std::vector<std::string> lines = lines_of(channel.output);
+  std::string diagram;
+  pos.print(diagram);
+  const std::vector<std::string> lines = lines_of(diagram);
   const std::string separator = "+---+---+---+---+---+---+---+---+";
 
   ASSERT_EQ(lines.size(), 1u + 9 + 8 + 2);
@@ -171,7 +170,7 @@ TEST(Diagram, StartPosition) {
   EXPECT_EQ(lines[16], "| R | N | B | Q | K | B | N | R |");
   EXPECT_EQ(lines[18], "Fen is: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
   EXPECT_EQ(lines[19], "Key is: " + std::to_string(pos.get_key()));
-  EXPECT_EQ(channel.output.back(), '\n');
+  EXPECT_EQ(diagram.back(), '\n');
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TESTS_CORE_MAILBOX_REFERENCE_H
+#define VARNOK_TESTS_CORE_MAILBOX_REFERENCE_H
 
 // A deliberately plain second move generator for checking the engine's: a square array,
 // moves found by stepping in directions, legality by making the move on a copy and
@@ -265,3 +266,5 @@ inline uint64_t perft(const Board& board, int depth) {
 }
 
 }  // namespace mailbox
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TESTS_CORE_PERFT_DATA_H
+#define VARNOK_TESTS_CORE_PERFT_DATA_H
 
 // Reads the perft position file: one FEN per line followed by ";D<depth> <count>" fields.
 
@@ -37,3 +38,5 @@ inline std::vector<PerftCase> read_perft_cases(const std::string& path) {
   }
   return cases;
 }
+
+#endif

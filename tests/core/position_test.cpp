@@ -8,8 +8,6 @@
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/uci_command.h"
-#include "engine/protocol/ucioption.h"
 #include "tests/core/core_environment.h"
 #include "tests/core/perft_data.h"
 
@@ -65,13 +63,11 @@ TEST(PieceSquareTables, MaterialIncludedAndMirrored) {
     }
 }
 
-// With "Randomness" r every entry moves by the same n, -r <= n < r, in both halves.
+// With randomness r every entry moves by the same n, -r <= n < r, in both halves.
 TEST(PieceSquareTables, RandomnessBlursEveryEntry) {
   Score plain[16][64];
   std::copy(&PieceSquareTable[0][0], &PieceSquareTable[0][0] + 16 * 64, &plain[0][0]);
-  UCI_Command channel;
-  set_option_value(channel, "Randomness", "3");
-  Position::init_piece_square_tables();
+  Position::init_piece_square_tables(3);
   bool moved = false;
   for (Square s = SquareA1; s <= SquareH8; s++)
     for (PieceType pt = Pawn; pt <= King; pt++) {
@@ -83,8 +79,7 @@ TEST(PieceSquareTables, RandomnessBlursEveryEntry) {
       moved |= offset != ScoreZero;
     }
   EXPECT_TRUE(moved);
-  set_option_value(channel, "Randomness", "0");
-  Position::init_piece_square_tables();
+  Position::init_piece_square_tables(0);
   EXPECT_EQ(PieceSquareTable[WhiteKnight][SquareE4], pack_score(858, 864));
 }
 

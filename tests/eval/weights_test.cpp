@@ -6,8 +6,6 @@
 #include "engine/eval/evaluate.h"
 #include "engine/eval/king_safety.h"
 #include "engine/protocol/application.h"
-#include "engine/protocol/uci_command.h"
-#include "engine/protocol/ucioption.h"
 
 namespace {
 
@@ -18,17 +16,7 @@ protected:
     init_eval(1);
   }
 
-  void TearDown() override {
-    for (const char* name : {"Mobility (Middle Game)", "Mobility (Endgame)", "Cowardice", "Aggressiveness"})
-      set(name, "100");
-    set("UCI_AnalyseMode", "false");
-    read_weights(White);
-  }
-
-  static void set(const std::string& name, const std::string& value) {
-    UCI_Command channel;
-    set_option_value(channel, name, value);
-  }
+  void TearDown() override { read_weights(White); }
 };
 
 TEST_F(WeightsTest, DefaultOptionsGiveTheInternalWeights) {
@@ -42,27 +30,29 @@ TEST_F(WeightsTest, DefaultOptionsGiveTheInternalWeights) {
 }
 
 TEST_F(WeightsTest, OptionsScaleOrRemoveATerm) {
-  set("Mobility (Middle Game)", "0");
-  set("Mobility (Endgame)", "200");
-  read_weights(White);
+  WeightOptions options;
+  options.mobility[0] = 0;
+  options.mobility[1] = 200;
+  read_weights(White, options);
   EXPECT_EQ(Weights[WeightMobility], pack_score(0, 512 * 271 / 256));
 }
 
 TEST_F(WeightsTest, OwnKingUsesCowardiceAndTheOpponentsAggressiveness) {
-  set("Cowardice", "0");
-  set("Aggressiveness", "200");
+  WeightOptions options;
+  options.cowardice = 0;
+  options.aggressiveness = 200;
   const Score aggressive = pack_score(512 * 259 / 256, 0);
 
-  read_weights(White);
+  read_weights(White, options);
   EXPECT_EQ(Weights[WeightKingDangerWhite], ScoreZero);
   EXPECT_EQ(Weights[WeightKingDangerBlack], aggressive);
 
-  read_weights(Black);
+  read_weights(Black, options);
   EXPECT_EQ(Weights[WeightKingDangerWhite], aggressive);
   EXPECT_EQ(Weights[WeightKingDangerBlack], ScoreZero);
 
-  set("UCI_AnalyseMode", "true");
-  read_weights(Black);
+  options.analyseMode = true;
+  read_weights(Black, options);
   EXPECT_EQ(Weights[WeightKingDangerWhite], aggressive / 2);
   EXPECT_EQ(Weights[WeightKingDangerBlack], aggressive / 2);
 }

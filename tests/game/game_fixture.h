@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TESTS_GAME_GAME_FIXTURE_H
+#define VARNOK_TESTS_GAME_GAME_FIXTURE_H
 
 // The game controller run headless, as the main loop runs it, from a scratch working
 // directory that sees the project's resources.
@@ -122,3 +123,5 @@ protected:
   std::string dir;
   eGame* game = nullptr;
 };
+
+#endif

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 

@@ -43,8 +43,8 @@ TEST_F(Options, SetoptionAcceptsOnlyValuesInRange) {
 
 TEST_F(Options, ButtonsAreReleasedWhenNoticed) {
   EXPECT_EQ(run("setoption name Clear Hash"), "");
-  EXPECT_TRUE(button_was_pressed(channel, "Clear Hash"));
-  EXPECT_FALSE(button_was_pressed(channel, "Clear Hash"));
+  EXPECT_TRUE(button_was_pressed("Clear Hash"));
+  EXPECT_FALSE(button_was_pressed("Clear Hash"));
   // A value-less "setoption" on any name presses it as a button.
   EXPECT_EQ(run("setoption name Hash"), "");
   EXPECT_EQ(get_option_value_int("Hash"), 4);

@@ -1,21 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/protocol/application.h"
+#include "engine/protocol/search_option_values.h"
 #include "engine/search/bench.h"
+#include "engine/search/search_io.h"
 
 namespace {
 
 // The node count of the bench changes exactly when the search's decisions change.
 // When a change is intended, check its effect on strength and then update the figure.
-constexpr int SignatureDepth = 7;
-constexpr uint64_t SignatureNodes = 346258;
+// The depth is the one "bench" searches, so the program prints the same figure.
+constexpr uint64_t SignatureNodes = 2159851;
 
 TEST(Bench, SignatureIsUnchanged) {
   Application::initialize();
-  const BenchResult first = run_bench(SignatureDepth);
+  QuietSearchIo quiet;
+  const BenchResult first = run_bench(BenchDepth, search_option_values(), quiet);
   EXPECT_EQ(first.nodes, SignatureNodes);
   // A repeat with emptied tables repeats the count.
-  EXPECT_EQ(run_bench(SignatureDepth).nodes, first.nodes);
+  EXPECT_EQ(run_bench(BenchDepth, search_option_values(), quiet).nodes, first.nodes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/go_command.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
 #include "engine/search/search.h"
@@ -229,7 +230,7 @@ TEST_F(Search, InfiniteAndPonderEndWithoutInput) {
 // Lines that a GUI sends while the engine thinks.
 class ScriptedInput : public InputSource {
 public:
-  explicit ScriptedInput(std::deque<std::string> lines) : lines(std::move(lines)) {}
+  explicit ScriptedInput(std::deque<std::string> script) : lines(std::move(script)) {}
   bool line_pending() override { return true; }
   bool next_line(std::string& line) override {
     if (lines.empty())

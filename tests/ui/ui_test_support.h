@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TESTS_UI_UI_TEST_SUPPORT_H
+#define VARNOK_TESTS_UI_UI_TEST_SUPPORT_H
 
 #include <ostream>
 
@@ -26,3 +27,5 @@ template<class T> void FillBlock(eBuffer<T>& buffer, int x, int y, int w, int h,
     for(int i = x; i < x + w; ++i)
       buffer.At(i, j) = value;
 }
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_BOOK_OPENING_LINES_H
+#define VARNOK_TOOLS_BOOK_OPENING_LINES_H
 
 // Named opening lines, read from tab-separated files with the columns eco, name and
 // pgn (the moves in SAN with move numbers: "1. e4 c5 2. Nf3").
@@ -15,3 +16,5 @@ struct OpeningLine {
 // Appends the lines of one file; false with a message when the file cannot be read or
 // a row does not have the three columns.
 bool read_opening_lines(const std::string& path, std::vector<OpeningLine>& lines, std::string& error);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_BOOK_OPENING_TREE_H
+#define VARNOK_TOOLS_BOOK_OPENING_TREE_H
 
 // The positions and moves that named opening lines pass through, with the number of
 // lines behind each move. Positions are told apart by their Polyglot key, so lines that
@@ -27,3 +28,5 @@ public:
 private:
   std::map<Key, TreePosition> tree;
 };
+
+#endif

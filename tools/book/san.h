@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_BOOK_SAN_H
+#define VARNOK_TOOLS_BOOK_SAN_H
 
 // Reading moves written in standard algebraic notation (SAN): "e4", "Nbd7", "exd5",
 // "R1e2", "O-O-O", "e8=Q+".
@@ -13,3 +14,5 @@ class Position;
 // names no legal move, or fits more than one. Check and mate marks and the annotation
 // signs ! and ? are accepted and not verified.
 Move move_from_san(const Position& pos, const std::string& san);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_BOOK_VETTING_H
+#define VARNOK_TOOLS_BOOK_VETTING_H
 
 // Judging book moves by the engine's own fixed-depth search, so that the book never
 // walks into a line the engine itself refutes.
@@ -20,8 +21,8 @@ struct MoveVerdict {
 
 class MoveVetter {
 public:
-  // margin: how far in centipawns a move may fall behind the best one and still be kept.
-  MoveVetter(int depth, int margin) : depth(depth), margin(margin) {}
+  // marginCp: how far in centipawns a move may fall behind the best one and still be kept.
+  MoveVetter(int searchDepth, int marginCp) : depth(searchDepth), margin(marginCp) {}
 
   // Each move searched from the position after it and measured against the best of these
   // and of the engine's own choice in fen; one that falls behind by more than the margin
@@ -36,3 +37,5 @@ private:
   int depth;
   int margin;
 };
+
+#endif

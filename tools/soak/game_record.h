@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_SOAK_GAME_RECORD_H
+#define VARNOK_TOOLS_SOAK_GAME_RECORD_H
 
 // A game replayed from the start position with the engine's own rules; the soak tools
 // judge every move an engine plays or a saved game lists by it.
@@ -37,3 +38,5 @@ private:
 };
 
 const char* outcome_name(GameRecord::Outcome outcome);
+
+#endif

@@ -106,7 +106,7 @@ struct Tally {
 // One engine of the pair; replaced by a fresh process after any fault.
 class Player {
 public:
-  Player(const std::string& path, int hangMs) : path(path), hangMs(hangMs) {}
+  Player(const std::string& program, int hangLimitMs) : path(program), hangMs(hangLimitMs) {}
 
   // The program's file name, for the summary.
   std::string name() const { return path.substr(path.find_last_of('/') + 1); }

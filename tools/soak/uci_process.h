@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_TOOLS_SOAK_UCI_PROCESS_H
+#define VARNOK_TOOLS_SOAK_UCI_PROCESS_H
 
 // A UCI engine run as a child process behind two pipes (POSIX), with reads that give up
 // after a deadline, so that a referee notices a dead or stuck engine instead of waiting.
@@ -44,3 +45,5 @@ private:
   bool reaped = false;
   int status = 0;
 };
+
+#endif

@@ -1,0 +1,77 @@
+#include "engine/protocol/go_command.h"
+
+#include <string>
+
+#include "engine/core/notation.h"
+#include "engine/protocol/interpreter.h"
+#include "engine/protocol/search_channel.h"
+#include "engine/protocol/search_option_values.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/search/search.h"
+#include "engine/search/search_limits.h"
+
+namespace {
+
+// The words that start a limit; the standalone program ends a "searchmoves" list at any of them.
+bool is_go_keyword(const std::string& word) {
+  static const char* const Keywords[] = {"searchmoves", "ponder", "wtime",    "btime", "winc",     "binc",
+                                         "movestogo",   "depth",  "nodes",    "mate",  "movetime", "infinite"};
+  for (const char* keyword : Keywords)
+    if (word == keyword)
+      return true;
+  return false;
+}
+
+// A "searchmoves" word: a move to search. A word that is no move ends the game's list there;
+// in the standalone program it matches no root move, so a list of only such words
+// leaves nothing to search.
+void add_search_move(const UCI_Command& uip, const std::string& word, Move searchMoves[], int& count) {
+  if (count == MaxSearchMoves - 1)
+    return;
+  const Move move = move_from_string(RootPosition, word);
+  if (!uip.uciConventions)
+    searchMoves[count++] = move;
+  else if (!word.empty())
+    searchMoves[count++] = move != MoveNone ? move : MoveNull;
+}
+
+}  // namespace
+
+bool go(UCI_Command& uip) {
+  SearchLimits limits;
+  // Each of these keywords takes the next word as a number; a missing word changes nothing.
+  const struct {
+    const char* keyword;
+    int* field;
+  } numbers[] = {
+      {"wtime", &limits.time[White]},      {"btime", &limits.time[Black]}, {"winc", &limits.increment[White]},
+      {"binc", &limits.increment[Black]}, {"movestogo", &limits.movesToGo}, {"depth", &limits.depth},
+      {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},    {"mate", &limits.mate},
+  };
+
+  // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
+  bool readingSearchMoves = false;
+  int searchMoveCount = 0;
+  std::string token;
+  while (uip >> token) {
+    if (readingSearchMoves && !(uip.uciConventions && is_go_keyword(token))) {
+      add_search_move(uip, token, limits.searchMoves, searchMoveCount);
+      continue;
+    }
+    readingSearchMoves = false;
+    if (token == "infinite")
+      limits.infinite = true;
+    else if (token == "ponder")
+      limits.ponder = true;
+    else if (token == "searchmoves")
+      readingSearchMoves = true;
+    else
+      for (const auto& number : numbers)
+        if (token == number.keyword)
+          uip >> *number.field;
+  }
+  limits.searchMoves[searchMoveCount] = MoveNone;
+  limits.uciConventions = uip.uciConventions;
+  SearchChannel channel(uip);
+  return think(RootPosition, limits, search_option_values(), channel);
+}

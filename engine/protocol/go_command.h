@@ -1,0 +1,10 @@
+#ifndef VARNOK_ENGINE_PROTOCOL_GO_COMMAND_H
+#define VARNOK_ENGINE_PROTOCOL_GO_COMMAND_H
+
+class UCI_Command;
+
+// The "go" command: reads the limits from the rest of the line and searches the
+// interpreter's root position. False when "quit" arrived during the search.
+bool go(UCI_Command& uip);
+
+#endif
