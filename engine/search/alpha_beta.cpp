@@ -231,7 +231,9 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   // 13. Search the moves until one fails high.
   Move* movesSearched = frame->movesSearched;
   Move move;
-  while (bestValue < beta && (move = mp.get_next_move()) != MoveNone) {
+  // The engine program leaves the loop once the search is aborted, so that a node limit holds
+  // closely; the game's nodes run through their remaining moves, each returning at once.
+  while (bestValue < beta && !(UciConventions && AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
     // 13.1 The move left out by a singular-extension test.
     if (move == excludedMove)
       continue;

@@ -42,6 +42,10 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
   const Color us = pos.side_to_move();
   TM.threads[0].nodes++;
   SelDepth = std::max(SelDepth, ply);
+  // The engine program unwinds an aborted search here too, so that a node limit holds closely;
+  // the game's quiescence searches run on as they always have.
+  if (UciConventions && AbortSearch)
+    return ValueDraw;
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;
 

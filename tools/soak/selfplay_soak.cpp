@@ -272,6 +272,9 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
       if (clocks[mover] < 0) {
         result = winner_text(mover, white, black) + " wins on time";
         tally.timeLosses[p.name()]++;
+        std::printf("TIME LOSS in game %d: %s used %d ms at ply %d after: %s\n", game, p.name().c_str(), used,
+                    record.ply(), go.c_str());
+        std::fflush(stdout);
         break;
       }
       clocks[mover] += o.clockIncrement;
