@@ -11,7 +11,7 @@
 #include "engine/search/search_limits.h"
 #include "engine/search/search_options.h"
 #include "engine/search/search_params.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/time_allocation.h"
 #include "engine/search/tt.h"
 
@@ -47,7 +47,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 1. Reset the search state and take the limits.
   AspirationFailLow = AbortSearch = StopOnPonderhit = Quit = false;
   ExtraSearchTime = NodesSincePoll = AbsoluteMaxSearchTime = MaxSearchTime = 0;
-  TM.threads[0].nodes = 0;
+  main_thread().nodes = 0;
   SearchStartTime = get_system_time();
   MaxDepth = limits.depth;
   ExactMaxTime = limits.moveTime;
@@ -82,11 +82,6 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 6-7. Options of the search and the evaluation.
   load_search_options(options);
   read_weights(sideToMove, options.weights);
-  const int threads = std::clamp(options.threads, 1, MaxThreads);
-  if (threads != TM.activeThreads) {
-    TM.activeThreads = threads;
-    init_eval(threads);
-  }
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];
@@ -104,6 +99,6 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   FirstStoppableIteration = UciConventions && (clockGiven || MaxNodes) ? 2 : 3;
 
   // 10. Search.
-  id_loop(pos, searchMoves);
+  id_loop(main_thread(), pos, searchMoves);
   return !Quit;
 }

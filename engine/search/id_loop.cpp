@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 #include "engine/core/position.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_search.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -38,15 +37,6 @@ constexpr int ExtraTimeMaxIteration = 50;
 // No new iteration once this share (of 128) of the planned time has passed: it would not finish.
 constexpr int IterationTimeShare = 80;
 constexpr int IterationTimeScale = 128;
-
-// Off the machine stack: the device's stack is small.
-struct WorkRecord {
-  Position pos;
-  SearchStack ss[SearchStackSize];
-  Move pv[SearchStackSize];
-  Move easyMove;
-  Value alpha, beta, value;
-};
 
 bool is_mate_value(int v) { return std::abs(v) >= ValueMateInPlyMax; }
 
@@ -91,26 +81,26 @@ bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
 
 }  // namespace
 
-Value id_loop(const Position& pos, const Move searchMoves[]) {
+Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   // 1. Work copy of the position and the root move list with quick scores.
-  std::unique_ptr<WorkRecord> w(new WorkRecord());
-  w->pos.Create(pos, pos.thread());
-  w->alpha = -ValueInfinite;
-  w->beta = ValueInfinite;
-  w->easyMove = MoveNone;
+  Position& rootPos = th.rootPosition;
+  Move* const pv = th.pv;
+  rootPos.Create(pos, pos.thread());
+  Value alpha = -ValueInfinite, beta = ValueInfinite, value = ValueNone;
+  Move easyMove = MoveNone;
   SelDepth = 0;
-  RootMoveList rml(w->pos, searchMoves);
+  RootMoveList rml(th, rootPos, searchMoves);
 
   // 2. Mate, stalemate or no legal search move: nothing to play. The game is told nothing;
   //    a GUI waits for an answer, so the standalone program gives the null move.
   if (rml.size() == 0) {
     if (UciConventions)
-      Sink->no_legal_move(w->pos.is_mate());
+      Sink->no_legal_move(rootPos.is_mate());
     if (PonderSearch || InfiniteSearch)
       wait_for_stop_or_ponderhit();
     if (UciConventions)
       Sink->best_move(MoveNone, MoveNone);
-    return w->pos.is_check() ? -ValueMate : ValueDraw;
+    return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
 
   // 3. Iteration 1 is the quick scores.
@@ -119,15 +109,15 @@ Value id_loop(const Position& pos, const Move searchMoves[]) {
 
   // 4. A new table generation and fresh move statistics.
   TT.new_search();
-  H.clear();
-  prepare_search_stack(w->ss);
+  th.H.clear();
+  prepare_search_stack(th.ss);
 
   // 5. A move far ahead after the quick scores may be played early.
   ValueByIteration[1] = rml[0].score;
-  w->pv[0] = w->pv[1] = MoveNone;
+  pv[0] = pv[1] = MoveNone;
   Iteration = 1;
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
-    w->easyMove = rml[0].move;
+    easyMove = rml[0].move;
 
   // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
   //    program's is the quick scores.
@@ -140,28 +130,28 @@ Value id_loop(const Position& pos, const Move searchMoves[]) {
 
     if (MultiPV == 1 && Iteration >= AspirationMinIteration &&
         std::abs(ValueByIteration[Iteration - 1]) < AspirationValueLimit)
-      set_aspiration_window(w->alpha, w->beta);
+      set_aspiration_window(alpha, beta);
 
-    w->value = root_search(w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
+    value = root_search(th, rml, alpha, beta);
     // The PV buffer holds the line searched last; with several lines the best is the first.
     if (MultiPV > 1)
-      copy_pv(w->pv, rml[0].pv);
-    TT.insert_pv(w->pos, w->pv);
+      copy_pv(pv, rml[0].pv);
+    TT.insert_pv(rootPos, pv);
 
     if (AbortSearch)
       break;
 
-    ValueByIteration[Iteration] = w->value;
-    if (w->pv[0] != w->easyMove)
-      w->easyMove = MoveNone;
+    ValueByIteration[Iteration] = value;
+    if (pv[0] != easyMove)
+      easyMove = MoveNone;
 
-    if (UseTimeManagement && time_to_stop(rml, w->pv[0], w->easyMove)) {
+    if (UseTimeManagement && time_to_stop(rml, pv[0], easyMove)) {
       if (!PonderSearch)
         break;
       StopOnPonderhit = true;
     }
 
-    if (MaxMate && w->value >= mate_in(2 * MaxMate - 1))
+    if (MaxMate && value >= mate_in(2 * MaxMate - 1))
       break;
   }
 
@@ -172,10 +162,10 @@ Value id_loop(const Position& pos, const Move searchMoves[]) {
     Sink->summary();
 
   // 9. The move to play, and the expected reply to ponder on.
-  if (w->pv[0] == MoveNone) {
-    w->pv[0] = rml[0].move;
-    w->pv[1] = MoveNone;
+  if (pv[0] == MoveNone) {
+    pv[0] = rml[0].move;
+    pv[1] = MoveNone;
   }
-  Sink->best_move(w->pv[0], w->pv[1]);
+  Sink->best_move(pv[0], pv[1]);
   return rml[0].score;
 }

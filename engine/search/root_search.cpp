@@ -9,7 +9,7 @@
 #include "engine/search/search.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -41,8 +41,10 @@ void print_pv_info(const Move pv[], Value alpha, Value beta, Value value) {
   Sink->pv_line(0, Iteration, value, bound, pv);
 }
 
-Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& oldAlpha,
-                  Value& beta) {
+Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& beta) {
+  Position& pos = th.rootPosition;
+  SearchStack* const ss = th.ss;
+  Move* const pv = th.pv;
   // 1. Check information and the root's static value, for the children's gain statistics.
   const Color us = pos.side_to_move(), them = opposite_color(us);
   CheckInfo ci;
@@ -62,8 +64,8 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
       // 2.1 Start the move's statistics.
       RootMove& rm = rml[i];
       FirstRootMove = i == 0;
-      const uint64_t nodesBefore = nodes_searched();
-      TM.threads[0].betaCutOffs[White] = TM.threads[0].betaCutOffs[Black] = 0;
+      const uint64_t nodesBefore = th.nodes;
+      th.betaCutOffs[White] = th.betaCutOffs[Black] = 0;
       const Move move = ss[0].currentMove = rm.move;
 
       // 2.2 Progress report for long searches.
@@ -89,16 +91,16 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
             alpha = -ValueInfinite;
             upper = ValueInfinite;
           }
-          value = -search<PV>(pos, &ss[1], -beta, upper, newDepth, 1);
+          value = -search<PV>(th, pos, &ss[1], -beta, upper, newDepth, 1);
         } else {
           // Later moves only have to be proved worse, with a null window, reduced when quiet.
           const bool reducible =
               depth >= RootLMRMinDepth && !dangerous && !captureOrPromotion && !move_is_castle(move);
           // Counted as if the MultiPV moves before it were one: the second move is move 2.
           const Depth r = reducible ? reduction(PV, depth, i + 2 - MultiPV) : DepthZero;
-          value = search_null_window(pos, &ss[0], alpha, newDepth, r, 0);
+          value = search_null_window(th, pos, &ss[0], alpha, newDepth, r, 0);
           if (value > alpha)
-            value = -search<PV>(pos, &ss[1], -beta, -alpha, newDepth, 1);
+            value = -search<PV>(th, pos, &ss[1], -beta, -alpha, newDepth, 1);
         }
         pos.undo_move(move);
 
@@ -120,10 +122,10 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
       }
 
       // 2.5 Node statistics: the time manager and the move order of the next pass read them.
-      rm.nodes = nodes_searched() - nodesBefore;
+      rm.nodes = th.nodes - nodesBefore;
       rm.cumulativeNodes += rm.nodes;
-      rm.ourBeta = int64_t(TM.threads[0].betaCutOffs[us]);
-      rm.theirBeta = int64_t(TM.threads[0].betaCutOffs[them]);
+      rm.ourBeta = int64_t(th.betaCutOffs[us]);
+      rm.theirBeta = int64_t(th.betaCutOffs[them]);
 
       // 2.6 A new best move (or one of the MultiPV lines): record and report it.
       if (value > alpha || i < MultiPV) {

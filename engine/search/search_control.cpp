@@ -2,7 +2,6 @@
 
 #include "engine/core/key_prefetch.h"
 #include "engine/platform/platform.h"
-#include "engine/search/search_history.h"
 #include "engine/search/search_params.h"
 #include "engine/search/tt.h"
 
@@ -32,8 +31,6 @@ int MultiPV = 1;
 bool UciConventions;
 int FirstStoppableIteration = 3;
 int SelDepth;
-
-History H;
 
 void SearchStack::init() {
   currentMove = threatMove = bestMove = MoveNone;

@@ -10,7 +10,7 @@
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
+#include "engine/search/search_thread.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(Search, DepthSearchIsDeterministic) {
       // The root moves are scored before the search clears its history, so both tables
       // must start empty for a repeat.
       run("setoption name Clear Hash");
-      H.clear();
+      main_thread().H.clear();
       set_fen(fen);
       reply = run("go depth 7");
     }

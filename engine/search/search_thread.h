@@ -1,0 +1,36 @@
+#ifndef VARNOK_ENGINE_SEARCH_SEARCH_THREAD_H
+#define VARNOK_ENGINE_SEARCH_SEARCH_THREAD_H
+
+#include <cstdint>
+
+#include "engine/core/position.h"
+#include "engine/search/history.h"
+#include "engine/search/node_frames.h"
+#include "engine/search/search.h"
+
+// Everything one search thread writes while it searches. Built once at start-up and
+// reused by every search, so searching allocates nothing; threads searching at once
+// each have their own and share only the transposition table and the search control.
+struct SearchThread {
+  SearchThread();
+  ~SearchThread();
+  SearchThread(const SearchThread&) = delete;
+  SearchThread& operator=(const SearchThread&) = delete;
+
+  uint64_t nodes = 0;
+  // Per colour to move: the sum of the depths of the beta cut-offs found.
+  uint64_t betaCutOffs[2] = {0, 0};
+  // Memory of quiet moves; cleared at the start of every search.
+  History H;
+  eBufferAllocator<eSearchData> SearchFrames;
+  eBufferAllocator<eQSearchData> QSearchFrames;
+  // The iteration loop's copy of the root position, its stack and its best line.
+  Position rootPosition;
+  SearchStack ss[SearchStackSize];
+  Move pv[SearchStackSize];
+};
+
+// The thread that answers the protocol's searches; exists from init_threads to exit_threads.
+SearchThread& main_thread();
+
+#endif
