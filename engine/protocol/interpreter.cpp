@@ -19,6 +19,7 @@
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
 #include "engine/search/search_io.h"
+#include "engine/search/search_thread.h"
 
 Position RootPosition(0);
 
@@ -83,7 +84,7 @@ void print_evaluation(UCI_Command& channel) {
   EvalInfo ei;
   const Score incremental = RootPosition.value();
   channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: "
-          << int(score_eg(incremental)) << "\nFull eval: " << int(evaluate(RootPosition, ei)) << endl;
+          << int(score_eg(incremental)) << "\nFull eval: " << int(evaluate(RootPosition, ei, main_thread().evalTables)) << endl;
 }
 
 void run_perft(UCI_Command& channel) {

@@ -51,7 +51,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
   ci.check(pos);
   if (!pos.is_check()) {
     EvalInfo ei;
-    ss[0].eval = evaluate(pos, ei);
+    ss[0].eval = evaluate(pos, ei, th.evalTables);
   }
   StateInfo st;
   Value alpha = oldAlpha;

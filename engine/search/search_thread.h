@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/position.h"
+#include "engine/eval/eval_tables.h"
 #include "engine/search/history.h"
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
@@ -24,6 +25,7 @@ struct SearchThread {
   History H;
   eBufferAllocator<eSearchData> SearchFrames;
   eBufferAllocator<eQSearchData> QSearchFrames;
+  EvalTables evalTables;
   // The iteration loop's copy of the root position, its stack and its best line.
   Position rootPosition;
   SearchStack ss[SearchStackSize];
