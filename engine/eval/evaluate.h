@@ -13,5 +13,4 @@ struct EvalTables;
 // The pawn and material entries come from (and go to) tables.
 Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables);
 
-
 #endif

@@ -40,9 +40,7 @@ Application::Application() {
 
 void Application::initialize() { static Application instance; }
 
-void Application::free_resources() {
-  exit_threads();
-}
+void Application::free_resources() { exit_threads(); }
 
 std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
 

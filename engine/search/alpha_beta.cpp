@@ -53,7 +53,8 @@ bool is_mate_bound(Value beta) { return std::abs(int(beta)) >= ValueMateInPlyMax
 
 }  // namespace
 
-Value search_null_window(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Depth newDepth, Depth r, int ply) {
+Value search_null_window(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Depth newDepth, Depth r,
+                         int ply) {
   Value value = alpha + 1;
   ss->reduction = r;
   if (r) {
@@ -86,18 +87,18 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   int moveCount = 0;
   Value bestValue = -ValueInfinite, value = -ValueInfinite, refinedValue = -ValueInfinite;
   th.nodes++;
-  SelDepth = std::max(SelDepth, ply);
+  th.SelDepth = std::max(th.SelDepth, ply);
   ss->init();
   (ss + 2)->initKillers();
 
   // 2. Look at the clock and the input now and then.
-  if (++NodesSincePoll > NodesBetweenPolls) {
-    NodesSincePoll = 0;
-    poll();
+  if (++th.NodesSincePoll > Control.NodesBetweenPolls) {
+    th.NodesSincePoll = 0;
+    poll(th);
   }
 
   // 3. An aborted search unwinds at once; its values are not used.
-  if (AbortSearch)
+  if (Control.AbortSearch)
     return ValueDraw;
 
   // 4. Draws and the ply limit end the line.
@@ -313,7 +314,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   if (!moveCount)
     return excludedMove ? oldAlpha : isCheck ? mated_in(ply) : ValueDraw;
 
-  if (AbortSearch)
+  if (Control.AbortSearch)
     return bestValue;
 
   if (bestValue <= oldAlpha)

@@ -24,7 +24,7 @@ uint64_t count_moves(SearchThread& th, Position& pos, Depth depth) {
     else {
       // "stop" or "quit" ends a long count; the leaves' parents are many, so looking there is enough.
       poll_input();
-      if (AbortSearch)
+      if (Control.AbortSearch)
         break;
       pos.do_move(move, frame->st);
       count += count_moves(th, pos, depth - DepthPerPly);
@@ -37,6 +37,6 @@ uint64_t count_moves(SearchThread& th, Position& pos, Depth depth) {
 }  // namespace
 
 uint64_t perft(Position& pos, Depth depth) {
-  AbortSearch = Quit = InfiniteSearch = PonderSearch = false;
+  Control.AbortSearch = Control.Quit = Control.InfiniteSearch = Control.PonderSearch = false;
   return count_moves(main_thread(), pos, std::min(depth, PerftMaxDepth));
 }

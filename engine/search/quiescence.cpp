@@ -40,7 +40,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const Value oldAlpha = alpha;
   const Color us = pos.side_to_move();
   th.nodes++;
-  SelDepth = std::max(SelDepth, ply);
+  th.SelDepth = std::max(th.SelDepth, ply);
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;
 

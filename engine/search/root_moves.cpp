@@ -29,7 +29,8 @@ void copy_pv(Move to[], const Move from[]) {
     ++i;
 }
 
-RootMoveList::RootMoveList(SearchThread& th, Position& pos, const Move searchMoves[]) : moves(new RootMove[Capacity]()) {
+RootMoveList::RootMoveList(SearchThread& th, Position& pos, const Move searchMoves[])
+    : moves(new RootMove[Capacity]()) {
   std::unique_ptr<SearchStack[]> ss(new SearchStack[SearchStackSize]());
   MoveStack mlist[MaxMovesPerPosition];
   StateInfo st;

@@ -28,17 +28,17 @@ void record_pv(Position& pos, RootMove& rm, Move pv[]) {
 }
 
 // The best lines so far; those not yet searched in this iteration are from the last one.
-void print_multipv_lines(const RootMoveList& rml, int lastSearched) {
-  const int lines = std::min(MultiPV, rml.size());
+void print_multipv_lines(const RootMoveList& rml, int iteration, int lastSearched) {
+  const int lines = std::min(Control.MultiPV, rml.size());
   for (int j = 0; j < lines; ++j)
-    Sink->pv_line(j + 1, lastSearched < j ? Iteration - 1 : Iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
+    Sink->pv_line(j + 1, lastSearched < j ? iteration - 1 : iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
 }
 
 }  // namespace
 
-void print_pv_info(const Move pv[], Value alpha, Value beta, Value value) {
+void print_pv_info(int iteration, const Move pv[], Value alpha, Value beta, Value value) {
   const ValueBound bound = value >= beta ? ValueBound::Lower : value <= alpha ? ValueBound::Upper : ValueBound::Exact;
-  Sink->pv_line(0, Iteration, value, bound, pv);
+  Sink->pv_line(0, iteration, value, bound, pv);
 }
 
 Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& beta) {
@@ -60,10 +60,10 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
   while (true) {
     // 2. One pass over the moves, best of the previous pass first.
     rml.sort();
-    for (int i = 0; i < rml.size() && !AbortSearch; ++i) {
+    for (int i = 0; i < rml.size() && !Control.AbortSearch; ++i) {
       // 2.1 Start the move's statistics.
       RootMove& rm = rml[i];
-      FirstRootMove = i == 0;
+      th.FirstRootMove = i == 0;
       const uint64_t nodesBefore = th.nodes;
       th.betaCutOffs[White] = th.betaCutOffs[Black] = 0;
       const Move move = ss[0].currentMove = rm.move;
@@ -75,7 +75,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       // 2.3 Depth of this iteration plus the move's extension.
       const bool moveIsCheck = pos.move_is_check(move, ci);
       const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
-      const Depth depth = Depth((Iteration - 1) * DepthPerPly);
+      const Depth depth = Depth((th.Iteration - 1) * DepthPerPly);
       bool dangerous;
       const Depth newDepth = depth + extension<PV>(pos, move, captureOrPromotion, moveIsCheck, false, false, &dangerous);
 
@@ -84,10 +84,10 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       bool failedHigh = false;
       while (true) {
         pos.do_move(move, st, ci, moveIsCheck);
-        if (i < MultiPV || failedHigh) {
+        if (i < Control.MultiPV || failedHigh) {
           // The first moves (each of the MultiPV lines) need exact values.
           Value upper = -alpha;
-          if (MultiPV > 1) {
+          if (Control.MultiPV > 1) {
             alpha = -ValueInfinite;
             upper = ValueInfinite;
           }
@@ -97,14 +97,14 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
           const bool reducible =
               depth >= RootLMRMinDepth && !dangerous && !captureOrPromotion && !move_is_castle(move);
           // Counted as if the MultiPV moves before it were one: the second move is move 2.
-          const Depth r = reducible ? reduction(PV, depth, i + 2 - MultiPV) : DepthZero;
+          const Depth r = reducible ? reduction(PV, depth, i + 2 - Control.MultiPV) : DepthZero;
           value = search_null_window(th, pos, &ss[0], alpha, newDepth, r, 0);
           if (value > alpha)
             value = -search<PV>(th, pos, &ss[1], -beta, -alpha, newDepth, 1);
         }
         pos.undo_move(move);
 
-        if (AbortSearch) {
+        if (Control.AbortSearch) {
           rml.sort();
           return alpha;
         }
@@ -115,8 +115,8 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        print_pv_info(pv, alpha, beta, value);
-        beta = std::min(beta + (AspirationDelta << researchCountFH), ValueInfinite);
+        print_pv_info(th.Iteration, pv, alpha, beta, value);
+        beta = std::min(beta + (th.AspirationDelta << researchCountFH), ValueInfinite);
         researchCountFH++;
         failedHigh = true;
       }
@@ -128,35 +128,35 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       rm.theirBeta = int64_t(th.betaCutOffs[them]);
 
       // 2.6 A new best move (or one of the MultiPV lines): record and report it.
-      if (value > alpha || i < MultiPV) {
+      if (value > alpha || i < Control.MultiPV) {
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        if (MultiPV == 1) {
+        if (Control.MultiPV == 1) {
           if (i > 0)
-            BestMoveChangesByIteration[Iteration]++;
-          print_pv_info(pv, alpha, beta, value);
+            th.BestMoveChangesByIteration[th.Iteration]++;
+          print_pv_info(th.Iteration, pv, alpha, beta, value);
           alpha = std::max(alpha, value);
         } else {
           rml.sort_multipv(i);
-          print_multipv_lines(rml, i);
-          alpha = rml[std::min(i, MultiPV - 1)].score;
+          print_multipv_lines(rml, th.Iteration, i);
+          alpha = rml[std::min(i, Control.MultiPV - 1)].score;
         }
       } else
         rm.score = -ValueInfinite;
 
       // 2.7 Until alpha rises, the time manager must not stop after the first move.
-      AspirationFailLow = alpha == oldAlpha;
-      if (AspirationFailLow && StopOnPonderhit)
-        StopOnPonderhit = false;
+      th.AspirationFailLow = alpha == oldAlpha;
+      if (th.AspirationFailLow && Control.StopOnPonderhit)
+        Control.StopOnPonderhit = false;
     }
 
     // 3. Done, unless no move reached alpha.
-    if (AbortSearch || alpha > oldAlpha)
+    if (Control.AbortSearch || alpha > oldAlpha)
       break;
 
     // 4. Fail low: lower alpha, further each time, and search all moves again.
-    alpha = oldAlpha = std::max(alpha - (AspirationDelta << researchCountFL), -ValueInfinite);
+    alpha = oldAlpha = std::max(alpha - (th.AspirationDelta << researchCountFL), -ValueInfinite);
     researchCountFL++;
   }
 

@@ -13,7 +13,7 @@ struct SearchThread;
 // The thread searches its root position with its stack into its pv buffer.
 Value root_search(SearchThread& th, RootMoveList& rml, Value& alpha, Value& beta);
 
-// Reports a principal variation found with the given window.
-void print_pv_info(const Move pv[], Value alpha, Value beta, Value value);
+// Reports a principal variation found in the given iteration with the given window.
+void print_pv_info(int iteration, const Move pv[], Value alpha, Value beta, Value value);
 
 #endif

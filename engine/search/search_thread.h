@@ -21,6 +21,20 @@ struct SearchThread {
   uint64_t nodes = 0;
   // Per colour to move: the sum of the depths of the beta cut-offs found.
   uint64_t betaCutOffs[2] = {0, 0};
+  int NodesSincePoll = 0;
+  // Deepest ply reached in the current iteration, quiescence included.
+  int SelDepth = 0;
+  // The iteration under way (1 = the root move list's quick scores), the root value of
+  // each completed one and how often each changed the best root move.
+  int Iteration = 0;
+  int ValueByIteration[SearchStackSize] = {};
+  int BestMoveChangesByIteration[SearchStackSize] = {};
+  // Half-width of the aspiration window; kept from search to search.
+  int AspirationDelta = 0;
+  // The current iteration has not yet raised alpha at the root.
+  bool AspirationFailLow = false;
+  // The root search is on its first move.
+  bool FirstRootMove = false;
   // Memory of quiet moves; cleared at the start of every search.
   History H;
   eBufferAllocator<eSearchData> SearchFrames;
