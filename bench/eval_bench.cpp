@@ -9,6 +9,7 @@
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
+#include "engine/eval/eval_tables.h"
 #include "engine/eval/evaluate.h"
 #include "engine/protocol/application.h"
 
@@ -62,11 +63,12 @@ struct PassResult {
 };
 
 // One timed pass over the positions, hits counted afterwards on the shadows.
-void run_pass(const std::vector<Position>& positions, SlotShadow& pawns, SlotShadow& material, PassResult& r) {
+void run_pass(const std::vector<Position>& positions, EvalTables& tables, SlotShadow& pawns, SlotShadow& material,
+              PassResult& r) {
   auto start = std::chrono::steady_clock::now();
   for (const Position& pos : positions) {
     EvalInfo ei;
-    r.checksum += evaluate(pos, ei);
+    r.checksum += evaluate(pos, ei, tables);
   }
   r.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -94,18 +96,18 @@ int main() {
   // Cold: every pass starts with freshly created, empty tables.
   PassResult cold;
   for (int pass = 0; pass < ColdPasses; pass++) {
-    init_eval(0);
-    init_eval(1);
+    EvalTables tables;
     SlotShadow pawns(PawnSlots), material(MaterialSlots);
-    run_pass(positions, pawns, material, cold);
+    run_pass(positions, tables, pawns, material, cold);
   }
   report("cold", cold);
 
   // Warm: the tables keep what the previous passes stored.
   PassResult warm;
+  EvalTables tables;
   SlotShadow pawns(PawnSlots), material(MaterialSlots);
   for (int pass = 0; pass < WarmPasses; pass++)
-    run_pass(positions, pawns, material, warm);
+    run_pass(positions, tables, pawns, material, warm);
   report("warm", warm);
   return 0;
 }

@@ -1,12 +1,16 @@
 #ifndef VARNOK_ENGINE_EVAL_EVAL_TABLES_H
 #define VARNOK_ENGINE_EVAL_EVAL_TABLES_H
 
-class MaterialInfoTable;
-class PawnInfoTable;
+#include "engine/eval/material.h"
+#include "engine/eval/pawns.h"
 
-// The evaluation's hash tables, owned here from init_eval to quit_eval; null otherwise.
-// One of each: the engine searches with a single thread.
-extern MaterialInfoTable* MaterialTable;
-extern PawnInfoTable* PawnTable;
+// The evaluation's hash tables. Each search thread owns a set, so threads searching at
+// once never share an entry; a set is built once and kept across searches.
+struct EvalTables {
+  EvalTables();
+
+  PawnInfoTable PawnTable;
+  MaterialInfoTable MaterialTable;
+};
 
 #endif

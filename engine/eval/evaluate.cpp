@@ -82,11 +82,11 @@ Value blend(const Position& pos, Score s, int phase, const int factor[2]) {
 
 }  // namespace
 
-Value evaluate(const Position& pos, EvalInfo& ei) {
+Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables) {
   ei = EvalInfo();
   ei.runningScore = pos.value();
 
-  const MaterialInfo* mi = ei.materialEntry = MaterialTable->get_material_info(pos);
+  const MaterialInfo* mi = ei.materialEntry = tables.MaterialTable.get_material_info(pos);
   ei.runningScore += pack_score(mi->imbalance, mi->imbalance);
 
   if (mi->endgameEval)
@@ -94,7 +94,7 @@ Value evaluate(const Position& pos, EvalInfo& ei) {
 
   int factor[2] = {scale_factor(pos, *mi, White), scale_factor(pos, *mi, Black)};
 
-  ei.pawnEntry = PawnTable->get_pawn_info(pos);
+  ei.pawnEntry = tables.PawnTable.get_pawn_info(pos);
   ei.runningScore += apply_weight(ei.pawnEntry->pawns_score(), Weights[WeightPawnStructure]);
 
   init_attack_info(pos, ei);

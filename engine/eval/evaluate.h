@@ -6,13 +6,11 @@
 #include "engine/eval/weights.h"
 
 class Position;
+struct EvalTables;
 
 // Static value of the position for the side to move, a multiple of 8. Fills ei; the
 // search reads ei.kingDanger[side to move] as the margin of the value.
-Value evaluate(const Position& pos, EvalInfo& ei);
-
-// threads > 0 creates the material and pawn tables (once), threads <= 0 frees them.
-void init_eval(int threads);
-void quit_eval();
+// The pawn and material entries come from (and go to) tables.
+Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables);
 
 #endif

@@ -3,7 +3,6 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
-#include "engine/eval/evaluate.h"
 #include "engine/platform/platform.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -28,7 +27,6 @@ Application::Application() {
   init_uci_options();
   Position::init_zobrist();
   Position::init_piece_square_tables(get_option_value_int("Randomness"));
-  init_eval(1);
   init_search();
   init_threads();
 
@@ -42,10 +40,7 @@ Application::Application() {
 
 void Application::initialize() { static Application instance; }
 
-void Application::free_resources() {
-  exit_threads();
-  quit_eval();
-}
+void Application::free_resources() { exit_threads(); }
 
 std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
 

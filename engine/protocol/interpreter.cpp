@@ -19,6 +19,7 @@
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
 #include "engine/search/search_io.h"
+#include "engine/search/search_thread.h"
 
 Position RootPosition(0);
 
@@ -82,8 +83,8 @@ void flip_root() {
 void print_evaluation(UCI_Command& channel) {
   EvalInfo ei;
   const Score incremental = RootPosition.value();
-  channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: "
-          << int(score_eg(incremental)) << "\nFull eval: " << int(evaluate(RootPosition, ei)) << endl;
+  channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: " << int(score_eg(incremental))
+          << "\nFull eval: " << int(evaluate(RootPosition, ei, main_thread().evalTables)) << endl;
 }
 
 void run_perft(UCI_Command& channel) {
@@ -102,7 +103,7 @@ void run_perft(UCI_Command& channel) {
     nodes = perft(pos, Depth(plies * DepthPerPly));
   }
   const int elapsed = get_system_time() - t0;
-  if (AbortSearch) {
+  if (Control.AbortSearch) {
     channel << "perft stopped after " << static_cast<unsigned long long>(nodes) << " nodes" << endl;
     return;
   }
@@ -184,7 +185,7 @@ bool handle_command(UCI_Command& channel) {
     print_keys(channel);
   else if (verb == "perft") {
     run_perft(channel);
-    return !Quit;
+    return !Control.Quit;
   }
   // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
   else if (!handle_game_query(verb, channel) && !(channel.uciConventions && (verb == "debug" || verb == "register")))

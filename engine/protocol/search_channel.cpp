@@ -8,6 +8,7 @@
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -44,7 +45,7 @@ void SearchChannel::write_time_nodes_nps() {
 void SearchChannel::write_depth(int depth) {
   uip << " depth " << depth;
   if (uip.uciConventions)
-    uip << " seldepth " << std::max(SelDepth, depth);
+    uip << " seldepth " << std::max(main_thread().SelDepth, depth);
 }
 
 // The game has its own line per iteration; GUIs count the iterations from the other lines.

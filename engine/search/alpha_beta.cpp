@@ -8,8 +8,7 @@
 #include "engine/eval/evaluate.h"
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -54,31 +53,32 @@ bool is_mate_bound(Value beta) { return std::abs(int(beta)) >= ValueMateInPlyMax
 
 }  // namespace
 
-Value search_null_window(Position& pos, SearchStack* ss, Value alpha, Depth newDepth, Depth r, int ply) {
+Value search_null_window(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Depth newDepth, Depth r,
+                         int ply) {
   Value value = alpha + 1;
   ss->reduction = r;
   if (r) {
-    value = -search_or_qsearch<NonPV>(pos, ss + 1, -(alpha + 1), -alpha, newDepth - r, ply + 1);
+    value = -search_or_qsearch<NonPV>(th, pos, ss + 1, -(alpha + 1), -alpha, newDepth - r, ply + 1);
     if (value > alpha && r >= LMRLargeReduction) {
       ss->reduction = LMRRetryReduction;
-      value = -search_or_qsearch<NonPV>(pos, ss + 1, -(alpha + 1), -alpha, newDepth - LMRRetryReduction, ply + 1);
+      value = -search_or_qsearch<NonPV>(th, pos, ss + 1, -(alpha + 1), -alpha, newDepth - LMRRetryReduction, ply + 1);
     }
   }
   ss->reduction = DepthZero;
   if (value > alpha)
-    value = -search_or_qsearch<NonPV>(pos, ss + 1, -(alpha + 1), -alpha, newDepth, ply + 1);
+    value = -search_or_qsearch<NonPV>(th, pos, ss + 1, -(alpha + 1), -alpha, newDepth, ply + 1);
   return value;
 }
 
 template <NodeType Type>
-Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
+Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
   constexpr bool PvNode = Type == PV;
   assert(ply >= 0 && ply < PlyMax);
 
   // 1. Take a frame; when the pool is used up, the node is resolved by a quiescence search.
-  FrameLease<eSearchData> frame(SearchFrames);
+  FrameLease<eSearchData> frame(th.SearchFrames);
   if (!frame)
-    return qsearch<Type>(pos, ss, alpha, beta, DepthZero, ply);
+    return qsearch<Type>(th, pos, ss, alpha, beta, DepthZero, ply);
   EvalInfo& ei = frame->ei;
   ei.kingDanger[White] = ei.kingDanger[Black] = ValueDraw;
   const Color us = pos.side_to_move();
@@ -86,19 +86,19 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   bool mateThreat = false;
   int moveCount = 0;
   Value bestValue = -ValueInfinite, value = -ValueInfinite, refinedValue = -ValueInfinite;
-  TM.threads[0].nodes++;
-  SelDepth = std::max(SelDepth, ply);
+  th.nodes++;
+  th.SelDepth = std::max(th.SelDepth, ply);
   ss->init();
   (ss + 2)->initKillers();
 
   // 2. Look at the clock and the input now and then.
-  if (++NodesSincePoll > NodesBetweenPolls) {
-    NodesSincePoll = 0;
-    poll();
+  if (++th.NodesSincePoll > Control.NodesBetweenPolls) {
+    th.NodesSincePoll = 0;
+    poll(th);
   }
 
   // 3. An aborted search unwinds at once; its values are not used.
-  if (AbortSearch)
+  if (Control.AbortSearch)
     return ValueDraw;
 
   // 4. Draws and the ply limit end the line.
@@ -132,10 +132,10 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei);
+      ss->eval = evaluate(pos, ei, th.evalTables);
     if (!PvNode)
       refinedValue = refine_eval(tte, ss->eval, ply);
-    update_gains(H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
+    update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
   }
 
   if (!PvNode) {
@@ -146,7 +146,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
       if (!tte || tte->static_value() == ValueNone)
         TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us]);
       const Value rbeta = beta - razor_margin(depth);
-      const Value v = qsearch<NonPV>(pos, ss, rbeta - 1, rbeta, DepthZero, ply);
+      const Value v = qsearch<NonPV>(th, pos, ss, rbeta - 1, rbeta, DepthZero, ply);
       if (v < rbeta)
         return v;
     }
@@ -173,7 +173,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
         StateInfo& st = frame->st;
         pos.do_null_move(st);
         (ss + 1)->skipNullMove = true;
-        Value nullValue = -search_or_qsearch<NonPV>(pos, ss + 1, -beta, -alpha, nullDepth, ply + 1);
+        Value nullValue = -search_or_qsearch<NonPV>(th, pos, ss + 1, -beta, -alpha, nullDepth, ply + 1);
         (ss + 1)->skipNullMove = false;
         pos.undo_null_move();
 
@@ -184,7 +184,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
           if (depth < NullVerificationDepth)
             return nullValue;
           ss->skipNullMove = true;
-          const Value v = search<NonPV>(pos, ss, alpha, beta, depth - NullVerificationReduction, ply);
+          const Value v = search<NonPV>(th, pos, ss, alpha, beta, depth - NullVerificationReduction, ply);
           ss->skipNullMove = false;
           if (v >= beta)
             return nullValue;
@@ -208,9 +208,9 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
              : depth >= IIDDepth[NonPV] && !ttMove && !isCheck && ss->eval >= beta - IIDMargin) {
     ss->skipNullMove = true;
     if (PvNode)
-      search<PV>(pos, ss, alpha, beta, depth - IIDReductionPV, ply);
+      search<PV>(th, pos, ss, alpha, beta, depth - IIDReductionPV, ply);
     else
-      search<NonPV>(pos, ss, alpha, beta, depth / 2, ply);
+      search<NonPV>(th, pos, ss, alpha, beta, depth / 2, ply);
     ss->skipNullMove = false;
     ttMove = ss->bestMove;
     tte = TT.retrieve(posKey);
@@ -220,7 +220,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   if (PvNode)
     mateThreat = pos.has_mate_threat(opposite_color(us));
   MovePicker& mp = frame->mp;
-  mp.pick(pos, ttMove, depth, H, ss, PvNode ? -ValueInfinite : beta);
+  mp.pick(pos, ttMove, depth, th.H, ss, PvNode ? -ValueInfinite : beta);
   CheckInfo& ci = frame->ci;
   ci.check(pos);
   const bool singleEvasion = isCheck && mp.number_of_evasions() == 1;
@@ -233,7 +233,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   Move move;
   // The engine program leaves the loop once the search is aborted, so that a node limit holds
   // closely; the game's nodes run through their remaining moves, each returning at once.
-  while (bestValue < beta && !(UciConventions && AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
+  while (bestValue < beta && !(Control.UciConventions && Control.AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
     // 13.1 The move left out by a singular-extension test.
     if (move == excludedMove)
       continue;
@@ -252,7 +252,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
         const Value b = ttValue - SingularMargin;
         ss->excludedMove = move;
         ss->skipNullMove = true;
-        const Value v = search<NonPV>(pos, ss, b - 1, b, depth / 2, ply);
+        const Value v = search<NonPV>(th, pos, ss, b - 1, b, depth / 2, ply);
         ss->excludedMove = MoveNone;
         ss->skipNullMove = false;
         if (v < b)
@@ -273,7 +273,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
 
       const Depth predictedDepth = newDepth - reduction(NonPV, depth, moveCount);
       const Value futilityValue = ss->eval + futility_margin(predictedDepth, moveCount) +
-                                  H.gain(pos.piece_on(move_from(move)), move_to(move));
+                                  th.H.gain(pos.piece_on(move_from(move)), move_to(move));
       if (futilityValue < beta) {
         bestValue = std::max(bestValue, futilityValue);
         continue;
@@ -288,14 +288,14 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
     //        reduced when quiet and late, and at PV nodes a full window again if they
     //        land inside it.
     if (PvNode && moveCount == 1)
-      value = -search_or_qsearch<PV>(pos, ss + 1, -beta, -alpha, newDepth, ply + 1);
+      value = -search_or_qsearch<PV>(th, pos, ss + 1, -beta, -alpha, newDepth, ply + 1);
     else {
       const bool reducible = depth >= LMRMinDepth && !captureOrPromotion && !dangerous && !move_is_castle(move) &&
                              move != ss->killers[0] && move != ss->killers[1];
       const Depth r = reducible ? reduction(Type, depth, moveCount) : DepthZero;
-      value = search_null_window(pos, ss, alpha, newDepth, r, ply);
+      value = search_null_window(th, pos, ss, alpha, newDepth, r, ply);
       if (PvNode && value > alpha && value < beta)
-        value = -search_or_qsearch<PV>(pos, ss + 1, -beta, -alpha, newDepth, ply + 1);
+        value = -search_or_qsearch<PV>(th, pos, ss + 1, -beta, -alpha, newDepth, ply + 1);
     }
 
     // 13.9 Undo and keep the best.
@@ -316,7 +316,7 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
   if (!moveCount)
     return excludedMove ? oldAlpha : isCheck ? mated_in(ply) : ValueDraw;
 
-  if (AbortSearch)
+  if (Control.AbortSearch)
     return bestValue;
 
   if (bestValue <= oldAlpha)
@@ -326,14 +326,14 @@ Value search(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dept
              ss->bestMove, ss->eval, ei.kingDanger[us]);
 
   if (bestValue >= beta) {
-    TM.threads[0].betaCutOffs[us] += depth;
+    th.betaCutOffs[us] += depth;
     if (!pos.move_is_capture_or_promotion(ss->bestMove)) {
-      update_history(H, pos, ss->bestMove, depth, movesSearched, moveCount);
+      update_history(th.H, pos, ss->bestMove, depth, movesSearched, moveCount);
       record_killer(ss, ss->bestMove);
     }
   }
   return bestValue;
 }
 
-template Value search<PV>(Position&, SearchStack*, Value, Value, Depth, int);
-template Value search<NonPV>(Position&, SearchStack*, Value, Value, Depth, int);
+template Value search<PV>(SearchThread&, Position&, SearchStack*, Value, Value, Depth, int);
+template Value search<NonPV>(SearchThread&, Position&, SearchStack*, Value, Value, Depth, int);

@@ -5,10 +5,10 @@
 #include "engine/core/position.h"
 #include "engine/platform/platform.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -48,7 +48,7 @@ BenchResult run_bench(int depth, const SearchOptions& options, SearchCaller& cal
     const std::unique_ptr<Position> pos(new Position(fen, 0));
     // Emptied tables: the count must not depend on what was searched before.
     TT.clear();
-    H.clear();
+    main_thread().H.clear();
     think(*pos, limits, options, caller);
     nodes += nodes_searched();
   }

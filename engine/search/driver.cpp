@@ -11,7 +11,7 @@
 #include "engine/search/search_limits.h"
 #include "engine/search/search_options.h"
 #include "engine/search/search_params.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/time_allocation.h"
 #include "engine/search/tt.h"
 
@@ -33,7 +33,7 @@ void load_search_options(const SearchOptions& options) {
   }
   MinimumSplitDepth = Depth(options.minimumSplitDepth * DepthPerPly);
   MaxThreadsPerSplitPoint = options.maxThreadsPerSplitPoint;
-  MultiPV = std::max(options.multiPV, 1);
+  Control.MultiPV = std::max(options.multiPV, 1);
   Chess960 = options.chess960;
 }
 
@@ -45,29 +45,31 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   const Move* searchMoves = limits.searchMoves;
 
   // 1. Reset the search state and take the limits.
-  AspirationFailLow = AbortSearch = StopOnPonderhit = Quit = false;
-  ExtraSearchTime = NodesSincePoll = AbsoluteMaxSearchTime = MaxSearchTime = 0;
-  TM.threads[0].nodes = 0;
-  SearchStartTime = get_system_time();
-  MaxDepth = limits.depth;
-  ExactMaxTime = limits.moveTime;
-  MaxNodes = limits.nodes;
-  MaxMate = limits.mate;
-  UciConventions = limits.uciConventions;
-  InfiniteSearch = limits.infinite;
-  PonderSearch = limits.ponder;
+  SearchThread& th = main_thread();
+  th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
+  Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
+  th.nodes = 0;
+  Control.SearchStartTime = get_system_time();
+  Control.MaxDepth = limits.depth;
+  Control.ExactMaxTime = limits.moveTime;
+  Control.MaxNodes = limits.nodes;
+  Control.MaxMate = limits.mate;
+  Control.UciConventions = limits.uciConventions;
+  Control.InfiniteSearch = limits.infinite;
+  Control.PonderSearch = limits.ponder;
 
   // 2. Without an explicit limit the clock decides.
-  UseTimeManagement = !ExactMaxTime && !MaxDepth && !MaxNodes && !MaxMate && !InfiniteSearch;
+  Control.UseTimeManagement =
+      !Control.ExactMaxTime && !Control.MaxDepth && !Control.MaxNodes && !Control.MaxMate && !Control.InfiniteSearch;
 
   // 3. A book move is played without searching, unless the moves to search are chosen.
-  if (UseTimeManagement && searchMoves[0] == MoveNone && options.ownBook) {
+  if (Control.UseTimeManagement && searchMoves[0] == MoveNone && options.ownBook) {
     const Move bookMove = book_move(pos, options.bookFile, options.bestBookMove);
     if (bookMove != MoveNone) {
-      if (PonderSearch)
+      if (Control.PonderSearch)
         wait_for_stop_or_ponderhit();
       caller.best_move(bookMove, MoveNone);
-      return !Quit;
+      return !Control.Quit;
     }
   }
 
@@ -82,28 +84,23 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 6-7. Options of the search and the evaluation.
   load_search_options(options);
   read_weights(sideToMove, options.weights);
-  const int threads = std::clamp(options.threads, 1, MaxThreads);
-  if (threads != TM.activeThreads) {
-    TM.activeThreads = threads;
-    init_eval(threads);
-  }
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];
-  if (UseTimeManagement) {
+  if (Control.UseTimeManagement) {
     const TimeAllocation allocation = allocate_time(myTime, limits.increment[sideToMove], limits.movesToGo,
                                                     options.ponder, options.moveOverhead);
-    MaxSearchTime = allocation.maxSearchTime;
-    AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
+    Control.MaxSearchTime = allocation.maxSearchTime;
+    Control.AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
   }
-  NodesBetweenPolls = nodes_between_polls(MaxNodes, myTime, UciConventions);
+  Control.NodesBetweenPolls = nodes_between_polls(Control.MaxNodes, myTime, Control.UciConventions);
   // The game's searches always complete iteration 2. The standalone program's stop there
   // too when a clock is given (a tiny one must not flag) or a node limit is reached;
   // iteration 1 is quick and always has a move to play.
   const bool clockGiven = limits.time[sideToMove] > 0 || limits.increment[sideToMove] > 0;
-  FirstStoppableIteration = UciConventions && (clockGiven || MaxNodes) ? 2 : 3;
+  Control.FirstStoppableIteration = Control.UciConventions && (clockGiven || Control.MaxNodes) ? 2 : 3;
 
   // 10. Search.
-  id_loop(pos, searchMoves);
-  return !Quit;
+  id_loop(th, pos, searchMoves);
+  return !Control.Quit;
 }

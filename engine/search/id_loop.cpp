@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 #include "engine/core/position.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_search.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -39,78 +38,71 @@ constexpr int ExtraTimeMaxIteration = 50;
 constexpr int IterationTimeShare = 80;
 constexpr int IterationTimeScale = 128;
 
-// Off the machine stack: the device's stack is small.
-struct WorkRecord {
-  Position pos;
-  SearchStack ss[SearchStackSize];
-  Move pv[SearchStackSize];
-  Move easyMove;
-  Value alpha, beta, value;
-};
-
 bool is_mate_value(int v) { return std::abs(v) >= ValueMateInPlyMax; }
 
 // Aspiration window around the last value, as wide as the last values have been moving.
-void set_aspiration_window(Value& alpha, Value& beta) {
-  const int a = ValueByIteration[Iteration - 1];
-  const int b = ValueByIteration[Iteration - 2];
-  const int c = ValueByIteration[Iteration - 3];
-  AspirationDelta = std::max(std::abs(a - b) + std::abs(b - c) / 2, AspirationMinDelta);
-  AspirationDelta = (AspirationDelta + AspirationGranularity - 1) / AspirationGranularity * AspirationGranularity;
-  alpha = std::max(Value(a - AspirationDelta), -ValueInfinite);
-  beta = std::min(Value(a + AspirationDelta), ValueInfinite);
+void set_aspiration_window(SearchThread& th, Value& alpha, Value& beta) {
+  const int a = th.ValueByIteration[th.Iteration - 1];
+  const int b = th.ValueByIteration[th.Iteration - 2];
+  const int c = th.ValueByIteration[th.Iteration - 3];
+  th.AspirationDelta = std::max(std::abs(a - b) + std::abs(b - c) / 2, AspirationMinDelta);
+  th.AspirationDelta = (th.AspirationDelta + AspirationGranularity - 1) / AspirationGranularity * AspirationGranularity;
+  alpha = std::max(Value(a - th.AspirationDelta), -ValueInfinite);
+  beta = std::min(Value(a + th.AspirationDelta), ValueInfinite);
 }
 
 // Whether the time manager ends the search after a completed iteration; also grants
 // extra time while the best move keeps changing.
-bool time_to_stop(const RootMoveList& rml, Move bestMove, Move easyMove) {
+bool time_to_stop(const SearchThread& th, const RootMoveList& rml, Move bestMove, Move easyMove) {
   bool stop = false;
-  if (Iteration >= StopRulesMinIteration)
+  if (th.Iteration >= StopRulesMinIteration)
     stop = rml.size() == 1 ||
-           (is_mate_value(ValueByIteration[Iteration]) && is_mate_value(ValueByIteration[Iteration - 1]));
+           (is_mate_value(th.ValueByIteration[th.Iteration]) && is_mate_value(th.ValueByIteration[th.Iteration - 1]));
 
   const int elapsed = elapsed_time();
-  if (Iteration >= EasyMoveMinIteration && bestMove == easyMove) {
+  if (th.Iteration >= EasyMoveMinIteration && bestMove == easyMove) {
     const uint64_t nodes = nodes_searched();
-    if (rml[0].cumulativeNodes > nodes * EasyMoveNodeShare / 100 && elapsed > MaxSearchTime / EasyMoveTimeDivisor)
+    if (rml[0].cumulativeNodes > nodes * EasyMoveNodeShare / 100 &&
+        elapsed > Control.MaxSearchTime / EasyMoveTimeDivisor)
       stop = true;
     else if (rml[0].cumulativeNodes > nodes * VeryEasyMoveNodeShare / 100 &&
-             elapsed > MaxSearchTime / VeryEasyMoveTimeDivisor)
+             elapsed > Control.MaxSearchTime / VeryEasyMoveTimeDivisor)
       stop = true;
   }
 
   // Wide arithmetic, kept within what MaxSearchTime + ExtraSearchTime can hold: absurd clocks must not overflow.
-  if (Iteration >= StopRulesMinIteration && Iteration <= ExtraTimeMaxIteration) {
-    const long long extra = BestMoveChangesByIteration[Iteration - 1] * (long long)(MaxSearchTime / 3) +
-                            BestMoveChangesByIteration[Iteration] * (long long)(MaxSearchTime / 2);
-    ExtraSearchTime = int(std::min(extra, (long long)INT_MAX - MaxSearchTime));
+  if (th.Iteration >= StopRulesMinIteration && th.Iteration <= ExtraTimeMaxIteration) {
+    const long long extra = th.BestMoveChangesByIteration[th.Iteration - 1] * (long long)(Control.MaxSearchTime / 3) +
+                            th.BestMoveChangesByIteration[th.Iteration] * (long long)(Control.MaxSearchTime / 2);
+    Control.ExtraSearchTime = int(std::min(extra, (long long)INT_MAX - Control.MaxSearchTime));
   }
 
-  return stop || elapsed > ((long long)ExtraSearchTime + MaxSearchTime) * IterationTimeShare / IterationTimeScale;
+  const long long budget = (long long)Control.ExtraSearchTime + Control.MaxSearchTime;
+  return stop || elapsed > budget * IterationTimeShare / IterationTimeScale;
 }
 
 }  // namespace
 
-Value id_loop(const Position& pos, const Move searchMoves[]) {
+Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   // 1. Work copy of the position and the root move list with quick scores.
-  std::unique_ptr<WorkRecord> w(new WorkRecord());
-  w->pos.Create(pos, pos.thread());
-  w->alpha = -ValueInfinite;
-  w->beta = ValueInfinite;
-  w->easyMove = MoveNone;
-  SelDepth = 0;
-  RootMoveList rml(w->pos, searchMoves);
+  Position& rootPos = th.rootPosition;
+  Move* const pv = th.pv;
+  rootPos.Create(pos, pos.thread());
+  Value alpha = -ValueInfinite, beta = ValueInfinite, value = ValueNone;
+  Move easyMove = MoveNone;
+  th.SelDepth = 0;
+  RootMoveList rml(th, rootPos, searchMoves);
 
   // 2. Mate, stalemate or no legal search move: nothing to play. The game is told nothing;
   //    a GUI waits for an answer, so the standalone program gives the null move.
   if (rml.size() == 0) {
-    if (UciConventions)
-      Sink->no_legal_move(w->pos.is_mate());
-    if (PonderSearch || InfiniteSearch)
+    if (Control.UciConventions)
+      Sink->no_legal_move(rootPos.is_mate());
+    if (Control.PonderSearch || Control.InfiniteSearch)
       wait_for_stop_or_ponderhit();
-    if (UciConventions)
+    if (Control.UciConventions)
       Sink->best_move(MoveNone, MoveNone);
-    return w->pos.is_check() ? -ValueMate : ValueDraw;
+    return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
 
   // 3. Iteration 1 is the quick scores.
@@ -119,63 +111,63 @@ Value id_loop(const Position& pos, const Move searchMoves[]) {
 
   // 4. A new table generation and fresh move statistics.
   TT.new_search();
-  H.clear();
-  prepare_search_stack(w->ss);
+  th.H.clear();
+  prepare_search_stack(th.ss);
 
   // 5. A move far ahead after the quick scores may be played early.
-  ValueByIteration[1] = rml[0].score;
-  w->pv[0] = w->pv[1] = MoveNone;
-  Iteration = 1;
+  th.ValueByIteration[1] = rml[0].score;
+  pv[0] = pv[1] = MoveNone;
+  th.Iteration = 1;
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
-    w->easyMove = rml[0].move;
+    easyMove = rml[0].move;
 
   // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
   //    program's is the quick scores.
-  const int lastIteration = UciConventions ? MaxDepth : std::max(MaxDepth, 2);
-  while (Iteration < MaxIteration && !(MaxDepth && Iteration >= lastIteration)) {
-    BestMoveChangesByIteration[Iteration + 1] = 0;
-    Iteration++;
-    SelDepth = 0;
-    Sink->iteration(Iteration);
+  const int lastIteration = Control.UciConventions ? Control.MaxDepth : std::max(Control.MaxDepth, 2);
+  while (th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
+    th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
+    th.Iteration++;
+    th.SelDepth = 0;
+    Sink->iteration(th.Iteration);
 
-    if (MultiPV == 1 && Iteration >= AspirationMinIteration &&
-        std::abs(ValueByIteration[Iteration - 1]) < AspirationValueLimit)
-      set_aspiration_window(w->alpha, w->beta);
+    if (Control.MultiPV == 1 && th.Iteration >= AspirationMinIteration &&
+        std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
+      set_aspiration_window(th, alpha, beta);
 
-    w->value = root_search(w->pos, w->ss, w->pv, rml, w->alpha, w->beta);
+    value = root_search(th, rml, alpha, beta);
     // The PV buffer holds the line searched last; with several lines the best is the first.
-    if (MultiPV > 1)
-      copy_pv(w->pv, rml[0].pv);
-    TT.insert_pv(w->pos, w->pv);
+    if (Control.MultiPV > 1)
+      copy_pv(pv, rml[0].pv);
+    TT.insert_pv(rootPos, pv);
 
-    if (AbortSearch)
+    if (Control.AbortSearch)
       break;
 
-    ValueByIteration[Iteration] = w->value;
-    if (w->pv[0] != w->easyMove)
-      w->easyMove = MoveNone;
+    th.ValueByIteration[th.Iteration] = value;
+    if (pv[0] != easyMove)
+      easyMove = MoveNone;
 
-    if (UseTimeManagement && time_to_stop(rml, w->pv[0], w->easyMove)) {
-      if (!PonderSearch)
+    if (Control.UseTimeManagement && time_to_stop(th, rml, pv[0], easyMove)) {
+      if (!Control.PonderSearch)
         break;
-      StopOnPonderhit = true;
+      Control.StopOnPonderhit = true;
     }
 
-    if (MaxMate && w->value >= mate_in(2 * MaxMate - 1))
+    if (Control.MaxMate && value >= mate_in(2 * Control.MaxMate - 1))
       break;
   }
 
   // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
-  if (!AbortSearch && (PonderSearch || InfiniteSearch))
+  if (!Control.AbortSearch && (Control.PonderSearch || Control.InfiniteSearch))
     wait_for_stop_or_ponderhit();
   else
     Sink->summary();
 
   // 9. The move to play, and the expected reply to ponder on.
-  if (w->pv[0] == MoveNone) {
-    w->pv[0] = rml[0].move;
-    w->pv[1] = MoveNone;
+  if (pv[0] == MoveNone) {
+    pv[0] = rml[0].move;
+    pv[1] = MoveNone;
   }
-  Sink->best_move(w->pv[0], w->pv[1]);
+  Sink->best_move(pv[0], pv[1]);
   return rml[0].score;
 }

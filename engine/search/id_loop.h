@@ -4,10 +4,12 @@
 #include "engine/core/types.h"
 
 class Position;
+struct SearchThread;
 
 // Iterative deepening over the root position until a limit, the clock or the time
 // manager stops it; tells the search's sink its progress and the move to play (nothing
 // at all in the game when the position has no legal move). Returns the root value.
-Value id_loop(const Position& pos, const Move searchMoves[]);
+// Searches with th's copy of the position.
+Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]);
 
 #endif

@@ -4,9 +4,6 @@
 
 #include "engine/platform/platform.h"
 
-eBufferAllocator<eSearchData> SearchFrames;
-eBufferAllocator<eQSearchData> QSearchFrames;
-
 namespace {
 
 template <typename Frame>
@@ -28,12 +25,12 @@ void release(eBufferAllocator<Frame>& pool) {
 
 }  // namespace
 
-void allocate_node_frames() {
-  allocate(SearchFrames, SearchFrameCount);
-  allocate(QSearchFrames, QSearchFrameCount);
+void allocate_node_frames(eBufferAllocator<eSearchData>& searchFrames, eBufferAllocator<eQSearchData>& qsearchFrames) {
+  allocate(searchFrames, SearchFrameCount);
+  allocate(qsearchFrames, QSearchFrameCount);
 }
 
-void release_node_frames() {
-  release(SearchFrames);
-  release(QSearchFrames);
+void release_node_frames(eBufferAllocator<eSearchData>& searchFrames, eBufferAllocator<eQSearchData>& qsearchFrames) {
+  release(searchFrames);
+  release(qsearchFrames);
 }

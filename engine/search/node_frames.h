@@ -48,11 +48,9 @@ constexpr int QSearchFrameCount = PlyMax + 2;
 // a node that still finds it used up is searched as a quiescence node.
 constexpr int SearchFrameCount = 3 * (PlyMax + 2);
 
-extern eBufferAllocator<eSearchData> SearchFrames;
-extern eBufferAllocator<eQSearchData> QSearchFrames;
-
-void allocate_node_frames();
-void release_node_frames();
+// Allocates both pools of a search thread; a failed allocation ends the program.
+void allocate_node_frames(eBufferAllocator<eSearchData>& searchFrames, eBufferAllocator<eQSearchData>& qsearchFrames);
+void release_node_frames(eBufferAllocator<eSearchData>& searchFrames, eBufferAllocator<eQSearchData>& qsearchFrames);
 
 // Holds one frame for the lifetime of a node and gives it back on every exit path.
 template <typename Frame>

@@ -1,9 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/position.h"
-#include "engine/search/node_frames.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
+#include "engine/search/search_thread.h"
 
 namespace {
 
@@ -11,12 +10,12 @@ namespace {
 // move history and the frame pool.
 constexpr Depth PerftMaxDepth = Depth(PlyMax);
 
-uint64_t count_moves(Position& pos, Depth depth) {
-  FrameLease<eSearchData> frame(SearchFrames);
+uint64_t count_moves(SearchThread& th, Position& pos, Depth depth) {
+  FrameLease<eSearchData> frame(th.SearchFrames);
   if (!frame)
     return 0;
   MovePicker& mp = frame->mp;
-  mp.pick(pos, MoveNone, depth, H, nullptr, -ValueInfinite);
+  mp.pick(pos, MoveNone, depth, th.H, nullptr, -ValueInfinite);
   uint64_t count = 0;
   Move move;
   while ((move = mp.get_next_move()) != MoveNone) {
@@ -25,10 +24,10 @@ uint64_t count_moves(Position& pos, Depth depth) {
     else {
       // "stop" or "quit" ends a long count; the leaves' parents are many, so looking there is enough.
       poll_input();
-      if (AbortSearch)
+      if (Control.AbortSearch)
         break;
       pos.do_move(move, frame->st);
-      count += count_moves(pos, depth - DepthPerPly);
+      count += count_moves(th, pos, depth - DepthPerPly);
       pos.undo_move(move);
     }
   }
@@ -38,6 +37,6 @@ uint64_t count_moves(Position& pos, Depth depth) {
 }  // namespace
 
 uint64_t perft(Position& pos, Depth depth) {
-  AbortSearch = Quit = InfiniteSearch = PonderSearch = false;
-  return count_moves(pos, std::min(depth, PerftMaxDepth));
+  Control.AbortSearch = Control.Quit = Control.InfiniteSearch = Control.PonderSearch = false;
+  return count_moves(main_thread(), pos, std::min(depth, PerftMaxDepth));
 }

@@ -1,6 +1,7 @@
 #include "engine/search/search.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_thread.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ QuietSearchIo Quiet;
 int LastProgressReport = 0;
 
 void report_progress(int t) {
-  if (!UciConventions || t - LastProgressReport < ProgressReportInterval)
+  if (!Control.UciConventions || t - LastProgressReport < ProgressReportInterval)
     return;
   LastProgressReport = t;
   Sink->progress();
@@ -37,22 +38,22 @@ void poll_input() {
   if (Input->event_pending()) {
     switch (Input->next_event()) {
       case InputEvent::QuitProgram:
-        Quit = true;
-        AbortSearch = true;
+        Control.Quit = true;
+        Control.AbortSearch = true;
         break;
       case InputEvent::Stop:
-        AbortSearch = true;
+        Control.AbortSearch = true;
         break;
       case InputEvent::PonderHit:
-        PonderSearch = false;
-        if (StopOnPonderhit)
-          AbortSearch = true;
+        Control.PonderSearch = false;
+        if (Control.StopOnPonderhit)
+          Control.AbortSearch = true;
         break;
       case InputEvent::EndOfInput:
         // End of piped input: a search with limits of its own finishes and the lines kept back
         // run after it; one that only "stop" could end ends now, as on "quit".
-        if (InfiniteSearch || PonderSearch)
-          Quit = AbortSearch = true;
+        if (Control.InfiniteSearch || Control.PonderSearch)
+          Control.Quit = Control.AbortSearch = true;
         break;
       case InputEvent::None:
         break;
@@ -60,23 +61,25 @@ void poll_input() {
   }
 }
 
-void poll() {
+void poll(const SearchThread& th) {
   const int t = elapsed_time();
   poll_input();
   report_progress(t);
 
   // While pondering the clock is the opponent's: only "stop" or "ponderhit" end the search.
-  if (PonderSearch)
+  if (Control.PonderSearch)
     return;
 
-  const bool noMoreTime = t > AbsoluteMaxSearchTime ||
-                          (FirstRootMove && !AspirationFailLow && t > MaxSearchTime + ExtraSearchTime);
-  if (Iteration >= FirstStoppableIteration && UseTimeManagement && noMoreTime)
-    AbortSearch = true;
-  else if (ExactMaxTime && t >= ExactMaxTime)
-    AbortSearch = true;
-  else if (Iteration >= FirstStoppableIteration && MaxNodes && int64_t(nodes_searched()) >= MaxNodes)
-    AbortSearch = true;
+  const bool firstMoveOverTime =
+      th.FirstRootMove && !th.AspirationFailLow && t > Control.MaxSearchTime + Control.ExtraSearchTime;
+  const bool noMoreTime = t > Control.AbsoluteMaxSearchTime || firstMoveOverTime;
+  const bool stoppable = th.Iteration >= Control.FirstStoppableIteration;
+  if (stoppable && Control.UseTimeManagement && noMoreTime)
+    Control.AbortSearch = true;
+  else if (Control.ExactMaxTime && t >= Control.ExactMaxTime)
+    Control.AbortSearch = true;
+  else if (stoppable && Control.MaxNodes && int64_t(nodes_searched()) >= Control.MaxNodes)
+    Control.AbortSearch = true;
 }
 
 void wait_for_stop_or_ponderhit() {
@@ -87,7 +90,7 @@ void wait_for_stop_or_ponderhit() {
     switch (Input->next_event()) {
       case InputEvent::QuitProgram:
       case InputEvent::EndOfInput:
-        Quit = true;
+        Control.Quit = true;
         return;
       case InputEvent::Stop:
       case InputEvent::PonderHit:

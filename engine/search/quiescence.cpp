@@ -8,8 +8,7 @@
 #include "engine/search/history.h"
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -27,24 +26,24 @@ constexpr Depth QSearchDepthNoChecks = Depth(-1);
 }  // namespace
 
 template <NodeType Type>
-Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
+Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply) {
   constexpr bool PvNode = Type == PV;
   assert(ply >= 0 && ply < PlyMax);
 
   // 1. Take a frame. The chain gains a ply per frame and the pool holds one per ply,
   //    so it is only ever missing when the pools were never allocated.
-  FrameLease<eQSearchData> frame(QSearchFrames);
+  FrameLease<eQSearchData> frame(th.QSearchFrames);
   if (!frame)
     return ValueDraw;
   EvalInfo& ei = frame->ei;
   ei.kingDanger[White] = ei.kingDanger[Black] = ValueDraw;
   const Value oldAlpha = alpha;
   const Color us = pos.side_to_move();
-  TM.threads[0].nodes++;
-  SelDepth = std::max(SelDepth, ply);
+  th.nodes++;
+  th.SelDepth = std::max(th.SelDepth, ply);
   // The engine program unwinds an aborted search here too, so that a node limit holds closely;
   // the game's quiescence searches run on as they always have.
-  if (UciConventions && AbortSearch)
+  if (Control.UciConventions && Control.AbortSearch)
     return ValueDraw;
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;
@@ -74,9 +73,9 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei);
+      ss->eval = evaluate(pos, ei, th.evalTables);
     bestValue = ss->eval;
-    update_gains(H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
+    update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
 
     if (bestValue >= beta) {
       if (!tte)
@@ -96,7 +95,7 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
 
   // 6. Captures and promotions, quiet checks at picker depth 0, evasions in check.
   MovePicker& mp = frame->mp;
-  mp.pick(pos, ttMove, pickerDepth, H, nullptr, -ValueInfinite);
+  mp.pick(pos, ttMove, pickerDepth, th.H, nullptr, -ValueInfinite);
   CheckInfo& ci = frame->ci;
   ci.check(pos);
 
@@ -131,7 +130,7 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
     ss->currentMove = move;
     StateInfo& st = frame->st;
     pos.do_move(move, st, ci, moveIsCheck);
-    const Value value = -qsearch<Type>(pos, ss + 1, -beta, -alpha, depth - DepthPerPly, ply + 1);
+    const Value value = -qsearch<Type>(th, pos, ss + 1, -beta, -alpha, depth - DepthPerPly, ply + 1);
     pos.undo_move(move);
 
     if (value > bestValue) {
@@ -160,5 +159,5 @@ Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth dep
   return bestValue;
 }
 
-template Value qsearch<PV>(Position&, SearchStack*, Value, Value, Depth, int);
-template Value qsearch<NonPV>(Position&, SearchStack*, Value, Value, Depth, int);
+template Value qsearch<PV>(SearchThread&, Position&, SearchStack*, Value, Value, Depth, int);
+template Value qsearch<NonPV>(SearchThread&, Position&, SearchStack*, Value, Value, Depth, int);

@@ -6,11 +6,12 @@
 
 class Position;
 struct SearchStack;
+struct SearchThread;
 
 // Searches captures and promotions (and quiet checks on its first ply) until the
 // position is quiet, standing pat on the static value. depth is 0 on the first ply
 // and falls by one ply per ply. Never polls: it always finishes its subtree.
 template <NodeType Type>
-Value qsearch(Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply);
+Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Value beta, Depth depth, int ply);
 
 #endif

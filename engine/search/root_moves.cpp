@@ -3,6 +3,7 @@
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
 #include "engine/search/quiescence.h"
+#include "engine/search/search_thread.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ void copy_pv(Move to[], const Move from[]) {
     ++i;
 }
 
-RootMoveList::RootMoveList(Position& pos, const Move searchMoves[]) : moves(new RootMove[Capacity]()) {
+RootMoveList::RootMoveList(SearchThread& th, Position& pos, const Move searchMoves[])
+    : moves(new RootMove[Capacity]()) {
   std::unique_ptr<SearchStack[]> ss(new SearchStack[SearchStackSize]());
   MoveStack mlist[MaxMovesPerPosition];
   StateInfo st;
@@ -41,7 +43,7 @@ RootMoveList::RootMoveList(Position& pos, const Move searchMoves[]) : moves(new 
     RootMove& rm = moves[count++];
     rm.move = cur->move;
     pos.do_move(rm.move, st);
-    rm.score = -qsearch<PV>(pos, &ss[1], -ValueInfinite, ValueInfinite, DepthZero, 1);
+    rm.score = -qsearch<PV>(th, pos, &ss[1], -ValueInfinite, ValueInfinite, DepthZero, 1);
     pos.undo_move(rm.move);
     rm.pv[0] = rm.move;
     rm.pv[1] = MoveNone;

@@ -9,6 +9,7 @@
 #include "engine/search/search_limits.h"
 
 class Position;
+struct SearchThread;
 
 struct RootMove {
   Move move;
@@ -29,7 +30,7 @@ class RootMoveList {
 public:
   // searchMoves ends with MoveNone; an empty list means all moves. Scores each move
   // by a quiescence search and sorts the list.
-  RootMoveList(Position& pos, const Move searchMoves[]);
+  RootMoveList(SearchThread& th, Position& pos, const Move searchMoves[]);
 
   int size() const { return count; }
   RootMove& operator[](int i) { return moves[i]; }

@@ -9,7 +9,7 @@
 #include "engine/search/search.h"
 #include "engine/search/search_io.h"
 #include "engine/search/search_report.h"
-#include "engine/search/threads.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -28,28 +28,30 @@ void record_pv(Position& pos, RootMove& rm, Move pv[]) {
 }
 
 // The best lines so far; those not yet searched in this iteration are from the last one.
-void print_multipv_lines(const RootMoveList& rml, int lastSearched) {
-  const int lines = std::min(MultiPV, rml.size());
+void print_multipv_lines(const RootMoveList& rml, int iteration, int lastSearched) {
+  const int lines = std::min(Control.MultiPV, rml.size());
   for (int j = 0; j < lines; ++j)
-    Sink->pv_line(j + 1, lastSearched < j ? Iteration - 1 : Iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
+    Sink->pv_line(j + 1, lastSearched < j ? iteration - 1 : iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
 }
 
 }  // namespace
 
-void print_pv_info(const Move pv[], Value alpha, Value beta, Value value) {
+void print_pv_info(int iteration, const Move pv[], Value alpha, Value beta, Value value) {
   const ValueBound bound = value >= beta ? ValueBound::Lower : value <= alpha ? ValueBound::Upper : ValueBound::Exact;
-  Sink->pv_line(0, Iteration, value, bound, pv);
+  Sink->pv_line(0, iteration, value, bound, pv);
 }
 
-Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml, Value& oldAlpha,
-                  Value& beta) {
+Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& beta) {
+  Position& pos = th.rootPosition;
+  SearchStack* const ss = th.ss;
+  Move* const pv = th.pv;
   // 1. Check information and the root's static value, for the children's gain statistics.
   const Color us = pos.side_to_move(), them = opposite_color(us);
   CheckInfo ci;
   ci.check(pos);
   if (!pos.is_check()) {
     EvalInfo ei;
-    ss[0].eval = evaluate(pos, ei);
+    ss[0].eval = evaluate(pos, ei, th.evalTables);
   }
   StateInfo st;
   Value alpha = oldAlpha;
@@ -58,12 +60,12 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
   while (true) {
     // 2. One pass over the moves, best of the previous pass first.
     rml.sort();
-    for (int i = 0; i < rml.size() && !AbortSearch; ++i) {
+    for (int i = 0; i < rml.size() && !Control.AbortSearch; ++i) {
       // 2.1 Start the move's statistics.
       RootMove& rm = rml[i];
-      FirstRootMove = i == 0;
-      const uint64_t nodesBefore = nodes_searched();
-      TM.threads[0].betaCutOffs[White] = TM.threads[0].betaCutOffs[Black] = 0;
+      th.FirstRootMove = i == 0;
+      const uint64_t nodesBefore = th.nodes;
+      th.betaCutOffs[White] = th.betaCutOffs[Black] = 0;
       const Move move = ss[0].currentMove = rm.move;
 
       // 2.2 Progress report for long searches.
@@ -73,7 +75,7 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
       // 2.3 Depth of this iteration plus the move's extension.
       const bool moveIsCheck = pos.move_is_check(move, ci);
       const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
-      const Depth depth = Depth((Iteration - 1) * DepthPerPly);
+      const Depth depth = Depth((th.Iteration - 1) * DepthPerPly);
       bool dangerous;
       const Depth newDepth = depth + extension<PV>(pos, move, captureOrPromotion, moveIsCheck, false, false, &dangerous);
 
@@ -82,27 +84,27 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
       bool failedHigh = false;
       while (true) {
         pos.do_move(move, st, ci, moveIsCheck);
-        if (i < MultiPV || failedHigh) {
+        if (i < Control.MultiPV || failedHigh) {
           // The first moves (each of the MultiPV lines) need exact values.
           Value upper = -alpha;
-          if (MultiPV > 1) {
+          if (Control.MultiPV > 1) {
             alpha = -ValueInfinite;
             upper = ValueInfinite;
           }
-          value = -search<PV>(pos, &ss[1], -beta, upper, newDepth, 1);
+          value = -search<PV>(th, pos, &ss[1], -beta, upper, newDepth, 1);
         } else {
           // Later moves only have to be proved worse, with a null window, reduced when quiet.
           const bool reducible =
               depth >= RootLMRMinDepth && !dangerous && !captureOrPromotion && !move_is_castle(move);
           // Counted as if the MultiPV moves before it were one: the second move is move 2.
-          const Depth r = reducible ? reduction(PV, depth, i + 2 - MultiPV) : DepthZero;
-          value = search_null_window(pos, &ss[0], alpha, newDepth, r, 0);
+          const Depth r = reducible ? reduction(PV, depth, i + 2 - Control.MultiPV) : DepthZero;
+          value = search_null_window(th, pos, &ss[0], alpha, newDepth, r, 0);
           if (value > alpha)
-            value = -search<PV>(pos, &ss[1], -beta, -alpha, newDepth, 1);
+            value = -search<PV>(th, pos, &ss[1], -beta, -alpha, newDepth, 1);
         }
         pos.undo_move(move);
 
-        if (AbortSearch) {
+        if (Control.AbortSearch) {
           rml.sort();
           return alpha;
         }
@@ -113,48 +115,48 @@ Value root_search(Position& pos, SearchStack ss[], Move pv[], RootMoveList& rml,
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        print_pv_info(pv, alpha, beta, value);
-        beta = std::min(beta + (AspirationDelta << researchCountFH), ValueInfinite);
+        print_pv_info(th.Iteration, pv, alpha, beta, value);
+        beta = std::min(beta + (th.AspirationDelta << researchCountFH), ValueInfinite);
         researchCountFH++;
         failedHigh = true;
       }
 
       // 2.5 Node statistics: the time manager and the move order of the next pass read them.
-      rm.nodes = nodes_searched() - nodesBefore;
+      rm.nodes = th.nodes - nodesBefore;
       rm.cumulativeNodes += rm.nodes;
-      rm.ourBeta = int64_t(TM.threads[0].betaCutOffs[us]);
-      rm.theirBeta = int64_t(TM.threads[0].betaCutOffs[them]);
+      rm.ourBeta = int64_t(th.betaCutOffs[us]);
+      rm.theirBeta = int64_t(th.betaCutOffs[them]);
 
       // 2.6 A new best move (or one of the MultiPV lines): record and report it.
-      if (value > alpha || i < MultiPV) {
+      if (value > alpha || i < Control.MultiPV) {
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        if (MultiPV == 1) {
+        if (Control.MultiPV == 1) {
           if (i > 0)
-            BestMoveChangesByIteration[Iteration]++;
-          print_pv_info(pv, alpha, beta, value);
+            th.BestMoveChangesByIteration[th.Iteration]++;
+          print_pv_info(th.Iteration, pv, alpha, beta, value);
           alpha = std::max(alpha, value);
         } else {
           rml.sort_multipv(i);
-          print_multipv_lines(rml, i);
-          alpha = rml[std::min(i, MultiPV - 1)].score;
+          print_multipv_lines(rml, th.Iteration, i);
+          alpha = rml[std::min(i, Control.MultiPV - 1)].score;
         }
       } else
         rm.score = -ValueInfinite;
 
       // 2.7 Until alpha rises, the time manager must not stop after the first move.
-      AspirationFailLow = alpha == oldAlpha;
-      if (AspirationFailLow && StopOnPonderhit)
-        StopOnPonderhit = false;
+      th.AspirationFailLow = alpha == oldAlpha;
+      if (th.AspirationFailLow && Control.StopOnPonderhit)
+        Control.StopOnPonderhit = false;
     }
 
     // 3. Done, unless no move reached alpha.
-    if (AbortSearch || alpha > oldAlpha)
+    if (Control.AbortSearch || alpha > oldAlpha)
       break;
 
     // 4. Fail low: lower alpha, further each time, and search all moves again.
-    alpha = oldAlpha = std::max(alpha - (AspirationDelta << researchCountFL), -ValueInfinite);
+    alpha = oldAlpha = std::max(alpha - (th.AspirationDelta << researchCountFL), -ValueInfinite);
     researchCountFL++;
   }
 

@@ -9,6 +9,7 @@ class Position;
 struct SearchLimits;
 struct SearchOptions;
 class SearchCaller;
+struct SearchThread;
 
 // One entry per ply of the current line. A node at ply p uses entry p and reads
 // p - 1 (the move that led here) and p + 1 (the refutation of a null move).
@@ -38,45 +39,41 @@ constexpr int PlyLimit = PlyMax - 1;
 // entries it reads ahead of itself).
 void prepare_search_stack(SearchStack ss[]);
 
-// Search control, reset or set by `think` for every search.
-extern bool AbortSearch;
-extern bool Quit;
-extern bool StopOnPonderhit;
-extern bool AspirationFailLow;
-extern bool FirstRootMove;
-extern int SearchStartTime;
-extern int MaxSearchTime;
-extern int AbsoluteMaxSearchTime;
-extern int ExtraSearchTime;
-extern int ExactMaxTime;
-extern int MaxDepth;
-extern int MaxNodes;
-extern int MaxMate;
-extern bool InfiniteSearch;
-extern bool PonderSearch;
-extern bool UseTimeManagement;
-extern int NodesSincePoll;
-extern int NodesBetweenPolls;
-extern int Iteration;
-extern int ValueByIteration[SearchStackSize];
-extern int BestMoveChangesByIteration[SearchStackSize];
-extern int AspirationDelta;
-extern int MultiPV;
-// The standalone program's searches (SearchLimits::uciConventions): prompt polling,
-// clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
-extern bool UciConventions;
-// The first iteration the clock or a node limit may stop.
-extern int FirstStoppableIteration;
-// Deepest ply reached in the current iteration, quiescence included.
-extern int SelDepth;
+// What every thread of a search shares besides the transposition table: the limits,
+// the time budget and the stop flag. Reset or set by `think` for every search.
+struct SearchControl {
+  bool AbortSearch = false;
+  bool Quit = false;
+  bool StopOnPonderhit = false;
+  int SearchStartTime = 0;
+  int MaxSearchTime = 0;
+  int AbsoluteMaxSearchTime = 0;
+  int ExtraSearchTime = 0;
+  int ExactMaxTime = 0;
+  int MaxDepth = 0;
+  int MaxNodes = 0;
+  int MaxMate = 0;
+  bool InfiniteSearch = false;
+  bool PonderSearch = false;
+  bool UseTimeManagement = false;
+  int NodesBetweenPolls = 30000;
+  int MultiPV = 1;
+  // The standalone program's searches (SearchLimits::uciConventions): prompt polling,
+  // clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
+  bool UciConventions = false;
+  // The first iteration the clock or a node limit may stop.
+  int FirstStoppableIteration = 3;
+};
+
+extern SearchControl Control;
 
 // Runs one search of pos within limits with the options' values, telling the caller its
 // progress and its move and taking "stop", "ponderhit" and "quit" from it. False when
 // "quit" arrived during the search.
 bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller);
 
-// Periodic check of the clock, the limits and pending input during a search.
-void poll();
+// Periodic check of the clock, the limits and pending input during th's search.
+void poll(const SearchThread& th);
 // Handles a line that arrived during a search or perft: "stop" and "quit" set AbortSearch
 // ("quit" also Quit), others wait for the search's end.
 void poll_input();
@@ -86,7 +83,7 @@ void wait_for_stop_or_ponderhit();
 
 // Start-up: the search tables. Called once before any search.
 void init_search();
-// Start-up: thread bookkeeping and the node frame pools; exit_threads releases them.
+// Start-up: the search threads with their node frame pools; exit_threads frees them.
 void init_threads();
 void exit_threads();
 uint64_t nodes_searched();

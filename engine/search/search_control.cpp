@@ -2,38 +2,10 @@
 
 #include "engine/core/key_prefetch.h"
 #include "engine/platform/platform.h"
-#include "engine/search/search_history.h"
 #include "engine/search/search_params.h"
 #include "engine/search/tt.h"
 
-bool AbortSearch;
-bool Quit;
-bool StopOnPonderhit;
-bool AspirationFailLow;
-bool FirstRootMove;
-int SearchStartTime;
-int MaxSearchTime;
-int AbsoluteMaxSearchTime;
-int ExtraSearchTime;
-int ExactMaxTime;
-int MaxDepth;
-int MaxNodes;
-int MaxMate;
-bool InfiniteSearch;
-bool PonderSearch;
-bool UseTimeManagement;
-int NodesSincePoll;
-int NodesBetweenPolls = 30000;
-int Iteration;
-int ValueByIteration[SearchStackSize];
-int BestMoveChangesByIteration[SearchStackSize];
-int AspirationDelta;
-int MultiPV = 1;
-bool UciConventions;
-int FirstStoppableIteration = 3;
-int SelDepth;
-
-History H;
+SearchControl Control;
 
 void SearchStack::init() {
   currentMove = threatMove = bestMove = MoveNone;

@@ -3,7 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/search/search.h"
 
-int elapsed_time() { return get_system_time() - SearchStartTime; }
+int elapsed_time() { return get_system_time() - Control.SearchStartTime; }
 
 uint64_t nodes_per_second(uint64_t nodes, int milliseconds) {
   return milliseconds > 0 ? nodes * 1000 / uint64_t(milliseconds) : 0;

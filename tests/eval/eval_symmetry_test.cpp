@@ -11,6 +11,7 @@
 #include "engine/eval/evaluate.h"
 #include "engine/eval/material.h"
 #include "engine/protocol/application.h"
+#include "tests/eval/shared_eval_tables.h"
 
 // The evaluation must not prefer a colour: a position and its colour-flipped twin (each
 // evaluated with the weights of its own side to move) get the same value.
@@ -42,9 +43,9 @@ void expect_symmetric(const Position& pos, const std::string& origin) {
 
   EvalInfo ei, twinInfo;
   read_weights(pos.side_to_move());
-  Value v = evaluate(pos, ei);
+  Value v = evaluate(pos, ei, shared_eval_tables());
   read_weights(twin.side_to_move());
-  Value twinValue = evaluate(twin, twinInfo);
+  Value twinValue = evaluate(twin, twinInfo, shared_eval_tables());
 
   SCOPED_TRACE(origin);
   if (ei.materialEntry->endgameEval) {
@@ -61,10 +62,7 @@ void expect_symmetric(const Position& pos, const std::string& origin) {
 
 class EvalSymmetryTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    init_eval(1);
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 };
 
 TEST_F(EvalSymmetryTest, PositionsFromRandomGames) {

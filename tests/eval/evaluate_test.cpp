@@ -7,21 +7,19 @@
 #include "engine/eval/evaluate.h"
 #include "engine/eval/king_safety.h"
 #include "engine/protocol/application.h"
+#include "tests/eval/shared_eval_tables.h"
 
 namespace {
 
 class EvaluateTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    init_eval(1);
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 
   // Weights are read for the side to move, as a search would.
   static Value eval(const std::string& fen, EvalInfo& ei) {
     Position pos(fen, 0);
     read_weights(pos.side_to_move());
-    return evaluate(pos, ei);
+    return evaluate(pos, ei, shared_eval_tables());
   }
 };
 
@@ -102,8 +100,8 @@ TEST_F(EvaluateTest, QueenContactCheckCountsDoubleForTheSideToMove) {
   Position white("6k1/5pp1/8/6NQ/8/8/5PPP/4R1K1 w - - 0 1", 0);
   Position black("6k1/5pp1/8/6NQ/8/8/5PPP/4R1K1 b - - 0 1", 0);
   read_weights(White);
-  evaluate(white, toMove);
-  evaluate(black, notToMove);
+  evaluate(white, toMove, shared_eval_tables());
+  evaluate(black, notToMove, shared_eval_tables());
 
   int units = 0;
   while (units < KingDangerUnits && score_mg(KingDangerTable[Black][units]) != notToMove.kingDanger[Black])
@@ -111,6 +109,21 @@ TEST_F(EvaluateTest, QueenContactCheckCountsDoubleForTheSideToMove) {
   ASSERT_LT(units + 6, KingDangerUnits);
   EXPECT_GT(notToMove.kingDanger[Black], 0);
   EXPECT_EQ(toMove.kingDanger[Black], score_mg(KingDangerTable[Black][units + 6]));
+}
+
+// Each search thread evaluates with its own tables: a fresh set must give the values
+// that a set already holding these structures gives.
+TEST_F(EvaluateTest, FreshTablesGiveTheValuesOfUsedOnes) {
+  const char* fens[] = {"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
+                        "6k1/5pp1/8/6NQ/8/8/5PPP/4R1K1 b - - 0 1", "8/5k2/8/3KP3/8/8/8/8 w - - 0 1"};
+  for (const char* fen : fens) {
+    EvalInfo used;
+    const Value usedValue = eval(fen, used);
+    Position pos(fen, 0);
+    EvalTables fresh;
+    EvalInfo ei;
+    EXPECT_EQ(evaluate(pos, ei, fresh), usedValue) << fen;
+  }
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 #include "engine/eval/passed_pawns.h"
 #include "engine/protocol/application.h"
 #include "tests/eval/prepared_eval_info.h"
+#include "tests/eval/shared_eval_tables.h"
 
 namespace {
 
 class PassedPawnsTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    init_eval(1);
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 };
 
 // Endgame bonus before weighting; the midgame half is 20 * r * (r - 1).

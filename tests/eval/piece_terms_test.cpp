@@ -7,15 +7,13 @@
 #include "engine/eval/threats.h"
 #include "engine/protocol/application.h"
 #include "tests/eval/prepared_eval_info.h"
+#include "tests/eval/shared_eval_tables.h"
 
 namespace {
 
 class PieceTermsTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    init_eval(1);
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 
   // White's piece terms that go straight into the running score (mobility is kept apart).
   static Score white_piece_terms(const char* fen) {

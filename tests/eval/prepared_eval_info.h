@@ -6,13 +6,14 @@
 #include "engine/eval/eval_info.h"
 #include "engine/eval/eval_tables.h"
 #include "engine/eval/pawns.h"
+#include "tests/eval/shared_eval_tables.h"
 
 // The record as evaluate has it when its later terms run: the pawn entry and every piece's
 // plain attacks on the full occupancy. Test positions avoid batteries, where the
 // evaluation's x-ray attack sets would differ.
 inline EvalInfo prepared_eval_info(const Position& pos) {
   EvalInfo ei;
-  ei.pawnEntry = PawnTable->get_pawn_info(pos);
+  ei.pawnEntry = shared_eval_tables().PawnTable.get_pawn_info(pos);
   const Bitboard occupied = pos.occupied_squares();
   for (Square s = SquareA1; s <= SquareH8; ++s) {
     const Piece p = pos.piece_on(s);
@@ -32,7 +33,7 @@ inline EvalInfo prepared_eval_info(const Position& pos) {
 // Only what the piece loop itself reads: king and pawn attacks and the king rings.
 inline EvalInfo eval_info_before_pieces(const Position& pos) {
   EvalInfo ei;
-  ei.pawnEntry = PawnTable->get_pawn_info(pos);
+  ei.pawnEntry = shared_eval_tables().PawnTable.get_pawn_info(pos);
   for (Color c = White; c <= Black; ++c) {
     ei.pieceAttacks[c][King] = StepAttackBB[WhiteKing][pos.king_square(c)];
     ei.pieceAttacks[c][Pawn] = ei.pawnEntry->pawn_attacks(c);

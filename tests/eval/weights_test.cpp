@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/eval/eval_tables.h"
 #include "engine/eval/evaluate.h"
 #include "engine/eval/king_safety.h"
 #include "engine/protocol/application.h"
@@ -11,10 +10,7 @@ namespace {
 
 class WeightsTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    init_eval(1);
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
 
   void TearDown() override { read_weights(White); }
 };
@@ -70,25 +66,6 @@ TEST_F(WeightsTest, KingDangerTableFollowsTheBaseCurve) {
       EXPECT_EQ(KingDangerTable[c][p.units], pack_score(p.base * weight / 256, 0)) << p.units;
     }
   }
-}
-
-TEST_F(WeightsTest, InitEvalCreatesTheTablesOnceAndZeroFreesThem) {
-  MaterialInfoTable* material = MaterialTable;
-  PawnInfoTable* pawns = PawnTable;
-  ASSERT_NE(material, nullptr);
-  ASSERT_NE(pawns, nullptr);
-
-  init_eval(1);
-  EXPECT_EQ(MaterialTable, material);
-  EXPECT_EQ(PawnTable, pawns);
-
-  init_eval(0);
-  EXPECT_EQ(MaterialTable, nullptr);
-  EXPECT_EQ(PawnTable, nullptr);
-
-  init_eval(1);
-  EXPECT_NE(MaterialTable, nullptr);
-  EXPECT_NE(PawnTable, nullptr);
 }
 
 }  // namespace

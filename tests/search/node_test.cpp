@@ -8,6 +8,7 @@
 #include "engine/search/alpha_beta.h"
 #include "engine/search/quiescence.h"
 #include "engine/search/search.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -21,9 +22,10 @@ class Node : public ::testing::Test {
 protected:
   void SetUp() override {
     Application::initialize();
+    th = &main_thread();
     TT.set_size(4);
     TT.clear();
-    AbortSearch = false;
+    Control.AbortSearch = false;
     for (int i = 0; i < SearchStackSize; ++i) {
       ss[i].init();
       ss[i].initKillers();
@@ -32,22 +34,23 @@ protected:
     }
   }
 
+  SearchThread* th = nullptr;
   SearchStack ss[SearchStackSize];
 };
 
 TEST_F(Node, GameEndsScoreByPly) {
   const int ply = 3;
   Position mated(Mated, 0), stalemate(Stalemate, 0);
-  EXPECT_EQ(search<PV>(mated, &ss[ply], -ValueInfinite, ValueInfinite, Depth(4), ply), mated_in(ply));
-  EXPECT_EQ(search<NonPV>(mated, &ss[ply], -ValueInfinite, -ValueInfinite + 1, Depth(4), ply), mated_in(ply));
-  EXPECT_EQ(qsearch<PV>(mated, &ss[ply], -ValueInfinite, ValueInfinite, DepthZero, ply), mated_in(ply));
-  EXPECT_EQ(search<PV>(stalemate, &ss[ply], -ValueInfinite, ValueInfinite, Depth(4), ply), ValueDraw);
+  EXPECT_EQ(search<PV>(*th, mated, &ss[ply], -ValueInfinite, ValueInfinite, Depth(4), ply), mated_in(ply));
+  EXPECT_EQ(search<NonPV>(*th, mated, &ss[ply], -ValueInfinite, -ValueInfinite + 1, Depth(4), ply), mated_in(ply));
+  EXPECT_EQ(qsearch<PV>(*th, mated, &ss[ply], -ValueInfinite, ValueInfinite, DepthZero, ply), mated_in(ply));
+  EXPECT_EQ(search<PV>(*th, stalemate, &ss[ply], -ValueInfinite, ValueInfinite, Depth(4), ply), ValueDraw);
 }
 
 TEST_F(Node, PlyLimitScoresADraw) {
   Position pos(Mated, 0);
-  EXPECT_EQ(search<PV>(pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, Depth(4), PlyLimit), ValueDraw);
-  EXPECT_EQ(qsearch<PV>(pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, DepthZero, PlyLimit), ValueDraw);
+  EXPECT_EQ(search<PV>(*th, pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, Depth(4), PlyLimit), ValueDraw);
+  EXPECT_EQ(qsearch<PV>(*th, pos, &ss[PlyLimit], -ValueInfinite, ValueInfinite, DepthZero, PlyLimit), ValueDraw);
 }
 
 TEST_F(Node, MateDistancePruningReturnsAlpha) {
@@ -55,7 +58,7 @@ TEST_F(Node, MateDistancePruningReturnsAlpha) {
   Position pos(Quiet, 0);
   const int ply = 4;
   const Value alpha = mate_in(ply + 1);
-  EXPECT_EQ(search<NonPV>(pos, &ss[ply], alpha, alpha + 1, Depth(6), ply), alpha);
+  EXPECT_EQ(search<NonPV>(*th, pos, &ss[ply], alpha, alpha + 1, Depth(6), ply), alpha);
 }
 
 TEST_F(Node, OnlyTheExcludedMoveReturnsAlpha) {
@@ -66,13 +69,13 @@ TEST_F(Node, OnlyTheExcludedMoveReturnsAlpha) {
   // the static value does not prune (a rook down, far above -20000).
   ss[2].excludedMove = moves[0].move;
   ss[2].skipNullMove = true;
-  EXPECT_EQ(search<NonPV>(pos, &ss[2], Value(-20000), Value(-19999), Depth(6), 2), Value(-20000));
+  EXPECT_EQ(search<NonPV>(*th, pos, &ss[2], Value(-20000), Value(-19999), Depth(6), 2), Value(-20000));
 }
 
 TEST_F(Node, StandPatStoresALowerBound) {
   Position pos(Quiet, 0);
   const Value beta = Value(-20000);
-  const Value v = qsearch<NonPV>(pos, &ss[1], beta - 1, beta, DepthZero, 1);
+  const Value v = qsearch<NonPV>(*th, pos, &ss[1], beta - 1, beta, DepthZero, 1);
   EXPECT_GE(v, beta);
   EXPECT_EQ(v, ss[1].eval);
   const TTEntry* tte = TT.retrieve(pos.get_key());
@@ -84,9 +87,9 @@ TEST_F(Node, StandPatStoresALowerBound) {
 
 TEST_F(Node, AbortedSearchReturnsAtOnce) {
   Position pos(Quiet, 0);
-  AbortSearch = true;
-  EXPECT_EQ(search<PV>(pos, &ss[1], -ValueInfinite, ValueInfinite, Depth(10), 1), ValueDraw);
-  AbortSearch = false;
+  Control.AbortSearch = true;
+  EXPECT_EQ(search<PV>(*th, pos, &ss[1], -ValueInfinite, ValueInfinite, Depth(10), 1), ValueDraw);
+  Control.AbortSearch = false;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/search/root_moves.h"
+#include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(RootMoves, EqualScoresPutLaterMovesFirst) {
   MoveStack generated[MaxMovesPerPosition];
   const int count = int(generate_moves(pos, generated) - generated);
   const Move all[] = {MoveNone};
-  RootMoveList rml(pos, all);
+  RootMoveList rml(main_thread(), pos, all);
   ASSERT_EQ(rml.size(), count);
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(rml[i].score, ValueDraw);
@@ -35,7 +36,7 @@ TEST_F(RootMoves, EqualScoresPutLaterMovesFirst) {
 TEST_F(RootMoves, SortByScoreThenOpponentCutOffs) {
   Position pos(StartPosition, 0);
   const Move all[] = {MoveNone};
-  RootMoveList rml(pos, all);
+  RootMoveList rml(main_thread(), pos, all);
   ASSERT_GE(rml.size(), 4);
   const struct {
     Value score;
@@ -54,7 +55,7 @@ TEST_F(RootMoves, SortByScoreThenOpponentCutOffs) {
 TEST_F(RootMoves, SearchMovesLimitTheList) {
   Position pos(StartPosition, 0);
   const Move some[] = {make_move(SquareE2, SquareE4), make_move(SquareG1, SquareF3), MoveNone};
-  RootMoveList rml(pos, some);
+  RootMoveList rml(main_thread(), pos, some);
   ASSERT_EQ(rml.size(), 2);
   EXPECT_TRUE(rml[0].move == some[0] || rml[0].move == some[1]);
   EXPECT_TRUE(rml[1].move == some[0] || rml[1].move == some[1]);

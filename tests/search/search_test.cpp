@@ -10,7 +10,7 @@
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
 #include "engine/search/search.h"
-#include "engine/search/search_history.h"
+#include "engine/search/search_thread.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(Search, DepthSearchIsDeterministic) {
       // The root moves are scored before the search clears its history, so both tables
       // must start empty for a repeat.
       run("setoption name Clear Hash");
-      H.clear();
+      main_thread().H.clear();
       set_fen(fen);
       reply = run("go depth 7");
     }
@@ -152,20 +152,20 @@ TEST_F(Search, ClockWordsSetTheTimeOfTheSideToMove) {
   set_fen(Middlegame);
   // The option "Ponder" (on by default) stretches the planned time by a quarter.
   EXPECT_FALSE(bestmove(run("go wtime 600 btime 90000")).empty());
-  EXPECT_EQ(MaxSearchTime, 25);
-  EXPECT_EQ(AbsoluteMaxSearchTime, 75);
-  EXPECT_EQ(NodesBetweenPolls, 1000);
+  EXPECT_EQ(Control.MaxSearchTime, 25);
+  EXPECT_EQ(Control.AbsoluteMaxSearchTime, 75);
+  EXPECT_EQ(Control.NodesBetweenPolls, 1000);
   run("setoption name Ponder value false");
   run("go wtime 600 btime 90000");
-  EXPECT_EQ(MaxSearchTime, 20);
+  EXPECT_EQ(Control.MaxSearchTime, 20);
   run("position fen 8/8/8/4k3/8/8/8/R3K3 b - - 0 1");
   run("go wtime 90000 btime 600 movestogo 1");
-  EXPECT_EQ(MaxSearchTime, 300);
-  EXPECT_EQ(AbsoluteMaxSearchTime, 450);
+  EXPECT_EQ(Control.MaxSearchTime, 300);
+  EXPECT_EQ(Control.AbsoluteMaxSearchTime, 450);
   // A depth limit switches the time manager off: nothing is planned.
   run("go wtime 600 btime 600 depth 2");
-  EXPECT_FALSE(UseTimeManagement);
-  EXPECT_EQ(MaxSearchTime, 0);
+  EXPECT_FALSE(Control.UseTimeManagement);
+  EXPECT_EQ(Control.MaxSearchTime, 0);
   run("setoption name Ponder value true");
   run("setoption name OwnBook value true");
 }
