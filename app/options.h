@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_APP_OPTIONS_H
+#define VARNOK_APP_OPTIONS_H
 
 #include <string>
 
@@ -14,3 +15,5 @@ struct eAppOptions
 
 // False, with the reason in `error`, for anything but an optional "--scale N".
 bool ParseOptions(int argc, const char* const* argv, eAppOptions& options, std::string& error);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_APP_RGB565_H
+#define VARNOK_APP_RGB565_H
 
 #include <cstdint>
 #include <cstring>
@@ -29,3 +30,5 @@ inline void ConvertToRGB565(const eBuffer<eRGBA>& frame, void* pixels, int pitch
       std::memcpy(static_cast<uint8_t*>(pixels) + (y * scale + copy) * pitch, row, size_t(frame.width) * scale * 2);
   }
 }
+
+#endif

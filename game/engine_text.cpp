@@ -2,14 +2,12 @@
 
 #include <sstream>
 
-#include "engine/protocol/uci_command.h"
+#include "engine/protocol/engine_front.h"
 #include "game/game.h"
 
 std::string AskEngine(const std::string& line)
 {
-  UCI_Command channel;
-  channel.Clear();
-  return channel.Execute(line);
+  return engine_reply(line);
 }
 
 std::string OutcomeWords(const std::string& outcomeReply)

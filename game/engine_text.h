@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_GAME_ENGINE_TEXT_H
+#define VARNOK_GAME_ENGINE_TEXT_H
 
 #include <string>
 #include <vector>
@@ -46,3 +47,5 @@ bool PromotionAmong(const std::vector<std::string>& moves, const std::string& mo
 // Why a game was drawn, as two short status lines' second one ("repetition",
 // "50 moves", "material"); empty when the reply does not say.
 std::string DrawReasonOfReply(const std::string& reply);
+
+#endif

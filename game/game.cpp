@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "engine/protocol/application.h"
+#include "engine/protocol/engine_front.h"
 #include "io/clock.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -30,7 +30,7 @@ eGame::~eGame()
 {
   if(stage >= StageSplashHold && failure.empty())
   {
-    Application::free_resources();
+    stop_engine();
     Store();
   }
   if(stage == StageSplashHold)
@@ -122,7 +122,7 @@ void eGame::Init()
   statusBottom->topLeft = ePoint2(240, 224);
   statusBottom->bottomRight = ePoint2(320, 240);
   sidePanel = xUi::SidePanel();
-  Application::initialize();
+  start_engine();
   New(false);
   Load();
 }

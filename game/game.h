@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_GAME_GAME_H
+#define VARNOK_GAME_GAME_H
 
 #include <cstdint>
 #include <string>
@@ -120,3 +121,5 @@ public:
 
   static const char* const difficulty_names[];
 };
+
+#endif

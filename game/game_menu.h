@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_GAME_GAME_MENU_H
+#define VARNOK_GAME_GAME_MENU_H
 
 #include <string>
 
@@ -10,3 +11,5 @@ xUi::eMenu* GameMenu();
 // A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
 // confirming press keeps the game, then the caption that answers yes with its key.
 xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);
+
+#endif

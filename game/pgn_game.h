@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_GAME_PGN_GAME_H
+#define VARNOK_GAME_PGN_GAME_H
 
 #include <string>
 
@@ -16,3 +17,5 @@ struct ePgnGame
 };
 
 std::string PgnGameText(const ePgnGame& game);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_GAME_SAVED_GAME_TEXT_H
+#define VARNOK_GAME_SAVED_GAME_TEXT_H
 
 #include <string>
 
@@ -17,3 +18,5 @@ struct eSavedGame
 
 std::string SavedGameText(const eSavedGame& game);
 eSavedGame ParseSavedGame(const std::string& text);
+
+#endif

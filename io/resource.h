@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_IO_RESOURCE_H
+#define VARNOK_IO_RESOURCE_H
 
 #include <string>
 
@@ -14,3 +15,5 @@ extern std::string resource;
 const char* Resource(const char* name);
 
 } // namespace xIo
+
+#endif

@@ -1,24 +1,56 @@
 #!/bin/sh
-# Fails when an engine layer includes a header of a layer above it. The layers, bottom up:
-# platform <- core <- eval <- search <- protocol. Prints the count per layer and each offence.
+# Fails when a folder includes a header it may not: the engine is layered
+# platform <- core <- eval <- search <- protocol and includes nothing of the front-end;
+# the front-end is layered io <- ui <- game <- app and reaches the engine only through
+# its front header (and io its clock through the bottom layer). Prints the count per
+# folder and each offence.
 set -eu
 cd "$(dirname "$0")/.."
-layers="platform core eval search protocol"
+
+# Each folder with what it may include: folders (ending in "/") or single headers.
+engine_below=""
+rules=""
+for layer in platform core eval search protocol; do
+  engine_below="$engine_below engine/$layer/"
+  rules="$rules
+engine/$layer:$engine_below"
+done
+front_header=engine/protocol/engine_front.h
+rules="$rules
+io: io/ engine/platform/
+ui: ui/ io/
+game: game/ ui/ io/ $front_header
+app: app/ game/ ui/ io/ $front_header"
+
+# Whether the header (first argument) is among the permitted folders and headers (second).
+allowed() {
+  for entry in $2; do
+    case "$entry" in
+      */) case "$1" in "$entry"*) return 0 ;; esac ;;
+      *) [ "$1" = "$entry" ] && return 0 ;;
+    esac
+  done
+  return 1
+}
+
 status=0
-above="$layers"
-for layer in $layers; do
-  above=${above#"$layer"}
-  above=${above# }
-  pattern=$(echo "$above" | sed 's/ /\\|/g')
+while IFS=: read -r folder permitted; do
+  [ -n "$folder" ] && [ -d "$folder" ] || continue
   offences=""
-  if [ -n "$pattern" ]; then
-    offences=$(grep -n "^#include \"engine/\($pattern\)/" engine/"$layer"/* || true)
-  fi
+  # Each project include as "file:line:included/path.h".
+  for hit in $(grep -rnoE '^#include "[a-z_]+/[^"]+"' --include='*.h' --include='*.cpp' "$folder" \
+               | sed -E 's/#include "([^"]+)"$/\1/'); do
+    allowed "${hit##*:}" "$permitted" || offences="$offences
+  $hit"
+  done
   count=$(printf '%s' "$offences" | grep -c . || true)
-  echo "$layer: $count upward includes"
+  echo "$folder: $count forbidden includes"
   if [ "$count" -gt 0 ]; then
-    echo "$offences"
+    echo "$offences" | sed '/^$/d'
+    echo "  ($folder may include:$permitted)"
     status=1
   fi
-done
+done <<RULES
+$rules
+RULES
 exit $status

@@ -8,10 +8,10 @@ set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON
 (cd build/checked && ctest --output-on-failure -j 2)
-tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_SANITIZE=ON
+tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_SANITIZE=ON -DVARNOK_WERROR=ON
 (cd build/sanitize && ctest --output-on-failure -j 2 -LE slow)
 tools/setup.sh build/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON
 (cd build/armhf && ctest --output-on-failure -j 2)
 tools/bundle.sh mipsel-linux-gnu
 tools/fuzz.sh 15

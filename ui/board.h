@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_BOARD_H
+#define VARNOK_UI_BOARD_H
 
 #include <cstdint>
 #include <string>
@@ -72,3 +73,5 @@ private:
 };
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_BUFFER_H
+#define VARNOK_UI_BUFFER_H
 
 #include <algorithm>
 #include <cstdint>
@@ -25,3 +26,5 @@ public:
   const int32_t height;
   T* const data;
 };
+
+#endif

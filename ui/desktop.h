@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_DESKTOP_H
+#define VARNOK_UI_DESKTOP_H
 
 #include "ui/dialog.h"
 
@@ -23,3 +24,5 @@ public:
 };
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_DIALOG_H
+#define VARNOK_UI_DIALOG_H
 
 #include <string>
 #include <vector>
@@ -48,3 +49,5 @@ public:
 };
 
 } // namespace xUi
+
+#endif

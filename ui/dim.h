@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_DIM_H
+#define VARNOK_UI_DIM_H
 
 #include <algorithm>
 
@@ -22,3 +23,5 @@ inline void Dim(eBuffer<eRGBA>& frame, const ePoint2& topLeft, const ePoint2& bo
 }
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_FONT_H
+#define VARNOK_UI_FONT_H
 
 #include <string>
 
@@ -28,3 +29,5 @@ public:
 };
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_MENU_H
+#define VARNOK_UI_MENU_H
 
 #include <string>
 #include <vector>
@@ -45,3 +46,5 @@ eMenu* Menu(const std::vector<eMenu::eItem>& items);
 void MenuUpdateItem(eDialog* menu, const std::string& caption, const std::string& key);
 
 } // namespace xUi
+
+#endif

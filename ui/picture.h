@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_PICTURE_H
+#define VARNOK_UI_PICTURE_H
 
 #include <string>
 
@@ -25,3 +26,5 @@ public:
 ePicture* Picture(const char* name, const ePoint2& size);
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_PIECE_COLOUR_H
+#define VARNOK_UI_PIECE_COLOUR_H
 
 namespace xUi
 {
@@ -16,3 +17,5 @@ inline ePieceColour PieceColour(int piece)
 }
 
 } // namespace xUi
+
+#endif

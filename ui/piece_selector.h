@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_PIECE_SELECTOR_H
+#define VARNOK_UI_PIECE_SELECTOR_H
 
 #include "ui/dialog.h"
 
@@ -28,3 +29,5 @@ public:
 ePieceSelector* PieceSelector(bool black, eBoard* board);
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_PNG_READER_H
+#define VARNOK_UI_PNG_READER_H
 
 #include <cstdint>
 #include <string>
@@ -14,3 +15,5 @@ bool ReadPNG(const char* name, void* pixels, unsigned width, unsigned height, ui
              std::string* fault = nullptr);
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_POINT2_H
+#define VARNOK_UI_POINT2_H
 
 #include <cstdint>
 
@@ -12,3 +13,5 @@ struct ePoint2
   int32_t x;
   int32_t y;
 };
+
+#endif

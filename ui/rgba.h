@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_RGBA_H
+#define VARNOK_UI_RGBA_H
 
 #include <cstdint>
 
@@ -25,3 +26,5 @@ inline void Blend(eRGBA& d, const eRGBA& c, uint8_t alpha)
   d.g = uint8_t(d.g * keep / 255 + c.g * alpha / 255);
   d.b = uint8_t(d.b * keep / 255 + c.b * alpha / 255);
 }
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_SHAPES_H
+#define VARNOK_UI_SHAPES_H
 
 #include "ui/buffer.h"
 #include "ui/point2.h"
@@ -22,3 +23,5 @@ void DrawStroke(eBuffer<eRGBA>& frame, const ePoint2& a, const ePoint2& b, int h
                 uint8_t alpha);
 
 } // namespace xUi
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VARNOK_UI_SIDE_PANEL_H
+#define VARNOK_UI_SIDE_PANEL_H
 
 #include <string>
 #include <vector>
@@ -34,3 +35,5 @@ public:
 eSidePanel* SidePanel();
 
 } // namespace xUi
+
+#endif

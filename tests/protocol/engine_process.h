@@ -59,6 +59,14 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+// The first line with the prefix; the line count when none has it.
+inline std::size_t index_of(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (std::size_t i = 0; i < lines.size(); i++)
+    if (lines[i].compare(0, prefix.size(), prefix) == 0)
+      return i;
+  return lines.size();
+}
+
 inline std::size_t count_prefixed(const std::vector<std::string>& lines, const std::string& prefix) {
   std::size_t n = 0;
   for (const std::string& line : lines)

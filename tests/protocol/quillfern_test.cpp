@@ -9,13 +9,6 @@
 
 namespace {
 
-std::size_t index_of(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (std::size_t i = 0; i < lines.size(); i++)
-    if (lines[i].compare(0, prefix.size(), prefix) == 0)
-      return i;
-  return lines.size();
-}
-
 TEST(Quillfern, AnswersAUciDialogueInOrder) {
   const Session s = run_engine(
       "uci\r\n"
