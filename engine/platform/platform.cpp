@@ -12,6 +12,8 @@ int get_system_time() {
   return static_cast<int>(static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000);
 }
 
-int cpu_count() { return std::min(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
+int cpu_count() { return std::min(hardware_threads(), 1); }
+
+int hardware_threads() { return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
 
 void exit_with_failure() { std::exit(1); }

@@ -1,5 +1,7 @@
 #include "engine/protocol/search_option_values.h"
 
+#include <algorithm>
+
 #include "engine/protocol/ucioption.h"
 
 namespace {
@@ -44,7 +46,8 @@ SearchOptions search_option_values() {
   options.maxThreadsPerSplitPoint = get_option_value_int("Maximum Number of Threads per Split Point");
   options.multiPV = get_option_value_int("MultiPV");
   options.chess960 = get_option_value_bool("UCI_Chess960");
-  options.threads = get_option_value_int("Threads");
+  // The game lists the machine's thread count but searches with one.
+  options.threads = std::min(get_option_value_int("Threads"), get_option_max("Threads"));
   options.ponder = get_option_value_bool("Ponder");
   options.moveOverhead = get_option_value_int("Move Overhead");
   options.weights = weight_option_values();

@@ -8,6 +8,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/search/search_options.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ void load_defaults(OptionsMap& o) {
 // only desktop GUIs need are listed after the game's.
 void load_desktop_options(OptionsMap& o) {
   add(o, "Hash", Option(4, 4, 4096));
+  // One search thread unless asked: results then repeat from run to run.
+  add(o, "Threads", Option(1, 1, std::min(hardware_threads(), MaxSearchThreads)));
   // Kept back from the clock for the time the interface and the pipes take, in ms.
   add(o, "Move Overhead", Option(30, 0, 5000));
 }
@@ -193,6 +196,11 @@ bool get_option_value_bool(const std::string& name) {
 int get_option_value_int(const std::string& name) {
   const Option* o = find_option(name, false);
   return o ? FromString(o->currentValue) : 0;
+}
+
+int get_option_max(const std::string& name) {
+  const Option* o = find_option(name, false);
+  return o ? o->maxValue : 0;
 }
 
 std::string get_option_value_string(const std::string& name) {

@@ -12,6 +12,8 @@ void print_uci_options(UCI_Command& channel);
 
 bool get_option_value_bool(const std::string& name);
 int get_option_value_int(const std::string& name);
+// The upper bound of a spin option.
+int get_option_max(const std::string& name);
 std::string get_option_value_string(const std::string& name);
 std::string get_option_default(const std::string& name);
 

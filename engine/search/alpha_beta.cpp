@@ -86,7 +86,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   bool mateThreat = false;
   int moveCount = 0;
   Value bestValue = -ValueInfinite, value = -ValueInfinite, refinedValue = -ValueInfinite;
-  th.nodes++;
+  th.count_node();
   th.SelDepth = std::max(th.SelDepth, ply);
   ss->init();
   (ss + 2)->initKillers();

@@ -46,6 +46,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
 
   // 1. Reset the search state and take the limits.
   SearchThread& th = main_thread();
+  th.sink = &caller;
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
@@ -84,6 +85,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 6-7. Options of the search and the evaluation.
   load_search_options(options);
   read_weights(sideToMove, options.weights);
+  set_thread_count(std::clamp(options.threads, 1, MaxSearchThreads));
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];

@@ -109,10 +109,13 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   Sink->iteration(1);
   Sink->quick_scores(rml[0].score, rml[0].move);
 
-  // 4. A new table generation and fresh move statistics.
+  // 4. A new table generation and fresh move statistics; then the helpers start.
   TT.new_search();
   th.H.clear();
   prepare_search_stack(th.ss);
+  const bool helpers = thread_count() > 1;
+  if (helpers)
+    start_helpers(pos, searchMoves);
 
   // 5. A move far ahead after the quick scores may be played early.
   th.ValueByIteration[1] = rml[0].score;
@@ -157,6 +160,9 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
       break;
   }
 
+  if (helpers)
+    stop_helpers();
+
   // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
   if (!Control.AbortSearch && (Control.PonderSearch || Control.InfiniteSearch))
     wait_for_stop_or_ponderhit();
@@ -170,4 +176,28 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   }
   Sink->best_move(pv[0], pv[1]);
   return rml[0].score;
+}
+
+void helper_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
+  th.SelDepth = 0;
+  th.rootPosition.Create(pos, th.index);
+  RootMoveList rml(th, th.rootPosition, searchMoves);
+  if (rml.size() == 0)
+    return;
+  th.H.clear();
+  prepare_search_stack(th.ss);
+  th.ValueByIteration[1] = rml[0].score;
+  // Odd helpers search a ply ahead of the main thread, so the threads spread over depths.
+  th.Iteration = 1 + th.index % 2;
+  Value alpha = -ValueInfinite, beta = ValueInfinite;
+  while (th.Iteration < MaxIteration && !Control.AbortSearch) {
+    th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
+    th.Iteration++;
+    if (Control.MultiPV == 1 && th.Iteration >= AspirationMinIteration + 1 &&
+        std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
+      set_aspiration_window(th, alpha, beta);
+    else
+      alpha = -ValueInfinite, beta = ValueInfinite;
+    th.ValueByIteration[th.Iteration] = root_search(th, rml, alpha, beta);
+  }
 }

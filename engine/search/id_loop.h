@@ -12,4 +12,8 @@ struct SearchThread;
 // Searches with th's copy of the position.
 Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]);
 
+// A helper thread's search of the same root: deepening until the main thread stops it,
+// filling the shared table and reporting nothing.
+void helper_loop(SearchThread& th, const Position& pos, const Move searchMoves[]);
+
 #endif

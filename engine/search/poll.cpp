@@ -62,6 +62,9 @@ void poll_input() {
 }
 
 void poll(const SearchThread& th) {
+  // Helpers leave the clock and the input to the main thread.
+  if (th.index != 0)
+    return;
   const int t = elapsed_time();
   poll_input();
   report_progress(t);

@@ -39,7 +39,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   ei.kingDanger[White] = ei.kingDanger[Black] = ValueDraw;
   const Value oldAlpha = alpha;
   const Color us = pos.side_to_move();
-  th.nodes++;
+  th.count_node();
   th.SelDepth = std::max(th.SelDepth, ply);
   // The engine program unwinds an aborted search here too, so that a node limit holds closely;
   // the game's quiescence searches run on as they always have.

@@ -28,17 +28,17 @@ void record_pv(Position& pos, RootMove& rm, Move pv[]) {
 }
 
 // The best lines so far; those not yet searched in this iteration are from the last one.
-void print_multipv_lines(const RootMoveList& rml, int iteration, int lastSearched) {
+void print_multipv_lines(SearchSink& sink, const RootMoveList& rml, int iteration, int lastSearched) {
   const int lines = std::min(Control.MultiPV, rml.size());
   for (int j = 0; j < lines; ++j)
-    Sink->pv_line(j + 1, lastSearched < j ? iteration - 1 : iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
+    sink.pv_line(j + 1, lastSearched < j ? iteration - 1 : iteration, rml[j].score, ValueBound::Exact, rml[j].pv);
 }
 
 }  // namespace
 
-void print_pv_info(int iteration, const Move pv[], Value alpha, Value beta, Value value) {
+void print_pv_info(SearchSink& sink, int iteration, const Move pv[], Value alpha, Value beta, Value value) {
   const ValueBound bound = value >= beta ? ValueBound::Lower : value <= alpha ? ValueBound::Upper : ValueBound::Exact;
-  Sink->pv_line(0, iteration, value, bound, pv);
+  sink.pv_line(0, iteration, value, bound, pv);
 }
 
 Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& beta) {
@@ -70,7 +70,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
 
       // 2.2 Progress report for long searches.
       if (elapsed_time() > CurrMoveReportDelay)
-        Sink->current_move(move, i + 1);
+        th.sink->current_move(move, i + 1);
 
       // 2.3 Depth of this iteration plus the move's extension.
       const bool moveIsCheck = pos.move_is_check(move, ci);
@@ -115,7 +115,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        print_pv_info(th.Iteration, pv, alpha, beta, value);
+        print_pv_info(*th.sink, th.Iteration, pv, alpha, beta, value);
         beta = std::min(beta + (th.AspirationDelta << researchCountFH), ValueInfinite);
         researchCountFH++;
         failedHigh = true;
@@ -135,11 +135,11 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         if (Control.MultiPV == 1) {
           if (i > 0)
             th.BestMoveChangesByIteration[th.Iteration]++;
-          print_pv_info(th.Iteration, pv, alpha, beta, value);
+          print_pv_info(*th.sink, th.Iteration, pv, alpha, beta, value);
           alpha = std::max(alpha, value);
         } else {
           rml.sort_multipv(i);
-          print_multipv_lines(rml, th.Iteration, i);
+          print_multipv_lines(*th.sink, rml, th.Iteration, i);
           alpha = rml[std::min(i, Control.MultiPV - 1)].score;
         }
       } else
@@ -147,7 +147,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
 
       // 2.7 Until alpha rises, the time manager must not stop after the first move.
       th.AspirationFailLow = alpha == oldAlpha;
-      if (th.AspirationFailLow && Control.StopOnPonderhit)
+      if (th.index == 0 && th.AspirationFailLow && Control.StopOnPonderhit)
         Control.StopOnPonderhit = false;
     }
 

@@ -5,6 +5,7 @@
 
 class Position;
 class RootMoveList;
+class SearchSink;
 struct SearchThread;
 
 // One iteration over all root moves at depth Iteration - 1 plies, inside the window
@@ -14,6 +15,6 @@ struct SearchThread;
 Value root_search(SearchThread& th, RootMoveList& rml, Value& alpha, Value& beta);
 
 // Reports a principal variation found in the given iteration with the given window.
-void print_pv_info(int iteration, const Move pv[], Value alpha, Value beta, Value value);
+void print_pv_info(SearchSink& sink, int iteration, const Move pv[], Value alpha, Value beta, Value value);
 
 #endif

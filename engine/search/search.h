@@ -1,6 +1,7 @@
 #ifndef VARNOK_ENGINE_SEARCH_SEARCH_H
 #define VARNOK_ENGINE_SEARCH_SEARCH_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -42,7 +43,8 @@ void prepare_search_stack(SearchStack ss[]);
 // What every thread of a search shares besides the transposition table: the limits,
 // the time budget and the stop flag. Reset or set by `think` for every search.
 struct SearchControl {
-  bool AbortSearch = false;
+  // Set by the main thread, read by all.
+  std::atomic<bool> AbortSearch{false};
   bool Quit = false;
   bool StopOnPonderhit = false;
   int SearchStartTime = 0;

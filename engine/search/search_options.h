@@ -5,6 +5,9 @@
 
 #include "engine/eval/weights.h"
 
+// Most threads a search uses.
+constexpr int MaxSearchThreads = 256;
+
 // The option values a search reads when it starts, taken from the option table by the caller.
 struct SearchOptions {
   bool ownBook = false;
@@ -22,7 +25,7 @@ struct SearchOptions {
   int maxThreadsPerSplitPoint = 0;
   int multiPV = 1;
   bool chess960 = false;
-  int threads = 1;
+  int threads = 1;  // 1..MaxSearchThreads
   bool ponder = false;
   int moveOverhead = 0;
   WeightOptions weights;

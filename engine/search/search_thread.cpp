@@ -1,24 +1,121 @@
 #include "engine/search/search_thread.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/search/id_loop.h"
+#include "engine/search/search_io.h"
 
 namespace {
 
-std::unique_ptr<SearchThread> MainThread;
+QuietSearchIo Silent;
+
+// Threads[0] is the main thread, run by the caller; the others each have a system thread.
+std::vector<std::unique_ptr<SearchThread>> Threads;
+
+struct HelperPool {
+  std::vector<std::thread> workers;
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  int searchesStarted = 0;
+  int busy = 0;
+  bool exiting = false;
+  const Position* root = nullptr;
+  const Move* searchMoves = nullptr;
+};
+
+HelperPool Pool;
+
+void helper_main(SearchThread* th) {
+  int searchesSeen = 0;
+  std::unique_lock<std::mutex> lock(Pool.mutex);
+  while (true) {
+    Pool.wake.wait(lock, [&] { return Pool.exiting || Pool.searchesStarted != searchesSeen; });
+    if (Pool.exiting)
+      return;
+    searchesSeen = Pool.searchesStarted;
+    const Position* root = Pool.root;
+    const Move* searchMoves = Pool.searchMoves;
+    lock.unlock();
+    helper_loop(*th, *root, searchMoves);
+    lock.lock();
+    if (--Pool.busy == 0)
+      Pool.idle.notify_all();
+  }
+}
+
+void stop_workers() {
+  {
+    std::lock_guard<std::mutex> lock(Pool.mutex);
+    Pool.exiting = true;
+  }
+  Pool.wake.notify_all();
+  for (std::thread& worker : Pool.workers)
+    worker.join();
+  Pool.workers.clear();
+  Pool.exiting = false;
+}
 
 }  // namespace
 
-SearchThread::SearchThread() { allocate_node_frames(SearchFrames, QSearchFrames); }
+SearchThread::SearchThread(int threadIndex) : index(threadIndex), sink(&Silent) {
+  allocate_node_frames(SearchFrames, QSearchFrames);
+}
 
 SearchThread::~SearchThread() { release_node_frames(SearchFrames, QSearchFrames); }
 
-SearchThread& main_thread() { return *MainThread; }
+SearchThread& main_thread() { return *Threads[0]; }
 
-void init_threads() {
-  if (!MainThread)
-    MainThread.reset(new SearchThread());
+int thread_count() { return int(Threads.size()); }
+
+void set_thread_count(int count) {
+  if (count == thread_count())
+    return;
+  stop_workers();
+  Threads.resize(1);
+  for (int i = 1; i < count; ++i) {
+    Threads.emplace_back(new SearchThread(i));
+    Pool.workers.emplace_back(helper_main, Threads.back().get());
+  }
 }
 
-void exit_threads() { MainThread.reset(); }
+void start_helpers(const Position& pos, const Move searchMoves[]) {
+  {
+    std::lock_guard<std::mutex> lock(Pool.mutex);
+    Pool.root = &pos;
+    Pool.searchMoves = searchMoves;
+    Pool.busy = thread_count() - 1;
+    Pool.searchesStarted++;
+    for (int i = 1; i < thread_count(); ++i)
+      Threads[i]->nodes = 0;
+  }
+  Pool.wake.notify_all();
+}
 
-uint64_t nodes_searched() { return MainThread->nodes; }
+void stop_helpers() {
+  const bool aborted = Control.AbortSearch;
+  Control.AbortSearch = true;
+  std::unique_lock<std::mutex> lock(Pool.mutex);
+  Pool.idle.wait(lock, [] { return Pool.busy == 0; });
+  Control.AbortSearch = aborted;
+}
+
+void init_threads() {
+  if (Threads.empty())
+    Threads.emplace_back(new SearchThread(0));
+}
+
+void exit_threads() {
+  stop_workers();
+  Threads.clear();
+}
+
+uint64_t nodes_searched() {
+  uint64_t total = 0;
+  for (const auto& th : Threads)
+    total += th->nodes.load(std::memory_order_relaxed);
+  return total;
+}

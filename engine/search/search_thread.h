@@ -1,6 +1,7 @@
 #ifndef VARNOK_ENGINE_SEARCH_SEARCH_THREAD_H
 #define VARNOK_ENGINE_SEARCH_SEARCH_THREAD_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/position.h"
@@ -9,16 +10,24 @@
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
 
+class SearchSink;
+
 // Everything one search thread writes while it searches. Built once at start-up and
 // reused by every search, so searching allocates nothing; threads searching at once
 // each have their own and share only the transposition table and the search control.
 struct SearchThread {
-  SearchThread();
+  explicit SearchThread(int threadIndex);
   ~SearchThread();
   SearchThread(const SearchThread&) = delete;
   SearchThread& operator=(const SearchThread&) = delete;
 
-  uint64_t nodes = 0;
+  // 0 for the main thread, which decides, reports and polls; helpers only fill the table.
+  const int index;
+  // Where root progress goes: the caller for the main thread, nowhere for helpers.
+  SearchSink* sink;
+  // Read by the main thread while this one counts, hence atomic; counted by plain load and store.
+  std::atomic<uint64_t> nodes{0};
+  void count_node() { nodes.store(nodes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
   // Per colour to move: the sum of the depths of the beta cut-offs found.
   uint64_t betaCutOffs[2] = {0, 0};
   int NodesSincePoll = 0;
@@ -48,5 +57,13 @@ struct SearchThread {
 
 // The thread that answers the protocol's searches; exists from init_threads to exit_threads.
 SearchThread& main_thread();
+
+// Makes count threads (main included) ready to search; helpers wait asleep between searches.
+void set_thread_count(int count);
+int thread_count();
+// Wakes the helpers to search pos (up to the search moves) until stop_helpers.
+void start_helpers(const Position& pos, const Move searchMoves[]);
+// Stops the helpers and waits until all of them are asleep again; AbortSearch keeps its value.
+void stop_helpers();
 
 #endif

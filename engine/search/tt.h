@@ -19,19 +19,20 @@ enum ValueType : int {
 constexpr Depth DepthNone = Depth(-254);
 
 // One 16-byte slot. The key field holds only the upper 32 bits of the position
-// key: the lower bits are implied by the cluster the slot lives in.
+// key (the lower bits are implied by the cluster the slot lives in), stored XOR the
+// other fields: a slot that threads wrote at once, half of each, reads as another key.
 class TTEntry {
 public:
   void save(uint32_t k, Value v, ValueType t, Depth d, Move m, int generation, Value statV, Value kingD) {
-    key32 = k;
     data = uint32_t(m & 0x1FFFF) | (uint32_t(t) << 20) | (uint32_t(generation) << 23);
     value16 = int16_t(v);
     depth16 = int16_t(d);
     staticValue = int16_t(statV);
     staticValueMargin = int16_t(kingD);
+    keyCheck = k ^ fields_check();
   }
 
-  uint32_t key() const { return key32; }
+  uint32_t key() const { return keyCheck ^ fields_check(); }
   Move move() const { return Move(data & 0x1FFFF); }
   ValueType type() const { return ValueType((data >> 20) & 7); }
   int generation() const { return int(data >> 23); }
@@ -41,7 +42,12 @@ public:
   Value static_value_margin() const { return Value(staticValueMargin); }
 
 private:
-  uint32_t key32;
+  uint32_t fields_check() const {
+    return data ^ (uint32_t(uint16_t(value16)) | uint32_t(uint16_t(depth16)) << 16) ^
+           (uint32_t(uint16_t(staticValue)) | uint32_t(uint16_t(staticValueMargin)) << 16);
+  }
+
+  uint32_t keyCheck;
   uint32_t data;
   int16_t value16;
   int16_t depth16;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
+#include "engine/search/search_options.h"
 
 namespace {
 
@@ -116,9 +119,16 @@ TEST_F(Options, DesktopChannelMatchesNamesInAnyCaseAndClampsNumbers) {
   }
 }
 
-// The game's 37 options keep their listing; the program's own come after them.
+// The game's 37 options keep their listing; the program's own come after them. Threads
+// keeps its place with the machine's thread count as its bound.
 TEST_F(Options, DesktopListingKeepsTheGamesOrder) {
-  const std::string game = run("uci");
+  std::string game = run("uci");
+  const std::string gameThreads = "option name Threads type spin default 1 min 1 max 1\n";
+  const std::size_t threadsAt = game.find(gameThreads);
+  ASSERT_NE(threadsAt, std::string::npos);
+  game.replace(threadsAt, gameThreads.size(),
+               "option name Threads type spin default 1 min 1 max " +
+                   std::to_string(std::min(hardware_threads(), MaxSearchThreads)) + "\n");
   use_desktop_options();
   channel.uciConventions = true;
   const std::string desktop = run("uci");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
@@ -233,6 +234,21 @@ TEST_F(TranspositionTablePvTest, IllegalTableMoveEndsTheLine) {
   Move pv[4];
   tt.extract_pv(pos, e4, pv, 4);
   EXPECT_EQ(pv[1], MoveNone);
+}
+
+// Threads store into the same slot at once: a slot holding half of each write must not
+// pass as the position's entry.
+TEST(TranspositionTable, HalfOfTwoWritesFailsTheKeyCheck) {
+  const uint32_t key = 0x12345678;
+  TTEntry first, second, torn;
+  first.save(key, Value(10), ValueTypeExact, Depth(4), SomeMove, 1, Value(3), Value(0));
+  second.save(key, Value(-250), ValueTypeLower, Depth(9), OtherMove, 1, Value(-40), Value(16));
+  ASSERT_EQ(first.key(), key);
+  ASSERT_EQ(second.key(), key);
+  std::memcpy(&torn, &first, sizeof(TTEntry) / 2);
+  std::memcpy(reinterpret_cast<char*>(&torn) + sizeof(TTEntry) / 2,
+              reinterpret_cast<const char*>(&second) + sizeof(TTEntry) / 2, sizeof(TTEntry) / 2);
+  EXPECT_NE(torn.key(), key);
 }
 
 }  // namespace
