@@ -367,7 +367,8 @@ def missing_picture(command, workdir, display):
     game = Game(command, workdir, display)
     try:
         game.find_window()
-        game.wait_for("the message on screen", lambda shot: sum(
+        # The splash is bright too: only once the failure is on stderr does a key meet the message, not the splash.
+        game.wait_for("the message on screen", lambda shot: "cannot start" in game.stderr() and sum(
             1 for x in range(0, WIDTH, 2) for y in range(0, 48) if sum(shot.pixel(x, y)) > 600) > 20)
         game.keys("Control_L")
         wait_for_exit(game, "a key on the message", expected=2)
