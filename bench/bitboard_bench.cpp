@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/bitboard.h"
+#include "engine/protocol/application.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ void measure(const char* name, double opsPerRound, Work work) {
 }  // namespace
 
 int main() {
-  init_direction_table();
-  init_bitboards();
+  Application::initialize();
 
   // Middlegame-like occupancies: about a third of the squares taken.
   std::mt19937_64 rng(5);

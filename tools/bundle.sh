@@ -16,7 +16,7 @@ budget=$((3 * 1024 * 1024))  # binary plus resources on the device
 tools/install_packages.sh
 build=build/bundle-$target
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DVARNOK_TESTS=OFF -DVARNOK_STATIC_RUNTIME=ON -DCMAKE_SKIP_RPATH=ON >/dev/null
+  -DVARNOK_TESTS=OFF -DVARNOK_STATIC_RUNTIME=ON -DVARNOK_TABLES_AT_STARTUP=ON -DCMAKE_SKIP_RPATH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target varnok-chess
 
 stage=build/bundle/$target/varnok-chess

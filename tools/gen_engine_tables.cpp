@@ -4,8 +4,9 @@
 //   gen_engine_tables slider_attacks <file.cpp>   rook and bishop attack blocks
 //   gen_engine_tables kpk_bitbase <file.cpp>      king and pawn against king bitbase
 //
-// The build runs it (engine/core/CMakeLists.txt); tests compare the compiled tables with
-// what the same code computes at run time.
+// The build runs it (engine/core/CMakeLists.txt) unless VARNOK_TABLES_AT_STARTUP leaves the
+// tables to the engine's start-up; tests compare the tables the engine reads with what the
+// same code computes at run time.
 
 #include <cinttypes>
 #include <cstdint>

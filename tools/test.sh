@@ -11,7 +11,7 @@ tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=O
 tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_SANITIZE=ON -DVARNOK_WERROR=ON
 (cd build/sanitize && ctest --output-on-failure -j 2 -LE slow)
 tools/setup.sh build/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON -DVARNOK_TABLES_AT_STARTUP=ON
 (cd build/armhf && ctest --output-on-failure -j 2)
 tools/bundle.sh mipsel-linux-gnu
 tools/fuzz.sh 15

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/built_table.h"
 #include "engine/core/types.h"
 
 // Directions of SignedDirectionTable and RayBB, in this order.
@@ -91,9 +92,9 @@ extern int RAttackIndex[64];
 extern int BAttackIndex[64];
 constexpr int RookAttackCount = 102400;
 constexpr int BishopAttackCount = 5248;
-// Built when the engine is built, by build_slider_attacks.
-extern const Bitboard RAttacks[RookAttackCount];
-extern const Bitboard BAttacks[BishopAttackCount];
+// Built by build_slider_attacks, when the engine is built or at its start-up (built_table.h).
+extern BuiltTable<Bitboard> RAttacks[RookAttackCount];
+extern BuiltTable<Bitboard> BAttacks[BishopAttackCount];
 extern Bitboard RookPseudoAttacks[64];
 extern Bitboard BishopPseudoAttacks[64];
 extern Bitboard QueenPseudoAttacks[64];

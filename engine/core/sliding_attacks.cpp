@@ -2,7 +2,8 @@
 
 // Slider attack tables: every subset of a square's relevant occupancy mask is stored at
 // its folded 32-bit index, so a lookup is two 32-bit products, an xor and a shift. The
-// attack blocks themselves are built once, when the engine is built (build_slider_attacks).
+// attack blocks themselves are built by build_slider_attacks, when the engine is built or at
+// its start-up (built_table.h).
 
 Bitboard RMask[64];
 Bitboard BMask[64];

@@ -2,17 +2,18 @@
 #define VARNOK_ENGINE_EVAL_BITBASE_H
 
 // Exact knowledge of king and pawn against king, one bit per position, built by
-// retrograde iteration when the engine is built.
+// retrograde iteration when the engine is built or at its start-up (built_table.h).
 
 #include <cstdint>
 
+#include "engine/core/built_table.h"
 #include "engine/core/types.h"
 
 // Positions are seen with White owning the pawn, the pawn on files A-D.
 constexpr int KPKPositionCount = 2 * 64 * 64 * 24;
 constexpr int KPKBitbaseSize = KPKPositionCount / 8;
 
-extern const uint8_t KPKBitbase[KPKBitbaseSize];
+extern BuiltTable<uint8_t> KPKBitbase[KPKBitbaseSize];
 
 // Needs the bitboard tables.
 uint8_t* generate_kpk_bitbase(uint8_t* bitbase);

@@ -3,6 +3,7 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/mersenne.h"
 #include "engine/core/position.h"
+#include "engine/eval/bitbase.h"
 #include "engine/platform/platform.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/search.h"
@@ -19,11 +20,16 @@ InputSource* Input = nullptr;
 }  // namespace
 
 // Every step builds what later steps read, hence the fixed order. The largest tables that
-// depend on no input (slider attacks, KPK bitbase) are built with the engine instead.
+// depend on no input (slider attacks, KPK bitbase) are built with the engine, unless the build
+// leaves them to start-up (built_table.h): then their builders fill them here, before any use.
 Application::Application() {
   init_mersenne();
   init_direction_table();
   init_bitboards();
+#ifdef VARNOK_TABLES_AT_STARTUP
+  build_slider_attacks(RAttacks, BAttacks);
+  generate_kpk_bitbase(KPKBitbase);
+#endif
   init_uci_options();
   Position::init_zobrist();
   Position::init_piece_square_tables(get_option_value_int("Randomness"));

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/bitboard.h"
+#include "engine/protocol/application.h"
 
 namespace {
 
 class Bitboards : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    init_direction_table();
-    init_bitboards();
-  }
+  // The whole start-up: it is what fills the slider blocks when they are not compiled in.
+  static void SetUpTestSuite() { Application::initialize(); }
 };
 
 Bitboard squares(std::initializer_list<Square> list) {

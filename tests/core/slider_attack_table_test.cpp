@@ -1,5 +1,5 @@
-// The slider attack blocks are compiled in from the build's generator; they must be what the
-// start-up code computes, entry for entry.
+// The slider attack blocks the engine reads, compiled in from the build's generator or filled at
+// its start-up, must be what the builder computes, entry for entry.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,7 +12,7 @@ namespace {
 Bitboard RookAttacks[RookAttackCount];
 Bitboard BishopAttacks[BishopAttackCount];
 
-TEST(SliderAttackTable, CompiledBlocksEqualComputedOnes) {
+TEST(SliderAttackTable, EngineBlocksEqualComputedOnes) {
   build_slider_attacks(RookAttacks, BishopAttacks);
   EXPECT_EQ(std::memcmp(RookAttacks, RAttacks, sizeof RookAttacks), 0);
   EXPECT_EQ(std::memcmp(BishopAttacks, BAttacks, sizeof BishopAttacks), 0);

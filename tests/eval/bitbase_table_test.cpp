@@ -1,5 +1,5 @@
-// The KPK bitbase is compiled in from the build's generator; it must be what the retrograde
-// generator computes, bit for bit.
+// The KPK bitbase the engine reads, compiled in from the build's generator or filled at its
+// start-up, must be what the retrograde generator computes, bit for bit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +11,7 @@ namespace {
 
 uint8_t Computed[KPKBitbaseSize];
 
-TEST(KPKBitbaseTable, CompiledTableEqualsComputedOne) {
+TEST(KPKBitbaseTable, EngineTableEqualsComputedOne) {
   Application::initialize();
   generate_kpk_bitbase(Computed);
   EXPECT_EQ(std::memcmp(Computed, KPKBitbase, KPKBitbaseSize), 0);
