@@ -61,7 +61,9 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
   TTEntry* replace = tte;
 
   for (int i = 0; i < ClusterSize; i++, tte++) {
-    if (!tte->key() || tte->key() == posKey32) {
+    // Read once: each read of a slot's words is a load of its own.
+    const uint32_t slotKey = tte->key();
+    if (!slotKey || slotKey == posKey32) {
       if (m == MoveNone) m = tte->move();
       tte->save(posKey32, v, type, d, m, generation, statV, kingD);
       return;
