@@ -41,9 +41,12 @@ constexpr int PlyLimit = PlyMax - 1;
 void prepare_search_stack(SearchStack ss[]);
 
 // What every thread of a search shares besides the transposition table: the limits,
-// the time budget and the stop flag. Reset or set by `think` for every search.
+// the time budget and the stop flag. Reset or set by `think` for every search. Only the
+// main thread writes here. Helpers read AbortSearch, which it sets while they search, and
+// NodesBetweenPolls, MultiPV and UciConventions, which it sets before waking them (the wake
+// under the pool's lock orders those writes before the helpers' reads); the rest, the
+// clock fields and the ponder flags changed on "ponderhit" among them, only it reads.
 struct SearchControl {
-  // Set by the main thread, read by all.
   std::atomic<bool> AbortSearch{false};
   bool Quit = false;
   bool StopOnPonderhit = false;

@@ -17,6 +17,10 @@ QuietSearchIo Silent;
 std::vector<std::unique_ptr<SearchThread>> Threads;
 
 struct HelperPool {
+  // A program may end without exit_threads (std::exit on a failed allocation, a test's end):
+  // its helpers, asleep then, are let go before the lock and the conditions they wait on.
+  ~HelperPool();
+
   std::vector<std::thread> workers;
   std::mutex mutex;
   std::condition_variable wake, idle;
@@ -29,8 +33,8 @@ struct HelperPool {
 
 HelperPool Pool;
 
-void helper_main(SearchThread* th) {
-  int searchesSeen = 0;
+// searchesSeen: the searches started before this helper was made, which it must not join.
+void helper_main(SearchThread* th, int searchesSeen) {
   std::unique_lock<std::mutex> lock(Pool.mutex);
   while (true) {
     Pool.wake.wait(lock, [&] { return Pool.exiting || Pool.searchesStarted != searchesSeen; });
@@ -59,6 +63,8 @@ void stop_workers() {
   Pool.exiting = false;
 }
 
+HelperPool::~HelperPool() { stop_workers(); }
+
 }  // namespace
 
 SearchThread::SearchThread(int threadIndex) : index(threadIndex), sink(&Silent) {
@@ -78,7 +84,7 @@ void set_thread_count(int count) {
   Threads.resize(1);
   for (int i = 1; i < count; ++i) {
     Threads.emplace_back(new SearchThread(i));
-    Pool.workers.emplace_back(helper_main, Threads.back().get());
+    Pool.workers.emplace_back(helper_main, Threads.back().get(), Pool.searchesStarted);
   }
 }
 

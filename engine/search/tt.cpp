@@ -61,7 +61,9 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
   TTEntry* replace = tte;
 
   for (int i = 0; i < ClusterSize; i++, tte++) {
-    if (!tte->key() || tte->key() == posKey32) {
+    // Read once: each read of a slot's words is a load of its own.
+    const uint32_t slotKey = tte->key();
+    if (!slotKey || slotKey == posKey32) {
       if (m == MoveNone) m = tte->move();
       tte->save(posKey32, v, type, d, m, generation, statV, kingD);
       return;
@@ -75,7 +77,7 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
     if (c1 + c2 + c3 > 0) replace = tte;
   }
   replace->save(posKey32, v, type, d, m, generation, statV, kingD);
-  writes++;
+  writes.store(writes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 const TTEntry* TranspositionTable::retrieve(Key posKey) const {
@@ -90,13 +92,13 @@ const TTEntry* TranspositionTable::retrieve(Key posKey) const {
 
 void TranspositionTable::new_search() {
   generation++;
-  writes = 0;
+  writes.store(0, std::memory_order_relaxed);
 }
 
 int TranspositionTable::full() const {
   if (!size) return 0;
   double n = double(size) * ClusterSize;
-  return int(1000 * (1 - std::exp(writes * std::log(1.0 - 1.0 / n))));
+  return int(1000 * (1 - std::exp(writes.load(std::memory_order_relaxed) * std::log(1.0 - 1.0 / n))));
 }
 
 void TranspositionTable::insert_pv(const Position& pos, const Move pv[]) {

@@ -1,6 +1,7 @@
 #ifndef VARNOK_ENGINE_SEARCH_TT_H
 #define VARNOK_ENGINE_SEARCH_TT_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -18,41 +19,46 @@ enum ValueType : int {
 // Depth of entries that carry no search result.
 constexpr Depth DepthNone = Depth(-254);
 
-// One 16-byte slot. The key field holds only the upper 32 bits of the position
-// key (the lower bits are implied by the cluster the slot lives in), stored XOR the
-// other fields: a slot that threads wrote at once, half of each, reads as another key.
+// One 16-byte slot of four 32-bit words, which threads read and write at once without
+// locks: relaxed atomics, plain moves on every target (32-bit ones included). The key word
+// holds only the upper 32 bits of the position key (the lower bits are implied by the
+// cluster the slot lives in), stored XOR the other words: a slot that threads wrote at
+// once, part of each, reads as another key.
 class TTEntry {
 public:
   void save(uint32_t k, Value v, ValueType t, Depth d, Move m, int generation, Value statV, Value kingD) {
-    data = uint32_t(m & 0x1FFFF) | (uint32_t(t) << 20) | (uint32_t(generation) << 23);
-    value16 = int16_t(v);
-    depth16 = int16_t(d);
-    staticValue = int16_t(statV);
-    staticValueMargin = int16_t(kingD);
-    keyCheck = k ^ fields_check();
+    const uint32_t newData = uint32_t(m & 0x1FFFF) | (uint32_t(t) << 20) | (uint32_t(generation) << 23);
+    const uint32_t newSearched = pair(v, d);
+    const uint32_t newStatic = pair(statV, kingD);
+    write(data, newData);
+    write(searched, newSearched);
+    write(statics, newStatic);
+    write(keyCheck, k ^ newData ^ newSearched ^ newStatic);
   }
 
-  uint32_t key() const { return keyCheck ^ fields_check(); }
-  Move move() const { return Move(data & 0x1FFFF); }
-  ValueType type() const { return ValueType((data >> 20) & 7); }
-  int generation() const { return int(data >> 23); }
-  Value value() const { return Value(value16); }
-  Depth depth() const { return Depth(depth16); }
-  Value static_value() const { return Value(staticValue); }
-  Value static_value_margin() const { return Value(staticValueMargin); }
+  uint32_t key() const { return read(keyCheck) ^ read(data) ^ read(searched) ^ read(statics); }
+  Move move() const { return Move(read(data) & 0x1FFFF); }
+  ValueType type() const { return ValueType((read(data) >> 20) & 7); }
+  int generation() const { return int(read(data) >> 23); }
+  Value value() const { return Value(low(read(searched))); }
+  Depth depth() const { return Depth(high(read(searched))); }
+  Value static_value() const { return Value(low(read(statics))); }
+  Value static_value_margin() const { return Value(high(read(statics))); }
 
 private:
-  uint32_t fields_check() const {
-    return data ^ (uint32_t(uint16_t(value16)) | uint32_t(uint16_t(depth16)) << 16) ^
-           (uint32_t(uint16_t(staticValue)) | uint32_t(uint16_t(staticValueMargin)) << 16);
+  // Two values of 16 bits each in one word.
+  static uint32_t pair(int lowHalf, int highHalf) {
+    return uint32_t(uint16_t(int16_t(lowHalf))) | uint32_t(uint16_t(int16_t(highHalf))) << 16;
   }
+  static int low(uint32_t word) { return int16_t(uint16_t(word)); }
+  static int high(uint32_t word) { return int16_t(uint16_t(word >> 16)); }
+  static uint32_t read(const std::atomic<uint32_t>& word) { return word.load(std::memory_order_relaxed); }
+  static void write(std::atomic<uint32_t>& word, uint32_t value) { word.store(value, std::memory_order_relaxed); }
 
-  uint32_t keyCheck;
-  uint32_t data;
-  int16_t value16;
-  int16_t depth16;
-  int16_t staticValue;
-  int16_t staticValueMargin;
+  std::atomic<uint32_t> keyCheck;
+  std::atomic<uint32_t> data;
+  std::atomic<uint32_t> searched;  // value, depth
+  std::atomic<uint32_t> statics;   // static value, its margin
 };
 
 constexpr int ClusterSize = 4;
@@ -63,6 +69,7 @@ struct alignas(64) TTCluster {
 };
 
 static_assert(sizeof(TTEntry) == 16, "a slot is 16 bytes");
+static_assert(std::atomic<uint32_t>::is_always_lock_free, "slot words are read and written without locks");
 static_assert(sizeof(TTCluster) == 64, "a cluster is one cache line");
 
 class TranspositionTable {
@@ -72,7 +79,8 @@ public:
   TranspositionTable(const TranspositionTable&) = delete;
   TranspositionTable& operator=(const TranspositionTable&) = delete;
 
-  // Size in megabytes; keeps the contents when the cluster count does not change.
+  // Size in megabytes; keeps the contents when the cluster count does not change. It and
+  // clear run between searches only, with the helpers asleep: their plain writes need no atomics.
   void set_size(uint32_t mbSize);
   // Clusters of a table of that many megabytes: a power of two, never wrapped by a large request.
   static uint32_t clusters_for(uint32_t mbSize);
@@ -95,8 +103,9 @@ public:
   int current_generation() const { return generation; }
 
 private:
-  // Kept on a cache line of its own, apart from the fields read on every lookup.
-  alignas(64) int writes;
+  // Kept on a cache line of its own, apart from the fields read on every lookup. All threads
+  // count into it; an increment another thread's overwrites now and then only blurs the estimate.
+  alignas(64) std::atomic<int> writes;
   alignas(64) uint32_t size;
   TTCluster* entries;
   uint8_t generation;

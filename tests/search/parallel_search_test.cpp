@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
@@ -13,15 +15,34 @@ namespace {
 
 const char* const Middlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
 
-class AnswerRecorder : public QuietSearchIo {
+// Stands in for a GUI: counts the answers, may ask for the table to be cleared, and sends its
+// one event once the search has looked for input that many times (or when it waits for one).
+class ScriptedCaller : public QuietSearchIo {
 public:
+  ScriptedCaller(InputEvent scripted, int pollsFirst, bool clearTable = false)
+      : event(scripted), pollsBeforeEvent(pollsFirst), clearHash(clearTable) {}
+
   void best_move(Move move, Move) override {
     best = move;
     answers++;
   }
+  bool attached() override { return true; }
+  bool event_pending() override { return event != InputEvent::None && ++polls > pollsBeforeEvent; }
+  InputEvent next_event() override {
+    const InputEvent next = event;
+    event = InputEvent::None;
+    return next == InputEvent::None ? InputEvent::EndOfInput : next;
+  }
+  bool pressed(SearchButton button) override { return button == SearchButton::ClearHash && clearHash; }
 
   Move best = MoveNone;
   int answers = 0;
+
+private:
+  InputEvent event;
+  int pollsBeforeEvent;
+  int polls = 0;
+  bool clearHash;
 };
 
 bool is_legal(const Position& pos, Move move) {
@@ -34,7 +55,7 @@ bool is_legal(const Position& pos, Move move) {
 }
 
 uint64_t searched_nodes(const Position& pos, const SearchLimits& limits, const SearchOptions& options) {
-  AnswerRecorder caller;
+  ScriptedCaller caller(InputEvent::None, 0);
   think(pos, limits, options, caller);
   return nodes_searched();
 }
@@ -43,11 +64,11 @@ TEST(ParallelSearch, HelpersSearchAlongAndTheMainThreadAnswersOnce) {
   Application::initialize();
   const Position pos(Middlegame, 0);
   SearchLimits limits;
-  limits.depth = 9;
+  limits.depth = 7;
   SearchOptions options = search_option_values();
   options.threads = 3;
   for (int run = 0; run < 3; ++run) {
-    AnswerRecorder caller;
+    ScriptedCaller caller(InputEvent::None, 0);
     think(pos, limits, options, caller);
     EXPECT_EQ(caller.answers, 1);
     EXPECT_TRUE(is_legal(pos, caller.best));
@@ -61,6 +82,120 @@ TEST(ParallelSearch, HelpersSearchAlongAndTheMainThreadAnswersOnce) {
   const uint64_t nodes = searched_nodes(pos, limits, options);
   EXPECT_EQ(nodes, main_thread().nodes.load());
   EXPECT_EQ(thread_count(), 1);
+}
+
+enum class Go { Depth, MoveTime, Nodes, InfiniteThenStop, PonderThenPonderhit, InfiniteThenQuit };
+
+struct GoCase {
+  const char* name;
+  Go go;
+};
+
+const GoCase GoCases[] = {
+    {"go depth", Go::Depth},
+    {"go movetime", Go::MoveTime},
+    {"go nodes", Go::Nodes},
+    {"go infinite, stop", Go::InfiniteThenStop},
+    {"go ponder, ponderhit", Go::PonderThenPonderhit},
+    {"go infinite, quit", Go::InfiniteThenQuit},
+};
+
+struct PositionCase {
+  const char* name;
+  const char* fen;
+  bool hasMove;
+};
+
+const PositionCase PositionCases[] = {
+    {"opening", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true},
+    {"middlegame", Middlegame, true},
+    {"endgame", "8/5pk1/6p1/8/3P4/6P1/5PK1/8 w - - 0 1", true},
+    {"mate in 2", "7k/8/8/8/8/8/R7/1R5K w - - 0 1", true},
+    {"one legal move", "7k/8/8/8/8/8/6q1/7K w - - 0 1", true},
+    {"stalemated", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", false},
+    {"checkmated", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", false},
+};
+
+// The standalone program's search for the case; its event, if any, comes after a few polls.
+SearchLimits limits_for(Go go) {
+  SearchLimits limits;
+  limits.uciConventions = true;
+  switch (go) {
+    case Go::Depth: limits.depth = 5; break;
+    case Go::MoveTime: limits.moveTime = 20; break;
+    case Go::Nodes: limits.nodes = 2000; break;
+    case Go::InfiniteThenStop:
+    case Go::InfiniteThenQuit: limits.infinite = true; break;
+    case Go::PonderThenPonderhit:
+      limits.ponder = true;
+      limits.time[White] = limits.time[Black] = 200;
+      break;
+  }
+  return limits;
+}
+
+InputEvent event_of(Go go) {
+  switch (go) {
+    case Go::InfiniteThenStop: return InputEvent::Stop;
+    case Go::PonderThenPonderhit: return InputEvent::PonderHit;
+    case Go::InfiniteThenQuit: return InputEvent::QuitProgram;
+    default: return InputEvent::None;
+  }
+}
+
+// Every kind of search of every kind of position, the thread count changing from search to
+// search: one answer, legal (none at all where there is no move), helpers' nodes counted.
+TEST(ParallelSearch, EverySearchAnswersOnceWhateverTheThreadCount) {
+  Application::initialize();
+  SearchOptions options = search_option_values();
+  options.hashMegabytes = 4;
+  options.ownBook = false;  // the searches themselves are under test
+  const int threadCounts[] = {2, 4};
+  uint64_t helperNodes[2] = {0, 0};
+  for (const PositionCase& p : PositionCases)
+    for (const GoCase& g : GoCases)
+      for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(std::string(p.name) + ", " + g.name + ", threads " + std::to_string(threadCounts[t]));
+        const Position pos(p.fen, 0);
+        options.threads = threadCounts[t];
+        ScriptedCaller caller(event_of(g.go), 10);
+        const bool quit = !think(pos, limits_for(g.go), options, caller);
+        EXPECT_EQ(thread_count(), threadCounts[t]);
+        EXPECT_EQ(caller.answers, 1);
+        if (p.hasMove)
+          EXPECT_TRUE(is_legal(pos, caller.best));
+        else
+          EXPECT_EQ(caller.best, MoveNone);
+        EXPECT_EQ(quit, g.go == Go::InfiniteThenQuit);
+        const uint64_t mainNodes = main_thread().nodes.load();
+        ASSERT_GE(nodes_searched(), mainNodes);
+        helperNodes[t] += nodes_searched() - mainNodes;
+      }
+  EXPECT_GT(helperNodes[0], 0u);
+  EXPECT_GT(helperNodes[1], 0u);
+}
+
+// One thread after four searches exactly as one thread always has, from a cleared table.
+TEST(ParallelSearch, OneThreadAfterFourSearchesAsAFreshOne) {
+  Application::initialize();
+  SearchOptions options = search_option_values();
+  options.hashMegabytes = 4;
+  SearchLimits limits;
+  limits.uciConventions = true;
+  limits.depth = 7;
+  const Position pos(Middlegame, 0);
+  const auto search = [&](int threads) {
+    options.threads = threads;
+    // Emptied tables, as bench has them: the root's quick scores use the history before the search clears it.
+    ScriptedCaller caller(InputEvent::None, 0, true);
+    main_thread().H.clear();
+    think(pos, limits, options, caller);
+    return nodes_searched();
+  };
+  const uint64_t fresh = search(1);
+  search(4);
+  EXPECT_EQ(search(1), fresh);
+  EXPECT_EQ(main_thread().nodes.load(), fresh);
 }
 
 }  // namespace

@@ -58,11 +58,8 @@ TEST_F(SearchTablesTest, FutilityMoveCounts) {
   EXPECT_EQ(futility_move_count(Depth(32)), 512);
 }
 
-TTEntry entry(Value v, ValueType t, Depth d) {
-  TTEntry e;
-  e.save(1, v, t, d, MoveNone, 0, ValueNone, ValueNone);
-  return e;
-}
+// Slots are filled in place, as in the table: they are not copied.
+void fill(TTEntry& e, Value v, ValueType t, Depth d) { e.save(1, v, t, d, MoveNone, 0, ValueNone, ValueNone); }
 
 TEST(RefineEval, UsesBoundOnlyOnItsSide) {
   struct Case {
@@ -75,14 +72,16 @@ TEST(RefineEval, UsesBoundOnlyOnItsSide) {
       {ValueTypeNone, Value(500), Value(300), Value(300)},
   };
   for (const Case& c : cases) {
-    TTEntry e = entry(c.stored, c.type, Depth(4));
+    TTEntry e;
+    fill(e, c.stored, c.type, Depth(4));
     EXPECT_EQ(refine_eval(&e, c.staticValue, 0), c.expected) << c.type << " " << c.stored;
   }
   EXPECT_EQ(refine_eval(nullptr, Value(123), 3), 123);
 }
 
 TEST(RefineEval, ConvertsMateDistanceToThePly) {
-  TTEntry e = entry(Value(ValueMate - 10), ValueTypeExact, Depth(4));
+  TTEntry e;
+  fill(e, Value(ValueMate - 10), ValueTypeExact, Depth(4));
   EXPECT_EQ(refine_eval(&e, Value(0), 4), ValueMate - 14);
 }
 
@@ -105,7 +104,8 @@ TEST(CanUseTTValue, DepthOrMateAndBound) {
       {ValueTypeUpper, Value(-29950), Depth(0), Depth(20), Value(100), true},
   };
   for (const Case& c : cases) {
-    TTEntry e = entry(c.stored, c.type, c.entryDepth);
+    TTEntry e;
+    fill(e, c.stored, c.type, c.entryDepth);
     EXPECT_EQ(can_use_tt_value(&e, c.depth, c.beta, 0), c.expected) << c.type << " " << c.stored;
   }
 }

@@ -245,7 +245,7 @@ TEST(TranspositionTable, HalfOfTwoWritesFailsTheKeyCheck) {
   second.save(key, Value(-250), ValueTypeLower, Depth(9), OtherMove, 1, Value(-40), Value(16));
   ASSERT_EQ(first.key(), key);
   ASSERT_EQ(second.key(), key);
-  std::memcpy(&torn, &first, sizeof(TTEntry) / 2);
+  std::memcpy(static_cast<void*>(&torn), &first, sizeof(TTEntry) / 2);
   std::memcpy(reinterpret_cast<char*>(&torn) + sizeof(TTEntry) / 2,
               reinterpret_cast<const char*>(&second) + sizeof(TTEntry) / 2, sizeof(TTEntry) / 2);
   EXPECT_NE(torn.key(), key);
