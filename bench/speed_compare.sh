@@ -6,10 +6,14 @@
 # takes its share of; nodes per second of the program's user CPU time (start-up included) is less
 # exposed to it, and is printed beside. Both must search the same number of nodes: a faster build
 # that searches differently is a different engine.
-# Usage: bench/speed_compare.sh [-n rounds] <quillfern A> <quillfern B>   (default 7 rounds)
+# Either program may be given as a git revision of this repository instead: a Release build of
+# its quillfern is made first, in a temporary worktree (e.g. bench/speed_compare.sh a267c8e
+# build/release/quillfern).
+# Usage: bench/speed_compare.sh [-n rounds] <quillfern or revision A> <quillfern or revision B>
+# (default 7 rounds)
 set -eu
 usage() {
-  echo "usage: bench/speed_compare.sh [-n rounds] <quillfern A> <quillfern B>" >&2
+  echo "usage: bench/speed_compare.sh [-n rounds] <quillfern or revision A> <quillfern or revision B>" >&2
   exit 2
 }
 rounds=7
@@ -21,23 +25,58 @@ fi
 case "$rounds" in
   "" | 0 | *[!0-9]*) usage ;;
 esac
-if [ $# -ne 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
-  usage
-fi
-a=$1 b=$2
+[ $# -eq 2 ] || usage
 
-# "<nodes> <nodes per second> <nodes per user CPU second>" of one bench run.
+builds=$(mktemp -d)
+results=$(mktemp)
+cpu=$(mktemp)
+output=$(mktemp)
+trap 'rm -rf "$builds" "$results" "$cpu" "$output"' EXIT
+
+# The program itself, or the quillfern of a revision built into $builds/<name>.
+program_of() {
+  if [ -f "$1" ] && [ -x "$1" ]; then
+    echo "$1"
+    return
+  fi
+  repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+  git -C "$repo" rev-parse --verify -q "$1^{commit}" >/dev/null || usage
+  tree=$builds/$2
+  echo "building $1 in $tree" >&2
+  git -C "$repo" worktree add -q --detach "$tree/source" "$1" >&2
+  if cmake -S "$tree/source" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DVARNOK_GAME=OFF -DVARNOK_TESTS=OFF \
+    >/dev/null && cmake --build "$tree/build" -j2 --target quillfern >/dev/null; then
+    cp "$tree/build/quillfern" "$tree/quillfern"
+  fi
+  git -C "$repo" worktree remove --force "$tree/source"
+  [ -x "$tree/quillfern" ] || exit 1
+  echo "$tree/quillfern"
+}
+a=$(program_of "$1" a)
+b=$(program_of "$2" b)
+
+# "<nodes> <nodes per second> <nodes per user CPU second>" of one bench run. Input stays open
+# until the bench has printed its figures: older programs end a search at the end of their input,
+# which would cut their bench short. A program that never prints them gets ten minutes.
 bench() {
-  output=$(echo bench | /usr/bin/time -f %U -o "$cpu" "$1")
-  echo "$output" | awk -v cpu="$(cat "$cpu")" '/^Nodes searched:/ { n = $3 } /^Nodes\/second:/ { r = $2 }
-    END { if (n == "" || r == "" || cpu + 0 == 0) exit 1; printf "%s %s %.0f\n", n, r, n / cpu }'
+  : >"$output"
+  # shellcheck disable=SC2094 # the feeder waits for what the program writes
+  {
+    echo bench
+    polls=0
+    until grep -q '^Nodes/second:' "$output" || [ $polls -ge 3000 ]; do
+      sleep 0.2
+      polls=$((polls + 1))
+    done
+    echo quit
+  } |
+    /usr/bin/time -f %U -o "$cpu" "$1" >"$output"
+  awk -v cpu="$(cat "$cpu")" '/^Nodes searched:/ { n = $3 } /^Nodes\/second:/ { r = $2 }
+    END { if (n == "" || r == "" || cpu + 0 == 0) exit 1; printf "%s %s %.0f\n", n, r, n / cpu }' "$output"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-results=$(mktemp)
-cpu=$(mktemp)
-trap 'rm -f "$results" "$cpu"' EXIT
 echo "load before: $(uptime | sed 's/.*load average: //')"
 round=1
 while [ "$round" -le "$rounds" ]; do

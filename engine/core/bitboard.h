@@ -1,8 +1,9 @@
 #ifndef VARNOK_ENGINE_CORE_BITBOARD_H
 #define VARNOK_ENGINE_CORE_BITBOARD_H
 
-// Bitboard tables and attack lookups. The target is a 32-bit processor, so scans, counts
-// and slider indexes work on the two 32-bit halves of a board instead of 64-bit products.
+// Bitboard tables and attack lookups. The target is a 32-bit processor, so slider indexes
+// work on the two 32-bit halves of a board instead of 64-bit products, and so do scans and
+// counts there.
 
 #include <cstdint>
 
@@ -136,8 +137,14 @@ inline Bitboard queen_attacks_bb(Square s, Bitboard occupied) {
   return rook_attacks_bb(s, occupied) | bishop_attacks_bb(s, occupied);
 }
 
+// A 64-bit processor scans and counts a whole board in one register; a 32-bit one works on
+// the two halves and looks the lowest bit up in BitTable.
+constexpr bool WideRegisters = sizeof(void*) >= 8;
+
 // Lowest set square; b must not be empty.
 inline Square first_1(Bitboard b) {
+  if constexpr (WideRegisters)
+    return Square(__builtin_ctzll(b));
   b ^= b - 1;
   uint32_t fold = uint32_t(b) ^ uint32_t(b >> 32);
   return BitTable[(fold * 0x783A9B23u) >> 26];
@@ -146,6 +153,10 @@ inline Square first_1(Bitboard b) {
 // Lowest set square, cleared in *b; *b must not be empty.
 inline Square pop_1st_bit(Bitboard* b) {
   Square s = first_1(*b);
+  if constexpr (WideRegisters) {
+    *b &= *b - 1;
+    return s;
+  }
   uint32_t lo = uint32_t(*b), hi = uint32_t(*b >> 32);
   if (lo)
     lo &= lo - 1;
@@ -163,10 +174,24 @@ inline int count_1s_32(uint32_t x) {
 }
 
 // Number of set bits of a whole board.
-inline int count_1s(Bitboard b) { return count_1s_32(uint32_t(b)) + count_1s_32(uint32_t(b >> 32)); }
+inline int count_1s(Bitboard b) {
+  if constexpr (WideRegisters) {
+    b -= (b >> 1) & 0x5555555555555555ULL;
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return int((b * 0x0101010101010101ULL) >> 56);
+  }
+  return count_1s_32(uint32_t(b)) + count_1s_32(uint32_t(b >> 32));
+}
 
-// Exact only up to 15 set bits: the nibble sums of both halves share one final multiply.
+// Exact only up to 15 set bits: the nibble sums share one final multiply, whose top nibble
+// collects them all.
 inline int count_1s_max_15(Bitboard b) {
+  if constexpr (WideRegisters) {
+    b -= (b >> 1) & 0x5555555555555555ULL;
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    return int((b * 0x1111111111111111ULL) >> 60);
+  }
   uint32_t lo = uint32_t(b), hi = uint32_t(b >> 32);
   lo -= (lo >> 1) & 0x55555555u;
   hi -= (hi >> 1) & 0x55555555u;

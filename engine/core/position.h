@@ -119,6 +119,20 @@ public:
   const StateInfo& get_state() const { return *state; }
   Key get_key() const { return state->positionKey; }
   Key get_exclusion_key() const { return state->positionKey ^ zobExclusion; }
+  // The key after m, only for fetching the next position's table line early: exact for
+  // plain moves and captures, wrong for castling, promotions and en passant made or allowed.
+  Key key_after(Move m) const {
+    const Square from = move_from(m), to = move_to(m);
+    const PieceType moving = type_of_piece(board[from]);
+    Key key = state->positionKey ^ zobSideToMove ^ zobrist[activeColor][moving][from] ^
+              zobrist[activeColor][moving][to];
+    if (board[to] != PieceNone)
+      key ^= zobrist[color_of_piece(board[to])][type_of_piece(board[to])][to];
+    if (state->enPassantSquare != SquareNone)
+      key ^= zobEp[state->enPassantSquare];
+    const int rights = state->castlingRights & castlingMask[from] & castlingMask[to];
+    return rights == state->castlingRights ? key : key ^ zobCastle[state->castlingRights] ^ zobCastle[rights];
+  }
   Key get_pawn_key() const { return state->pawnHashKey; }
   Key get_material_key() const { return state->materialHashKey; }
   Score value() const { return state->psqScore; }

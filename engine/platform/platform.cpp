@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include <sys/mman.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -15,5 +16,22 @@ int get_system_time() {
 int cpu_count() { return std::min(hardware_threads(), 1); }
 
 int hardware_threads() { return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
+
+void* allocate_table(std::size_t bytes) {
+  constexpr std::size_t LargePage = std::size_t(2) << 20;
+  constexpr std::size_t CacheLine = 64;
+  const bool large = bytes >= LargePage;
+  void* table = nullptr;
+  if (posix_memalign(&table, large ? LargePage : CacheLine, bytes) != 0)
+    return nullptr;
+#ifdef MADV_HUGEPAGE
+  // Only a hint: systems without large pages for this memory keep small ones.
+  if (large)
+    madvise(table, bytes, MADV_HUGEPAGE);
+#endif
+  return table;
+}
+
+void free_table(void* table) { std::free(table); }
 
 void exit_with_failure() { std::exit(1); }

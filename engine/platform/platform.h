@@ -3,6 +3,8 @@
 
 // What the engine asks of the system; every other engine layer builds on this one.
 
+#include <cstddef>
+
 // Milliseconds of the time of day, wrapped to int: only differences are meaningful.
 int get_system_time();
 // The game engine's search threads: never more than one.
@@ -11,6 +13,11 @@ int cpu_count();
 int hardware_threads();
 // A speed hint only: asks the cache for a table line that is about to be read.
 inline void prefetch(const char* address) { __builtin_prefetch(address); }
+// Memory for a large table, aligned to a cache line at least; null when there is none.
+// Tables of 2 MiB and more are asked for on large pages where the system has them (Linux):
+// a lookup per node at a random address costs an address translation miss on small pages.
+void* allocate_table(std::size_t bytes);
+void free_table(void* table);
 // A table that cannot be allocated ends the process with status 1, without a message.
 [[noreturn]] void exit_with_failure();
 

@@ -9,6 +9,7 @@
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/table_prefetch.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -237,6 +238,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     // 13.1 The move left out by a singular-extension test.
     if (move == excludedMove)
       continue;
+    prefetch_table_line_after(pos, move);
 
     // 13.2 Extensions.
     const bool moveIsCheck = pos.move_is_check(move, ci);

@@ -9,6 +9,7 @@
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/table_prefetch.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -102,6 +103,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   // 7. Search the moves until one refutes the window.
   Move move;
   while (alpha < beta && (move = mp.get_next_move()) != MoveNone) {
+    prefetch_table_line_after(pos, move);
     const bool moveIsCheck = pos.move_is_check(move, ci);
 
     if (!PvNode) {

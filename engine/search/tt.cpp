@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
@@ -27,7 +26,7 @@ constexpr uint64_t MaximumClusters =
 
 TranspositionTable::TranspositionTable() : writes(0), size(0), entries(nullptr), generation(0) {}
 
-TranspositionTable::~TranspositionTable() { delete[] entries; }
+TranspositionTable::~TranspositionTable() { free_table(entries); }
 
 uint32_t TranspositionTable::clusters_for(uint32_t mbSize) {
   const uint64_t bytes = uint64_t(mbSize) << 20;
@@ -41,9 +40,9 @@ void TranspositionTable::set_size(uint32_t mbSize) {
   const uint32_t newSize = clusters_for(mbSize);
   if (newSize == size) return;
 
-  delete[] entries;
+  free_table(entries);
   size = newSize;
-  entries = new (std::nothrow) TTCluster[size];
+  entries = static_cast<TTCluster*>(allocate_table(size_t(size) * sizeof(TTCluster)));
   if (!entries) exit_with_failure();
   clear();
 }
