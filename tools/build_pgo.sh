@@ -1,13 +1,15 @@
 #!/bin/sh
 # A release build of quillfern optimised with a profile of its own bench: an instrumented build
-# (build/pgo-train) runs "bench", then the optimised one is compiled with that profile into the
-# given directory (default build/pgo). The plain release build needs none of this.
+# runs "bench", then the optimised one is compiled with that profile, both in the given directory
+# (default build/pgo). One directory serves both because the profile names each inline function by
+# the header path it was compiled from, and the layers' include trees live in the build directory.
+# The plain release build needs none of this.
 # Usage: tools/build_pgo.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-build/pgo}
-train=build/pgo-train
-profile=$PWD/$train/profile
+mkdir -p "$out"
+profile=$(cd "$out" && pwd)/profile
 
 configure() {
   dir=$1
@@ -18,11 +20,11 @@ configure() {
 # "<nodes>" of one bench run.
 bench_nodes() { echo bench | "$1" | awk '/^Nodes searched:/ { print $3 }'; }
 
-configure "$train" -DVARNOK_PROFILE=generate
-cmake --build "$train" -j 2 --target quillfern >/dev/null
+configure "$out" -DVARNOK_PROFILE=generate
+cmake --build "$out" -j 2 --clean-first --target quillfern >/dev/null
 # Only the bench's counts: the tables' generator also writes some while it builds.
 rm -rf "$profile"
-trained=$(bench_nodes "$train/quillfern")
+trained=$(bench_nodes "$out/quillfern")
 
 # Objects do not depend on the profile's files: a new profile needs a clean build.
 configure "$out" -DVARNOK_PROFILE=use
