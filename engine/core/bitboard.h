@@ -106,11 +106,24 @@ extern const uint64_t BMult[64];
 extern const int RShift[64];
 extern const int BShift[64];
 
+// A square's slider lookup in one record, so that each lookup reads one cache line instead of
+// four tables; built by init_slider_lookups, after init_bitboards, from the tables above.
+struct alignas(32) SliderLookup {
+  Bitboard mask;
+  uint64_t mult;
+  const Bitboard* attacks;
+  int shift;
+};
+extern SliderLookup RookLookup[64];
+extern SliderLookup BishopLookup[64];
+
 // Start-up, in this order: the between-squares table needs the direction table.
 void init_direction_table();
 void init_bitboards();
 // Part of init_bitboards: the slider masks, block offsets and pseudo attacks.
 void init_sliding_attacks();
+// The per-square lookup records; the attack blocks need not be filled yet.
+void init_slider_lookups();
 // The attack blocks of every square, from the tables init_bitboards built.
 void build_slider_attacks(Bitboard rookAttacks[RookAttackCount], Bitboard bishopAttacks[BishopAttackCount]);
 
@@ -125,13 +138,13 @@ inline unsigned slider_index(Bitboard occupancy, uint64_t mult, int shift) {
   return (lo ^ hi) >> shift;
 }
 
-inline Bitboard rook_attacks_bb(Square s, Bitboard occupied) {
-  return RAttacks[RAttackIndex[s] + slider_index(occupied & RMask[s], RMult[s], RShift[s])];
+inline Bitboard slider_attacks_bb(const SliderLookup& lookup, Bitboard occupied) {
+  return lookup.attacks[slider_index(occupied & lookup.mask, lookup.mult, lookup.shift)];
 }
 
-inline Bitboard bishop_attacks_bb(Square s, Bitboard occupied) {
-  return BAttacks[BAttackIndex[s] + slider_index(occupied & BMask[s], BMult[s], BShift[s])];
-}
+inline Bitboard rook_attacks_bb(Square s, Bitboard occupied) { return slider_attacks_bb(RookLookup[s], occupied); }
+
+inline Bitboard bishop_attacks_bb(Square s, Bitboard occupied) { return slider_attacks_bb(BishopLookup[s], occupied); }
 
 inline Bitboard queen_attacks_bb(Square s, Bitboard occupied) {
   return rook_attacks_bb(s, occupied) | bishop_attacks_bb(s, occupied);

@@ -30,6 +30,7 @@ Application::Application() {
   build_slider_attacks(RAttacks, BAttacks);
   generate_kpk_bitbase(KPKBitbase);
 #endif
+  init_slider_lookups();
   init_uci_options();
   Position::init_zobrist();
   Position::init_piece_square_tables(get_option_value_int("Randomness"));
