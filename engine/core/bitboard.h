@@ -186,8 +186,17 @@ inline int count_1s_32(uint32_t x) {
   return int((x * 0x01010101u) >> 24);
 }
 
+// Whether the compiler may use the processor's bit count instruction (builds for the host CPU).
+#ifdef __POPCNT__
+constexpr bool CountInstruction = true;
+#else
+constexpr bool CountInstruction = false;
+#endif
+
 // Number of set bits of a whole board.
 inline int count_1s(Bitboard b) {
+  if constexpr (CountInstruction)
+    return __builtin_popcountll(b);
   if constexpr (WideRegisters) {
     b -= (b >> 1) & 0x5555555555555555ULL;
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
@@ -200,6 +209,8 @@ inline int count_1s(Bitboard b) {
 // Exact only up to 15 set bits: the nibble sums share one final multiply, whose top nibble
 // collects them all.
 inline int count_1s_max_15(Bitboard b) {
+  if constexpr (CountInstruction)
+    return __builtin_popcountll(b);
   if constexpr (WideRegisters) {
     b -= (b >> 1) & 0x5555555555555555ULL;
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
