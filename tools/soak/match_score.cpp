@@ -11,7 +11,7 @@ double elo_from_score(double s) {
     return -INFINITY;
   if (s >= 1)
     return INFINITY;
-  return -400.0 * std::log10(1.0 / s - 1.0);
+  return 400.0 * std::log10(s / (1.0 - s));
 }
 
 EloEstimate estimate_elo(const MatchScore& m) {
