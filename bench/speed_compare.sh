@@ -75,7 +75,7 @@ bench() {
     END { if (n == "" || r == "" || cpu + 0 == 0) exit 1; printf "%s %s %.0f\n", n, r, n / cpu }' "$output"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. "$(dirname "$0")/median.sh"
 
 echo "load before: $(uptime | sed 's/.*load average: //')"
 round=1

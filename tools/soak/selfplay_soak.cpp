@@ -1,7 +1,10 @@
 // Engine self-play soak: two quillfern processes (or quillfern and another UCI engine) play
 // many short games while a referee checks every move against its own legal move list,
-// watches for crashes and hangs, and counts the games lost on time.
+// watches for crashes and hangs, and counts the games lost on time. It doubles as a match:
+// the engine (A) and the opponent (B) may get different options, every opening is played
+// twice with colours swapped, and the summary gives A's score and the Elo difference.
 // Usage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] [--opponent PATH]
+//                      [--engine-options NAME=VALUE,...] [--opponent-options NAME=VALUE,...]
 //                      [--clock-every N] [--clock-base MS] [--clock-increment MS]
 //                      [--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]
 // Run it from the project root so that the engines find their opening book. SIGINT or
@@ -14,15 +17,19 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/notation.h"
 #include "engine/protocol/application.h"
 #include "tools/soak/game_record.h"
+#include "tools/soak/match_score.h"
 #include "tools/soak/uci_process.h"
 
 namespace {
@@ -32,12 +39,17 @@ volatile sig_atomic_t stopRequested = 0;
 
 void request_stop(int) { stopRequested = 1; }
 
+// UCI options as name and value, set on an engine before its first game.
+using EngineOptions = std::vector<std::pair<std::string, std::string>>;
+
 struct Options {
   int games = 200;
   int movetime = 50;
   std::string engine = SOAK_ENGINE_PATH;
   // Empty: the engine plays itself.
   std::string opponent;
+  EngineOptions engineOptions;
+  EngineOptions opponentOptions;
   // Every this many games is played on a clock (wtime/btime/winc/binc) instead of movetime.
   int clockEvery = 4;
   int clockBase = 2000;
@@ -51,7 +63,8 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
                "selfplay_soak: %s\nusage: selfplay_soak [--games N] [--movetime MS] [--engine PATH] "
-               "[--opponent PATH] [--clock-every N (0: never)] [--clock-base MS] [--clock-increment MS] "
+               "[--opponent PATH] [--engine-options NAME=VALUE,...] [--opponent-options NAME=VALUE,...] "
+               "[--clock-every N (0: never)] [--clock-base MS] [--clock-increment MS] "
                "[--random-plies N] [--ply-cap N] [--hang-timeout S] [--seed N]\n",
                problem.c_str());
   std::exit(2);
@@ -65,6 +78,20 @@ int number(const char* text, const char* option, int least) {
   return int(v);
 }
 
+// "Threads=2,Move Overhead=30": option names may hold spaces, so pairs are split at commas.
+EngineOptions engine_options(const std::string& text, const char* option) {
+  EngineOptions list;
+  std::istringstream pairs(text);
+  std::string pair;
+  while (std::getline(pairs, pair, ',')) {
+    const size_t equals = pair.find('=');
+    if (equals == std::string::npos || equals == 0)
+      usage(std::string("bad value for ") + option + " (NAME=VALUE,...): " + text);
+    list.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+  }
+  return list;
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; i += 2) {
@@ -76,6 +103,8 @@ Options parse(int argc, char** argv) {
     else if (name == "--movetime") o.movetime = number(value, "--movetime", 1);
     else if (name == "--engine") o.engine = value;
     else if (name == "--opponent") o.opponent = value;
+    else if (name == "--engine-options") o.engineOptions = engine_options(value, "--engine-options");
+    else if (name == "--opponent-options") o.opponentOptions = engine_options(value, "--opponent-options");
     else if (name == "--clock-every") o.clockEvery = number(value, "--clock-every", 0);
     else if (name == "--clock-base") o.clockBase = number(value, "--clock-base", 1);
     else if (name == "--clock-increment") o.clockIncrement = number(value, "--clock-increment", 0);
@@ -99,6 +128,8 @@ struct Tally {
   // Games lost on time, by engine.
   std::map<std::string, int> timeLosses;
   std::set<std::string> distinct;
+  // Games ended normally, from the engine's (A's) view.
+  MatchScore match;
 
   int faults() const { return crashes + hangs + illegal; }
 };
@@ -106,18 +137,35 @@ struct Tally {
 // One engine of the pair; replaced by a fresh process after any fault.
 class Player {
 public:
-  Player(const std::string& program, int hangLimitMs) : path(program), hangMs(hangLimitMs) {}
+  Player(const std::string& program, const EngineOptions& engineOptions, int hangLimitMs)
+      : path(program), options(engineOptions), hangMs(hangLimitMs) {}
 
-  // The program's file name, for the summary.
-  std::string name() const { return path.substr(path.find_last_of('/') + 1); }
+  // The program's file name and its options, for the summary.
+  std::string name() const {
+    std::string text = path.substr(path.find_last_of('/') + 1);
+    for (size_t i = 0; i < options.size(); ++i)
+      text += (i ? "," : " [") + options[i].first + "=" + options[i].second + (i + 1 == options.size() ? "]" : "");
+    return text;
+  }
 
-  // Empty when the engine answered the handshake; otherwise what went wrong.
+  // Empty when the engine answered the handshake and took its options; otherwise what went wrong.
   std::string start() {
     process = std::make_unique<UciProcess>(path);
     std::string line;
     if (!process->send("uci"))
       return "could not send uci";
-    return expect("uciok", line);
+    std::string problem = expect("uciok", line);
+    if (!problem.empty() || options.empty())
+      return problem;
+    for (const auto& option : options)
+      if (!process->send("setoption name " + option.first + " value " + option.second))
+        return "engine gone before its options: " + process->death();
+    // An engine answers an option it cannot take with an info string before readyok.
+    process->send("isready");
+    while (process->read_line(line, hangMs) == UciProcess::Line && line != "readyok")
+      if (line.rfind("info string", 0) == 0)
+        problem += (problem.empty() ? "option refused: " : "; ") + line.substr(12);
+    return line == "readyok" ? problem : problem + (problem.empty() ? "" : "; ") + "no readyok after the options";
   }
 
   std::string new_game() {
@@ -175,6 +223,7 @@ private:
   }
 
   std::string path;
+  EngineOptions options;
   int hangMs;
   std::unique_ptr<UciProcess> process;
 };
@@ -192,8 +241,9 @@ std::string winner_text(Color mover, const Player* white, const Player* black) {
   return mover == White ? "black (" + black->name() + ")" : "white (" + white->name() + ")";
 }
 
-// Plays one game; false when it was cut short by a fault.
-bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng, Tally& tally) {
+// Plays one game from the opening; false when it was cut short by a fault. players[0] (A)
+// has white in even games and black in odd ones.
+bool play_game(int game, const Options& o, Player* players[2], const std::vector<Move>& opening, Tally& tally) {
   for (int i = 0; i < 2; ++i) {
     std::string problem = players[i]->running() ? "" : players[i]->start();
     if (problem.empty())
@@ -209,11 +259,8 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
   }
 
   GameRecord record;
-  const int randomPlies = std::uniform_int_distribution<int>(0, o.randomPlies)(rng);
-  for (int i = 0; i < randomPlies && record.outcome() == GameRecord::Ongoing; ++i) {
-    const std::vector<Move> moves = record.legal_moves();
-    record.play(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
-  }
+  for (Move m : opening)
+    record.play(m);
 
   const bool clock = o.clockEvery > 0 && game % o.clockEvery == o.clockEvery - 1;
   int clocks[2] = {o.clockBase, o.clockBase};
@@ -222,11 +269,14 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
   Player* black = players[1 - game % 2];
 
   std::string result;
+  // Empty for a draw.
+  std::optional<Color> winner;
   while (result.empty()) {
     const GameRecord::Outcome outcome = record.outcome();
     const Color mover = record.position().side_to_move();
     if (outcome == GameRecord::Checkmate) {
       result = winner_text(mover, white, black) + " wins by checkmate";
+      winner = opposite_color(mover);
       break;
     }
     if (outcome != GameRecord::Ongoing) {
@@ -271,6 +321,7 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
       clocks[mover] -= used;
       if (clocks[mover] < 0) {
         result = winner_text(mover, white, black) + " wins on time";
+        winner = opposite_color(mover);
         tally.timeLosses[p.name()]++;
         std::printf("TIME LOSS in game %d: %s used %d ms at ply %d after: %s\n", game, p.name().c_str(), used,
                     record.ply(), go.c_str());
@@ -281,9 +332,24 @@ bool play_game(int game, const Options& o, Player* players[2], std::mt19937& rng
     }
   }
   tally.games++;
+  const Color colorOfA = game % 2 ? Black : White;
+  (!winner ? tally.match.draws : *winner == colorOfA ? tally.match.wins : tally.match.losses)++;
   tally.results[result]++;
   tally.distinct.insert(record.move_text());
   return true;
+}
+
+// Random legal plies from the start position, at most o.randomPlies, ending before the game does.
+std::vector<Move> random_opening(const Options& o, std::mt19937& rng) {
+  GameRecord record;
+  std::vector<Move> opening;
+  const int plies = std::uniform_int_distribution<int>(0, o.randomPlies)(rng);
+  for (int i = 0; i < plies && record.outcome() == GameRecord::Ongoing; ++i) {
+    const std::vector<Move> moves = record.legal_moves();
+    opening.push_back(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
+    record.play(opening.back());
+  }
+  return opening;
 }
 
 }  // namespace
@@ -303,15 +369,29 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   const int hangMs = o.hangTimeout * 1000;
-  Player first(o.engine, hangMs), second(o.opponent.empty() ? o.engine : o.opponent, hangMs);
+  Player first(o.engine, o.engineOptions, hangMs),
+      second(o.opponent.empty() ? o.engine : o.opponent, o.opponentOptions, hangMs);
   Player* players[2] = {&first, &second};
+  std::printf("A: %s, B: %s\n", first.name().c_str(), second.name().c_str());
+  for (Player* p : players) {
+    const std::string problem = p->start();
+    if (!problem.empty()) {
+      std::fprintf(stderr, "selfplay_soak: %s: %s\n", p->name().c_str(), problem.c_str());
+      return 2;
+    }
+  }
   Tally tally;
+  std::vector<Move> opening;
   const auto started = std::chrono::steady_clock::now();
   for (int game = 0; game < o.games && !stopRequested; ++game) {
-    if (!play_game(game, o, players, rng, tally))
+    // Each opening is played twice, the engines swapping colours, so neither gains from a lopsided one.
+    if (game % 2 == 0)
+      opening = random_opening(o, rng);
+    if (!play_game(game, o, players, opening, tally))
       tally.aborted++;
     if ((game + 1) % 10 == 0) {
-      std::printf("... %d games, %ld moves checked, %d faults\n", game + 1, tally.moves, tally.faults());
+      std::printf("... %d games, %ld moves checked, %d faults; A: %s\n", game + 1, tally.moves, tally.faults(),
+                  match_summary(tally.match).c_str());
       std::fflush(stdout);
     }
   }
@@ -338,6 +418,8 @@ int main(int argc, char** argv) {
               "crashes %d, hangs %d, illegal moves %d, elapsed %.1f s\n",
               tally.games, tally.distinct.size(), tally.aborted, tally.moves, results.c_str(), timeLosses.c_str(),
               tally.crashes, tally.hangs, tally.illegal, elapsed);
+  std::printf("MATCH A %s vs B %s: %s\n", first.name().c_str(), second.name().c_str(),
+              match_summary(tally.match).c_str());
   Application::free_resources();
   return tally.faults() ? 1 : 0;
 }
