@@ -3,9 +3,12 @@
 
 // Bitboard tables and attack lookups. The target is a 32-bit processor, so slider indexes
 // work on the two 32-bit halves of a board instead of 64-bit products, and so do scans and
-// counts there.
+// counts there; a desktop processor with bit gathers indexes by those.
 
 #include <cstdint>
+#if defined(__BMI2__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/built_table.h"
 #include "engine/core/types.h"
@@ -131,15 +134,24 @@ inline bool bit_is_set(Bitboard b, Square s) { return b & SetMaskBB[s]; }
 inline void set_bit(Bitboard* b, Square s) { *b |= SetMaskBB[s]; }
 inline void clear_bit(Bitboard* b, Square s) { *b &= ClearMaskBB[s]; }
 
-// Folds the masked occupancy into one 32-bit product per half.
-inline unsigned slider_index(Bitboard occupancy, uint64_t mult, int shift) {
-  uint32_t lo = uint32_t(occupancy) * uint32_t(mult);
-  uint32_t hi = uint32_t(occupancy >> 32) * uint32_t(mult >> 32);
+// Where an occupancy's attacks stand in its square's block. A processor that gathers bits
+// (BMI2) packs the mask's squares into the index in one instruction; elsewhere the masked
+// occupancy is folded into one 32-bit product per half. Builder and readers use this one
+// function, so the blocks are laid out for the processor the engine is compiled for.
+inline unsigned slider_index(Bitboard occupied, Bitboard mask, [[maybe_unused]] uint64_t mult,
+                             [[maybe_unused]] int shift) {
+#if defined(__BMI2__) && defined(__x86_64__)
+  return unsigned(_pext_u64(occupied, mask));
+#else
+  const Bitboard masked = occupied & mask;
+  uint32_t lo = uint32_t(masked) * uint32_t(mult);
+  uint32_t hi = uint32_t(masked >> 32) * uint32_t(mult >> 32);
   return (lo ^ hi) >> shift;
+#endif
 }
 
 inline Bitboard slider_attacks_bb(const SliderLookup& lookup, Bitboard occupied) {
-  return lookup.attacks[slider_index(occupied & lookup.mask, lookup.mult, lookup.shift)];
+  return lookup.attacks[slider_index(occupied, lookup.mask, lookup.mult, lookup.shift)];
 }
 
 inline Bitboard rook_attacks_bb(Square s, Bitboard occupied) { return slider_attacks_bb(RookLookup[s], occupied); }

@@ -1,7 +1,9 @@
 #include "engine/core/bitboard.h"
 
+#include <cassert>
+
 // Slider attack tables: every subset of a square's relevant occupancy mask is stored at
-// its folded 32-bit index, so a lookup is two 32-bit products, an xor and a shift. The
+// its slider_index, so a lookup is a bit gather, or two 32-bit products, an xor and a shift. The
 // attack blocks themselves are built by build_slider_attacks, when the engine is built or at
 // its start-up (built_table.h).
 
@@ -69,6 +71,7 @@ void init_slider_blocks(int attackIndex[], Bitboard mask[], Bitboard pseudoAttac
   for (Square s = SquareA1; s <= SquareH8; ++s) {
     attackIndex[s] = offset;
     mask[s] = relevant_occupancy_mask(s, steps);
+    assert(count_1s(mask[s]) <= 32 - shift[s]);  // room for every gathered index
     pseudoAttacks[s] = sliding_attacks(s, 0, steps);
     offset += 1 << (32 - shift[s]);
   }
@@ -79,7 +82,7 @@ void fill_slider_blocks(Bitboard attacks[], const int attackIndex[], const Bitbo
   for (Square s = SquareA1; s <= SquareH8; ++s)
     for (int j = 0; j < 1 << (32 - shift[s]); ++j) {
       Bitboard occupied = mask_subset(mask[s], j);
-      attacks[attackIndex[s] + slider_index(occupied, mult[s], shift[s])] = sliding_attacks(s, occupied, steps);
+      attacks[attackIndex[s] + slider_index(occupied, mask[s], mult[s], shift[s])] = sliding_attacks(s, occupied, steps);
     }
 }
 
