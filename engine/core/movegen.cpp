@@ -5,6 +5,7 @@
 #include "engine/core/movegen.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -53,21 +54,43 @@ MoveStack* add_promotions(MoveStack* mlist, Bitboard targets, int delta, const P
   return mlist;
 }
 
+// The type is a template argument where the generators know it, so the lookup is chosen
+// when compiling instead of at every piece.
+template <PieceType Pt> Bitboard piece_attacks(Square s, Bitboard occupied) {
+  if constexpr (Pt == Knight)
+    return StepAttackBB[WhiteKnight][s];
+  else if constexpr (Pt == Bishop)
+    return bishop_attacks_bb(s, occupied);
+  else if constexpr (Pt == Rook)
+    return rook_attacks_bb(s, occupied);
+  else if constexpr (Pt == Queen)
+    return queen_attacks_bb(s, occupied);
+  else
+    return StepAttackBB[WhiteKing][s];
+}
+
 Bitboard piece_attacks(PieceType pt, Square s, Bitboard occupied) {
   switch (pt) {
-    case Knight: return StepAttackBB[WhiteKnight][s];
-    case Bishop: return bishop_attacks_bb(s, occupied);
-    case Rook: return rook_attacks_bb(s, occupied);
-    case Queen: return queen_attacks_bb(s, occupied);
-    default: return StepAttackBB[WhiteKing][s];
+    case Knight: return piece_attacks<Knight>(s, occupied);
+    case Bishop: return piece_attacks<Bishop>(s, occupied);
+    case Rook: return piece_attacks<Rook>(s, occupied);
+    case Queen: return piece_attacks<Queen>(s, occupied);
+    default: return piece_attacks<King>(s, occupied);
   }
 }
 
-MoveStack* add_piece_moves(const Position& pos, MoveStack* mlist, Color us, PieceType pt, Bitboard target) {
-  for (int i = 0, n = pos.piece_count(us, pt); i < n; i++) {
-    const Square s = pos.piece_list(us, pt, i);
-    mlist = add_moves(mlist, s, piece_attacks(pt, s, pos.occupied_squares()) & target);
-  }
+// The moves of each piece of the given types, type by type in the order given.
+template <PieceType... Types>
+MoveStack* add_piece_moves(const Position& pos, MoveStack* mlist, Color us, Bitboard target) {
+  const Bitboard occupied = pos.occupied_squares();
+  const auto add_type = [&](auto type) {
+    constexpr PieceType Pt = decltype(type)::value;
+    for (int i = 0, n = pos.piece_count(us, Pt); i < n; i++) {
+      const Square s = pos.piece_list(us, Pt, i);
+      mlist = add_moves(mlist, s, piece_attacks<Pt>(s, occupied) & target);
+    }
+  };
+  (add_type(std::integral_constant<PieceType, Types>{}), ...);
   return mlist;
 }
 
@@ -199,18 +222,16 @@ MoveStack* add_castling(const Position& pos, MoveStack* mlist, bool kingSide) {
 MoveStack* generate_captures(const Position& pos, MoveStack* mlist) {
   const Color us = pos.side_to_move();
   const Bitboard target = pos.pieces_of_color(opposite_color(us));
-  for (PieceType pt : {Queen, Rook, Bishop, Knight})
-    mlist = add_piece_moves(pos, mlist, us, pt, target);
+  mlist = add_piece_moves<Queen, Rook, Bishop, Knight>(pos, mlist, us, target);
   mlist = us == White ? generate_pawn_captures<White>(pos, mlist) : generate_pawn_captures<Black>(pos, mlist);
-  return add_piece_moves(pos, mlist, us, King, target);
+  return add_piece_moves<King>(pos, mlist, us, target);
 }
 
 MoveStack* generate_noncaptures(const Position& pos, MoveStack* mlist) {
   const Color us = pos.side_to_move();
   const Bitboard target = pos.empty_squares();
   mlist = us == White ? generate_pawn_noncaptures<White>(pos, mlist) : generate_pawn_noncaptures<Black>(pos, mlist);
-  for (PieceType pt : {Knight, Bishop, Rook, Queen, King})
-    mlist = add_piece_moves(pos, mlist, us, pt, target);
+  mlist = add_piece_moves<Knight, Bishop, Rook, Queen, King>(pos, mlist, us, target);
   mlist = add_castling(pos, mlist, true);
   return add_castling(pos, mlist, false);
 }
@@ -247,9 +268,7 @@ MoveStack* generate_evasions(const Position& pos, MoveStack* mlist) {
   const Bitboard target = BetweenBB[ksq][checker] | SetMaskBB[checker];
   mlist = us == White ? generate_pawn_evasions<White>(pos, mlist, target)
                       : generate_pawn_evasions<Black>(pos, mlist, target);
-  for (PieceType pt : {Knight, Bishop, Rook, Queen})
-    mlist = add_piece_moves(pos, mlist, us, pt, target);
-  return mlist;
+  return add_piece_moves<Knight, Bishop, Rook, Queen>(pos, mlist, us, target);
 }
 
 MoveStack* generate_non_capture_checks(const Position& pos, MoveStack* mlist) {
