@@ -12,3 +12,25 @@ if(VARNOK_HOST_CPU AND NOT CMAKE_CROSSCOMPILING AND NOT VARNOK_SANITIZE AND NOT 
     add_compile_options(-march=native)
   endif()
 endif()
+
+# The first two Zen generations (AMD family 23, and Hygon's copy of it, family 24) have the bit
+# gather in microcode, many times slower than the multiply-and-shift index it replaces.
+set(slow_bit_gather OFF)
+if(EXISTS /proc/cpuinfo AND NOT CMAKE_CROSSCOMPILING)
+  file(STRINGS /proc/cpuinfo cpu_vendor LIMIT_COUNT 1 REGEX "^vendor_id")
+  file(STRINGS /proc/cpuinfo cpu_family LIMIT_COUNT 1 REGEX "^cpu family")
+  if((cpu_vendor MATCHES "AuthenticAMD" AND cpu_family MATCHES ": 23$")
+     OR (cpu_vendor MATCHES "HygonGenuine" AND cpu_family MATCHES ": 24$"))
+    set(slow_bit_gather ON)
+  endif()
+endif()
+if(slow_bit_gather)
+  set(bit_gather_default OFF)
+else()
+  set(bit_gather_default ON)
+endif()
+option(VARNOK_BIT_GATHER "Index slider attacks with the processor's bit gather (BMI2) where it has one"
+       ${bit_gather_default})
+if(NOT VARNOK_BIT_GATHER)
+  add_compile_definitions(VARNOK_NO_BIT_GATHER)
+endif()

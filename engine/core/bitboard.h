@@ -6,7 +6,8 @@
 // counts there; a desktop processor with bit gathers indexes by those.
 
 #include <cstdint>
-#if defined(__BMI2__) && defined(__x86_64__)
+#if defined(__BMI2__) && defined(__x86_64__) && !defined(VARNOK_NO_BIT_GATHER)
+#define VARNOK_SLIDER_BIT_GATHER 1
 #include <immintrin.h>
 #endif
 
@@ -135,12 +136,13 @@ inline void set_bit(Bitboard* b, Square s) { *b |= SetMaskBB[s]; }
 inline void clear_bit(Bitboard* b, Square s) { *b &= ClearMaskBB[s]; }
 
 // Where an occupancy's attacks stand in its square's block. A processor that gathers bits
-// (BMI2) packs the mask's squares into the index in one instruction; elsewhere the masked
-// occupancy is folded into one 32-bit product per half. Builder and readers use this one
-// function, so the blocks are laid out for the processor the engine is compiled for.
+// fast (BMI2, unless the build says its gather is slow) packs the mask's squares into the
+// index in one instruction; elsewhere the masked occupancy is folded into one 32-bit product
+// per half. Builder and readers use this one function, so the blocks are laid out for the
+// processor the engine is compiled for.
 inline unsigned slider_index(Bitboard occupied, Bitboard mask, [[maybe_unused]] uint64_t mult,
                              [[maybe_unused]] int shift) {
-#if defined(__BMI2__) && defined(__x86_64__)
+#ifdef VARNOK_SLIDER_BIT_GATHER
   return unsigned(_pext_u64(occupied, mask));
 #else
   const Bitboard masked = occupied & mask;
