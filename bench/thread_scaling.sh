@@ -5,11 +5,14 @@
 # reversing each round so that a change of load hits them alike; a round's figure for a count is
 # its nodes over its search time summed over the positions, and the medians over the rounds are
 # compared with the first count's, beside the median of the ratios within each round.
-# Usage: bench/thread_scaling.sh [-n rounds] [-t movetime ms] <quillfern> [thread counts...]
+# With -p, each count N above 1 is also run as N one-thread programs searching side by side,
+# which share nothing: their summed nodes/s is what the machine itself allows N threads (a
+# virtual machine's cores may slow each other down), the ceiling for the search's own figure.
+# Usage: bench/thread_scaling.sh [-n rounds] [-t movetime ms] [-p] <quillfern> [thread counts...]
 #        (default 3 rounds, 3000 ms, counts 1 2)
 set -eu
 usage() {
-  echo "usage: bench/thread_scaling.sh [-n rounds] [-t movetime ms] <quillfern> [thread counts...]" >&2
+  echo "usage: bench/thread_scaling.sh [-n rounds] [-t movetime ms] [-p] <quillfern> [thread counts...]" >&2
   exit 2
 }
 number() {
@@ -19,10 +22,12 @@ number() {
 }
 rounds=3
 movetime=3000
+side_by_side=no
 while [ $# -ge 2 ]; do
   case "$1" in
     -n) rounds=$2 ;;
     -t) movetime=$2 ;;
+    -p) side_by_side=yes; shift; continue ;;
     *) break ;;
   esac
   shift 2
@@ -53,21 +58,49 @@ search() {
       END { if (v["nodes"] == "" || v["time"] + 0 == 0) exit 1; print v["nodes"], v["time"] }'
 }
 
+# "<nodes> <ms>" of n one-thread searches at once: nodes summed, the longest search's time.
+programs() {
+  dir=$(mktemp -d)
+  i=1
+  while [ "$i" -le "$1" ]; do
+    search 1 "$2" >"$dir/$i" &
+    i=$((i + 1))
+  done
+  wait
+  cat "$dir"/* | awk -v n="$1" '{ nodes += $1; if ($2 > ms) ms = $2 }
+    END { if (NR != n) exit 1; print nodes, ms }'
+  status=$?
+  rm -rf "$dir"
+  return $status
+}
+
+# Labels: a thread count, or "<n>p" for n one-thread programs side by side.
+labels=$counts
+if [ "$side_by_side" = yes ]; then
+  for c in $counts; do
+    if [ "$c" -gt 1 ]; then labels="$labels ${c}p"; fi
+  done
+fi
+
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-reversed=$(for c in $counts; do echo "$c"; done | tac | tr '\n' ' ')
+reversed=$(for c in $labels; do echo "$c"; done | tac | tr '\n' ' ')
 echo "threads $counts, $rounds rounds of $(echo "$positions" | wc -l) positions, go movetime $movetime"
 echo "load before: $(uptime | sed 's/.*load average: //')"
 round=1
 while [ "$round" -le "$rounds" ]; do
-  if [ $((round % 2)) -eq 1 ]; then order=$counts; else order=$reversed; fi
+  if [ $((round % 2)) -eq 1 ]; then order=$labels; else order=$reversed; fi
   echo "$positions" | while read -r fen; do
-    for threads in $order; do
-      if ! figures=$(search "$threads" "$fen"); then
-        echo "no search summary at Threads $threads for $fen" >&2
+    for label in $order; do
+      case "$label" in
+        *p) figures=$(programs "${label%p}" "$fen") || figures= ;;
+        *) figures=$(search "$label" "$fen") || figures= ;;
+      esac
+      if [ -z "$figures" ]; then
+        echo "no search summary at $label for $fen" >&2
         exit 1
       fi
-      echo "$round $threads $figures" >>"$results"
+      echo "$round $label $figures" >>"$results"
     done
   done
   round=$((round + 1))
@@ -80,11 +113,15 @@ per_round=$(awk '{ n[$1, $2] += $3; t[$1, $2] += $4; k[$1, $2] = $1 " " $2 }
 base=${counts%% *}
 speeds() { echo "$per_round" | awk -v c="$1" '$2 == c { print $3 }'; }
 base_median=$(speeds "$base" | median)
-for threads in $counts; do
-  m=$(speeds "$threads" | median)
-  r=$(echo "$per_round" | awk -v c="$threads" -v b="$base" '$2 == b { v[$1] = $3 } $2 == c { w[$1] = $3 }
+for label in $labels; do
+  m=$(speeds "$label" | median)
+  r=$(echo "$per_round" | awk -v c="$label" -v b="$base" '$2 == b { v[$1] = $3 } $2 == c { w[$1] = $3 }
     END { for (i in w) print w[i] / v[i] }' | median)
-  echo "Threads $threads: nodes/s $(speeds "$threads" | tr '\n' ' ')" \
+  case "$label" in
+    *p) name="${label%p} programs of 1 thread side by side" ;;
+    *) name="Threads $label" ;;
+  esac
+  echo "$name: nodes/s $(speeds "$label" | tr '\n' ' ')" \
     "median $(awk -v m="$m" 'BEGIN { printf "%.3f M", m / 1e6 }')," \
     "x$(awk -v m="$m" -v b="$base_median" 'BEGIN { printf "%.2f", m / b }') of Threads $base" \
     "(median of round ratios $(awk -v r="$r" 'BEGIN { printf "%.2f", r }'))"
