@@ -141,7 +141,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
     // The PV buffer holds the line searched last; with several lines the best is the first.
     if (Control.MultiPV > 1)
       copy_pv(pv, rml[0].pv);
-    TT.insert_pv(rootPos, pv);
+    TT.insert_pv(rootPos, pv, th.index);
 
     if (Control.AbortSearch)
       break;

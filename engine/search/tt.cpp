@@ -24,7 +24,7 @@ constexpr uint64_t MaximumClusters =
 
 }  // namespace
 
-TranspositionTable::TranspositionTable() : writes(0), size(0), entries(nullptr), generation(0) {}
+TranspositionTable::TranspositionTable() : size(0), entries(nullptr), generation(0) {}
 
 TranspositionTable::~TranspositionTable() { free_table(entries); }
 
@@ -51,8 +51,10 @@ void TranspositionTable::clear() {
   if (entries) std::memset(static_cast<void*>(entries), 0, size * sizeof(TTCluster));
 }
 
-void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
+void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD,
+                               int writer) {
   assert(v == ValueNone || (v >= -ValueInfinite && v <= ValueInfinite));
+  assert(writer >= 0 && writer < MaxSearchThreads);
   TTEntry* tte = first_entry(posKey);
   if (!tte) return;  // not sized yet: nothing to remember into
 
@@ -76,7 +78,8 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
     if (c1 + c2 + c3 > 0) replace = tte;
   }
   replace->save(posKey32, v, type, d, m, generation, statV, kingD);
-  writes.store(writes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  std::atomic<int>& count = writes[writer].value;
+  count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 const TTEntry* TranspositionTable::retrieve(Key posKey) const {
@@ -91,23 +94,25 @@ const TTEntry* TranspositionTable::retrieve(Key posKey) const {
 
 void TranspositionTable::new_search() {
   generation++;
-  writes.store(0, std::memory_order_relaxed);
+  for (WriteCount& count : writes) count.value.store(0, std::memory_order_relaxed);
 }
 
 int TranspositionTable::full() const {
   if (!size) return 0;
   double n = double(size) * ClusterSize;
-  return int(1000 * (1 - std::exp(writes.load(std::memory_order_relaxed) * std::log(1.0 - 1.0 / n))));
+  int w = 0;
+  for (const WriteCount& count : writes) w += count.value.load(std::memory_order_relaxed);
+  return int(1000 * (1 - std::exp(w * std::log(1.0 - 1.0 / n))));
 }
 
-void TranspositionTable::insert_pv(const Position& pos, const Move pv[]) {
+void TranspositionTable::insert_pv(const Position& pos, const Move pv[], int writer) {
   StateInfo st;
   Position p(pos, pos.thread());
 
   for (int i = 0; pv[i] != MoveNone; i++) {
     const TTEntry* tte = retrieve(p.get_key());
     if (!tte || tte->move() != pv[i])
-      store(p.get_key(), ValueNone, ValueTypeNone, DepthNone, pv[i], ValueNone, ValueNone);
+      store(p.get_key(), ValueNone, ValueTypeNone, DepthNone, pv[i], ValueNone, ValueNone, writer);
     p.do_move(pv[i], st);
   }
 }

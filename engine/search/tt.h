@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/search/search_options.h"
 
 class Position;
 
@@ -85,13 +86,14 @@ public:
   // Clusters of a table of that many megabytes: a power of two, never wrapped by a large request.
   static uint32_t clusters_for(uint32_t mbSize);
   void clear();
-  void store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD);
+  // writer: the storing search thread's index, whose count of overwrites it adds to.
+  void store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD, int writer = 0);
   const TTEntry* retrieve(Key posKey) const;
   void new_search();
-  // Estimated occupancy in permill, counted from overwrites of other positions.
+  // Estimated occupancy in permill, counted from overwrites of other positions by all threads.
   int full() const;
   // Makes sure every position along the zero-terminated line holds its move.
-  void insert_pv(const Position& pos, const Move pv[]);
+  void insert_pv(const Position& pos, const Move pv[], int writer = 0);
   // Rebuilds a line of at most pvSize moves from the table, zero-terminated.
   void extract_pv(const Position& pos, Move bestMove, Move pv[], int pvSize);
   // Address of the key's cluster, for prefetching after a move; null before the first sizing.
@@ -103,9 +105,14 @@ public:
   int current_generation() const { return generation; }
 
 private:
-  // Kept on a cache line of its own, apart from the fields read on every lookup. All threads
-  // count into it; an increment another thread's overwrites now and then only blurs the estimate.
-  alignas(64) std::atomic<int> writes;
+  // Overwrites of other positions, one count per search thread, each on a cache line of its
+  // own: a single count that every thread wrote moved between their caches on nearly every
+  // store, which cost two threads about a tenth of their speed. Atomic because full() reads
+  // them while the threads count; each has one writer, so plain load and store suffice.
+  struct alignas(64) WriteCount {
+    std::atomic<int> value{0};
+  };
+  WriteCount writes[MaxSearchThreads];
   alignas(64) uint32_t size;
   TTCluster* entries;
   uint8_t generation;

@@ -15,8 +15,8 @@ Key key_in_cluster(uint32_t cluster, uint32_t tag) { return (Key(tag) << 32) | c
 const Move SomeMove = make_move(SquareE2, SquareE4);
 const Move OtherMove = make_move(SquareD2, SquareD4);
 
-void store_at_depth(TranspositionTable& tt, Key k, int depth) {
-  tt.store(k, Value(10), ValueTypeExact, Depth(depth), SomeMove, ValueNone, ValueNone);
+void store_at_depth(TranspositionTable& tt, Key k, int depth, int writer = 0) {
+  tt.store(k, Value(10), ValueTypeExact, Depth(depth), SomeMove, ValueNone, ValueNone, writer);
 }
 
 TEST(TranspositionTable, SizeIsTheLargestPowerOfTwoOfClustersThatFits) {
@@ -144,7 +144,10 @@ TEST(TranspositionTable, FullCountsOnlyOverwritesOfOtherPositions) {
   for (uint32_t cluster = 0; cluster < 1024; cluster++)
     for (uint32_t tag = 1; tag <= 4; tag++) store_at_depth(tt, key_in_cluster(cluster, tag), 4);
   EXPECT_EQ(tt.full(), 0);
-  for (uint32_t cluster = 0; cluster < 1024; cluster++) store_at_depth(tt, key_in_cluster(cluster, 5), 4);
+  // Search threads count their overwrites apart; the estimate sums them, first thread to last.
+  const int writers[] = {0, 1, MaxSearchThreads - 1};
+  for (uint32_t cluster = 0; cluster < 1024; cluster++)
+    store_at_depth(tt, key_in_cluster(cluster, 5), 4, writers[cluster % 3]);
   // 1024 writes into 4096 slots: 1000 x (1 - exp(1024 x ln(1 - 1/4096))).
   EXPECT_EQ(tt.full(), 221);
   tt.new_search();
