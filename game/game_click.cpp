@@ -16,7 +16,9 @@ void eGame::Click(const ePoint2& pixel)
   }
   if(stage != StagePlay)
     return;
-  if(desktop->current == menu)
+  if(message)
+    Command('b'); // anywhere: as a key that is no answer
+  else if(desktop->current == menu)
   {
     auto* m = static_cast<xUi::eMenu*>(menu);
     const int item = m->ItemAt(pixel);

@@ -9,6 +9,8 @@
 
 bool eGame::Command(char c)
 {
+  if(AnswerMessage(c))
+    return true;
   if(desktop->Command(c))
   {
     ProcessDialogs();
@@ -113,7 +115,7 @@ void eGame::ProcessDialogs()
     else if(choice == "nb" || choice == "ynb")
       New(true);
     else if(choice == "q")
-      stage = StageQuit;
+      Quit();
   }
 }
 

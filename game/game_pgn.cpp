@@ -1,18 +1,15 @@
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "game/pgn_game.h"
-#include "io/resource.h"
+#include "io/player_folder.h"
+#include "io/safe_file.h"
 #include "ui/board.h"
 
 namespace
 {
-
-const char* const PgnFile = "varnok-chess.pgn";
 
 std::string Today()
 {
@@ -41,12 +38,11 @@ void eGame::RecordFinishedGame()
   game.result = gameResult != ResultMate ? "1/2-1/2" : plyCount % 2 == 1 ? "1-0" : "0-1";
   game.movetext = reply.substr(label.size(), reply.find('\n') - label.size());
   game.ending = outcome;
-  FILE* file = std::fopen(xIo::Resource(PgnFile), "ab");
-  if(!file)
-  {
-    std::fprintf(stderr, "%s: %s; the finished game is not recorded\n", xIo::resource.c_str(), std::strerror(errno));
+  std::string why = xIo::MakePlayerFolder();
+  if(why.empty())
+    why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), PgnGameText(game));
+  if(why.empty())
     return;
-  }
-  std::fputs(PgnGameText(game).c_str(), file);
-  std::fclose(file);
+  std::fprintf(stderr, "Varnok Chess: the finished game is not recorded: %s\n", why.c_str());
+  Tell("The finished game could not be added to the record of games: " + why + ".");
 }

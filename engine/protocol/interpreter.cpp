@@ -154,8 +154,7 @@ bool handle_command(UCI_Command& channel) {
   if (verb == "quit")
     return false;
   if (verb == "go") {
-    if (channel.uciConventions)
-      locate_book(channel);
+    locate_book(channel);
     return go(channel);
   }
   if (verb == "uci") {
