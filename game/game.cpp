@@ -52,7 +52,7 @@ eGame::~eGame()
 
 bool eGame::Finished() const
 {
-  return gameResult == ResultMate || gameResult == ResultStalemate || gameResult == ResultDraw;
+  return gameResult >= ResultMate;
 }
 
 bool eGame::Update()

@@ -24,7 +24,16 @@ public:
   enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
   // PlayerHint: the engine is asked for a hint on the next pass; the player keeps the move.
   enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo, PlayerHint };
-  enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
+  enum eResult
+  {
+    ResultNone = 0,
+    ResultCheck = 1,
+    ResultMate = 2,
+    ResultStalemate = 3,
+    ResultDraw = 4,
+    ResultResigned = 5, // by the player
+    ResultDrawAgreed = 6
+  };
   // What ApplyCell did with a chosen cell.
   enum eApply { ApplyNothing = 0, ApplyCleared, ApplyFirstCell, ApplyMoved, ApplyPromotion };
 
@@ -66,8 +75,17 @@ public:
   // Writes the saved game; empty, or why it could not be written.
   std::string Store();
   void Load();
-  // Appends the finished game to the players' PGN file.
-  void RecordFinishedGame();
+  // Appends the game to the players' PGN file: finished, or abandoned with the result "*".
+  void RecordGame();
+  // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
+  std::string PgnResult() const;
+  // The player gives up the game in progress.
+  void Resign();
+  // The player offers a draw on their turn; the engine takes it only when it stands no better.
+  bool CanOfferDraw() const;
+  void OfferDraw();
+  // Ends the game as the players agreed, and records it.
+  void EndBy(eResult result, const std::string& words);
   // Shows a message over the game until a key is pressed: a player's file that could not be
   // written, a saved game set aside.
   void Tell(const std::string& text);

@@ -57,7 +57,8 @@ std::string eGame::Store()
   eSavedGame game;
   game.black = boardView->flipped;
   game.difficulty = difficulty;
-  game.moves = moveList;
+  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
+  game.moves = gameResult >= ResultResigned ? "" : moveList;
   const std::string folder = xIo::MakePlayerFolder();
   if(!folder.empty())
     return folder;

@@ -142,7 +142,7 @@ TEST_F(PlayerFiles, AFinishedGameThatDoesNotFitLeavesTheRecordWholeAndIsSaid)
   }
   ASSERT_TRUE(game->Finished());
   EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), record);
-  EXPECT_TRUE(Mentions(Message(game), "The finished game could not be added to the record of games")) << Message(game);
+  EXPECT_TRUE(Mentions(Message(game), "The game could not be added to the record of games")) << Message(game);
   EXPECT_TRUE(game->Quit()) << "the saved game still fits";
 }
 
