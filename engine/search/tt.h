@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/search/max_search_threads.h"
 #include "engine/search/saturating_count.h"
-#include "engine/search/search_options.h"
 
 class Position;
 
