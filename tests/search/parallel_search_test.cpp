@@ -86,15 +86,16 @@ TEST(ParallelSearch, HelpersSearchAlongAndTheMainThreadAnswersOnce) {
   EXPECT_EQ(thread_count(), 1);
 }
 
-// A caller whose clock moves only when the search looks for input, by a fixed step each time:
-// the time rules see the same times however fast the machine runs. Notes the last iteration begun.
+// A caller whose clock moves only when the search looks for input: the first look finds it lead
+// milliseconds on, each later one step further. The time rules see the same times however fast
+// the machine runs. Notes the last iteration begun.
 class PolledClock : public QuietSearchIo {
 public:
-  explicit PolledClock(int step) : millisecondsPerPoll(step) {}
+  PolledClock(int lead, int step) : firstStep(lead), laterStep(step) {}
 
   int now() override { return time; }
   bool event_pending() override {
-    time += millisecondsPerPoll;
+    time += polls++ == 0 ? firstStep : laterStep;
     return false;
   }
   void iteration(int depth) override { lastIteration = depth; }
@@ -106,13 +107,16 @@ public:
   Move best = MoveNone;
 
 private:
-  int millisecondsPerPoll;
+  int firstStep, laterStep;
+  int polls = 0;
 };
 
 // A move far ahead of the rest ends the search once nearly all the main thread's nodes went
-// into it. With a helper the search must end at the same iteration as alone, long before the
-// clock's own rule, which ends it after five eighths of the planned time.
-TEST(ParallelSearch, EasyMoveEndsTheSearchAtTheSameIterationWithHelpers) {
+// into it. With a helper the search must end as it does alone, long before the clock's own rule
+// (five eighths of the planned time). The helper's table entries shift the main thread's share
+// a little from run to run (83-97 % at the first iteration the rule may end, 94 % alone; over 90 %
+// from the next on), so a run with it may take that one iteration more.
+TEST(ParallelSearch, EasyMoveEndsTheSearchWithAHelperAsAlone) {
   Application::initialize();
   // Black's queen hangs to the knight.
   const Position pos("rnb1kbnr/pppp1ppp/8/8/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 3", 0);
@@ -127,9 +131,9 @@ TEST(ParallelSearch, EasyMoveEndsTheSearchAtTheSameIterationWithHelpers) {
   const auto search = [&](int threads) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     options.threads = threads;
-    // A hundredth of the planned time per poll: the easy-move rule's share of the time (a
-    // sixteenth at most) has passed by its first iteration; the clock's own rule is far away.
-    PolledClock clock(planned / 100);
+    // From the first poll on, the easy-move rule's share of the time (a sixteenth at most) has
+    // passed; the clock's own rule is hundreds of polls away.
+    PolledClock clock(planned / 8, planned / 1000);
     main_thread().H.clear();
     think(pos, limits, options, clock);
     EXPECT_EQ(move_to_string(clock.best), "f3d4");
@@ -137,8 +141,11 @@ TEST(ParallelSearch, EasyMoveEndsTheSearchAtTheSameIterationWithHelpers) {
     return clock.lastIteration;
   };
   const int alone = search(1);
-  for (int run = 0; run < 3; ++run)
-    EXPECT_EQ(search(2), alone);
+  for (int run = 0; run < 3; ++run) {
+    const int withHelper = search(2);
+    EXPECT_GE(withHelper, alone);
+    EXPECT_LE(withHelper, alone + 1);
+  }
 }
 
 enum class Go { Depth, MoveTime, Nodes, InfiniteThenStop, PonderThenPonderhit, InfiniteThenQuit };
