@@ -63,6 +63,15 @@ bool ScoreOfReply(const std::string& reply, int& centipawns)
   return true;
 }
 
+long long NodesOfReply(const std::string& reply)
+{
+  const size_t at = reply.rfind(" nodes ");
+  long long nodes = 0;
+  if(at != std::string::npos)
+    std::istringstream(reply.substr(at + 7)) >> nodes;
+  return nodes;
+}
+
 int MaterialBalance(const std::string& placement)
 {
   static const std::string Pieces = "PNBRQ";

@@ -26,6 +26,9 @@ bool PlacementOfDiagram(const std::string& reply, std::string& placement);
 enum { MateScore = 32000 };
 bool ScoreOfReply(const std::string& reply, int& centipawns);
 
+// The nodes the search reports last; 0 when it reports none.
+long long NodesOfReply(const std::string& reply);
+
 // White's material less Black's, in pawns (P 1, N 3, B 3, R 5, Q 9), of a FEN placement field.
 int MaterialBalance(const std::string& placement);
 

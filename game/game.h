@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pgn_reader.h"
 #include "ui/point2.h"
 
 namespace xUi
@@ -98,6 +99,11 @@ public:
   // the judgement, X adds the annotated game to the record, B or the menu key leave.
   bool CanReview() const;
   void StartReview();
+  void ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame);
+  // The finished games of the player's PGN file, newest first, a page at a time in a menu;
+  // one chosen is opened in review.
+  void ShowPastGames(size_t page);
+  void OpenPastGame(size_t index);
   void LeaveReview();
   bool ReviewCommand(char c);
   // Once per pass while reviewing: analysis for at most a frame's time.
@@ -148,6 +154,8 @@ public:
   xUi::eSidePanel* sidePanel;
   // The game gone back over; null while playing.
   eReview* review;
+  // The record's games while their list is open.
+  std::vector<ePgnEntry> pastGames;
   char reviewCursor[3];
   char playerMove[6];
   char engineMove[6];

@@ -120,6 +120,12 @@ void eGame::ProcessDialogs()
       OfferDraw();
     else if(choice == "rv")
       StartReview();
+    else if(choice == "past")
+      ShowPastGames(0);
+    else if(choice.compare(0, 4, "page") == 0)
+      ShowPastGames(std::stoul(choice.substr(4)));
+    else if(choice.compare(0, 4, "game") == 0)
+      OpenPastGame(std::stoul(choice.substr(4)));
     else if(choice == "q")
       Quit();
     else if(newGame || choice == "ynw" || choice == "ynb")

@@ -1,5 +1,7 @@
 #include "game/game_menu.h"
 
+#include <string>
+
 xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview)
 {
   std::vector<xUi::eMenu::eItem> items = {
@@ -13,7 +15,43 @@ xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview)
     items.push_back({ "Resign", "rs" });
   if(canReview)
     items.push_back({ "Review game", "rv" });
+  items.push_back({ "Past games", "past" });
   items.push_back({ "Quit", "q" });
+  return xUi::Menu(items);
+}
+
+namespace
+{
+
+// Lines of past games on one page of their list, so that it fits over the board.
+const size_t PastGamesPerPage = 7;
+
+// "W easy 1-0 2026.12.16 40": the player's side, the level or the opponent, the result,
+// the date and the length in moves.
+std::string PastGameCaption(const ePgnEntry& game)
+{
+  const std::string engine = "Varnok Chess (";
+  const bool white = game.white == "Player", black = game.black == "Player";
+  std::string opponent = white ? game.black : black ? game.white : game.white + "-" + game.black;
+  if(opponent.compare(0, engine.size(), engine) == 0)
+    opponent = opponent.substr(engine.size(), opponent.find(')') - engine.size());
+  return std::string(white ? "W " : black ? "B " : "") + opponent.substr(0, 8) + " " + game.result + " " +
+         game.date + " " + std::to_string((game.moves.size() + 1) / 2);
+}
+
+} // namespace
+
+xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
+{
+  std::vector<xUi::eMenu::eItem> items;
+  const size_t first = page * PastGamesPerPage;
+  for(size_t i = first; i < games.size() && i < first + PastGamesPerPage; ++i)
+  {
+    const size_t index = games.size() - 1 - i; // newest first
+    items.push_back({ PastGameCaption(games[index]), "game" + std::to_string(index) });
+  }
+  if(first + PastGamesPerPage < games.size())
+    items.push_back({ "Older games", "page" + std::to_string(page + 1) });
   return xUi::Menu(items);
 }
 

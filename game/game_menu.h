@@ -3,13 +3,19 @@
 
 #include <string>
 
+#include <vector>
+
+#include "game/pgn_reader.h"
 #include "ui/menu.h"
 
 // The game's menu: new game as White ("nw") or Black ("nb"), the difficulty ("d",
 // its caption set by the game after opening), while a game goes on "Offer draw" ("dr",
 // on the player's turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"),
-// and "Quit" ("q").
+// "Past games" ("past") and "Quit" ("q").
 xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview);
+// A page of the record's games, newest first ("game<index>" opens one), and "Older games"
+// ("page<next>") when more follow.
+xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
 // A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
 // confirming press keeps the game, then the caption that answers yes with its key.
 xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -12,9 +13,10 @@ namespace
 {
 
 // The analysis runs in small searches between frames, the table kept between them, so that
-// a key is answered within a frame even on the handheld; each position gets the same budget.
-const int SliceNodes = 5000;
-const int NodesPerPosition = 40000;
+// a key is answered within a frame even on the handheld; each position gets the same budget,
+// counted in the nodes the searches report (they stop at their first check past the limit).
+const int SliceNodes = 2000;
+const long long NodesPerPosition = 40000;
 // Searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
 
@@ -44,9 +46,16 @@ void eGame::StartReview()
   if(!CanReview())
     return;
   ApplyCell(nullptr);
+  ReviewMoves(moveList, boardView->flipped, false);
+}
+
+void eGame::ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame)
+{
   review = new eReview;
-  review->moves = WordsOfReply(moveList);
-  review->san = WordsOfReply(AskEngine("san startpos " + moveList));
+  review->playerBlack = playerBlack;
+  review->pastGame = pastGame;
+  review->moves = WordsOfReply(moves);
+  review->san = WordsOfReply(AskEngine("san startpos " + moves));
   review->ply = review->moves.size();
   review->scores.assign(review->moves.size() + 1, 0);
   review->best.assign(review->moves.size() + 1, "");
@@ -58,7 +67,7 @@ void eGame::StartReview()
 void eGame::LeaveReview()
 {
   // The engine holds the game in progress again, as it stood.
-  AskEngine(PositionCommand(review->moves, review->moves.size()));
+  AskEngine(moveList.empty() ? "position startpos" : "position startpos moves " + moveList);
   delete review;
   review = nullptr;
   boardView->Cursor(Finished() ? "" : reviewCursor);
@@ -116,7 +125,15 @@ void eGame::UpdateReview()
 void eGame::AnalyseSlice()
 {
   const size_t k = review->analysed;
-  const std::string placed = AskEngine(PositionCommand(review->moves, k));
+  AskEngine(PositionCommand(review->moves, k));
+  // A game over by the rules scores as the rules say, whatever a search would make of going on.
+  const std::string ending = k == review->moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
+  if(!ending.empty())
+  {
+    review->scores[k] = ending == "checkmate" ? -MateScore : 0;
+    ++review->analysed;
+    return;
+  }
   const std::string reply = AskEngine("go nodes " + std::to_string(SliceNodes));
   int score = 0;
   std::string move;
@@ -126,15 +143,8 @@ void eGame::AnalyseSlice()
     review->scores[k] = score;
     review->best[k] = move;
   }
-  else
-    // No move to search: mated, or stalemated.
-    review->scores[k] = OutcomeWords(AskEngine("outcome")) == "checkmate" ? -MateScore : 0;
-  // A game drawn by the rules ends level, whatever the search would say of going on.
-  const bool drawnByRule = k == review->moves.size() && (gameResult == ResultDraw || gameResult == ResultStalemate);
-  if(drawnByRule)
-    review->scores[k] = 0;
-  review->nodesSpent += SliceNodes;
-  if(!searched || drawnByRule || review->nodesSpent >= NodesPerPosition)
+  review->nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
+  if(!searched || review->nodesSpent >= NodesPerPosition)
   {
     ++review->analysed;
     review->nodesSpent = 0;
@@ -188,8 +198,9 @@ std::string eGame::ReviewSummary() const
       ++counts[review->Judgement(k)];
       accuracy += MoveAccuracy(review->Lost(k));
     }
-    const bool player = (side == 1) == boardView->flipped;
-    text += std::string(side ? "Black" : "White") + (player ? " (you)" : " (Quillfern)") + ": accuracy " +
+    const bool player = (side == 1) == review->playerBlack;
+    const char* const who = review->pastGame ? "" : player ? " (you)" : " (Quillfern)";
+    text += std::string(side ? "Black" : "White") + who + ": accuracy " +
             std::to_string(moves ? int(accuracy / moves + 0.5) : 100) + "%\n";
     for(int j = 0; j < JudgementCount; ++j)
       text += std::string(" ") + Names[j] + " " + std::to_string(counts[j]) + (j + 1 < JudgementCount ? "," : "\n");
@@ -199,6 +210,11 @@ std::string eGame::ReviewSummary() const
 
 void eGame::RecordReviewedGame()
 {
+  if(review->pastGame)
+  {
+    Tell("This game is in the record already.");
+    return;
+  }
   if(!review->Complete())
   {
     Tell(ReviewSummary());

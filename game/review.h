@@ -10,6 +10,9 @@
 // position as the analysis comes in. Position k is the one after k plies.
 struct eReview
 {
+  bool playerBlack = false;
+  // A game from the record rather than the one in progress.
+  bool pastGame = false;
   std::vector<std::string> moves; // coordinate notation
   std::vector<std::string> san;
   size_t ply = 0;
@@ -19,7 +22,7 @@ struct eReview
   std::vector<std::string> best;
   // Positions analysed in full, from the first; the next one's search so far.
   size_t analysed = 0;
-  int nodesSpent = 0;
+  long long nodesSpent = 0;
 
   bool Complete() const { return analysed == moves.size() + 1; }
   // Whether the move that led to position k (k >= 1) can be judged yet.

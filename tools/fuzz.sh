@@ -4,13 +4,13 @@
 # as many at once as there are cores. Inputs that fail are written to
 # build/fuzz/artifacts; new interesting inputs collect in build/fuzz/found.
 # Usage: tools/fuzz.sh [seconds] [target...]
-# Targets: command fen move_text book png saved_game.
+# Targets: command fen move_text book png saved_game pgn.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
-targets=${*:-"command fen move_text book png saved_game"}
+targets=${*:-"command fen move_text book png saved_game pgn"}
 
 tools/install_packages.sh
 build=$root/build/fuzz

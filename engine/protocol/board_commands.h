@@ -12,4 +12,8 @@ void list_legal_moves(UCI_Command& channel);
 // The kept position does not change.
 void write_san(UCI_Command& channel);
 
+// "fromsan [startpos] <moves>": the reverse, moves in short algebraic notation (as a PGN
+// file holds them) written in coordinate text.
+void read_san(UCI_Command& channel);
+
 #endif

@@ -16,6 +16,7 @@ const struct {
     {"pgn", print_pgn_movetext},
     {"legalmoves", list_legal_moves},
     {"san", write_san},
+    {"fromsan", read_san},
 };
 
 }  // namespace

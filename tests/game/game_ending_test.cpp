@@ -139,6 +139,8 @@ TEST_F(GameEnding, ScoresAndMaterialAreReadFromTheEngine)
     EXPECT_EQ(ScoreOfReply(c.reply, centipawns), c.found) << c.reply;
     EXPECT_EQ(centipawns, c.centipawns) << c.reply;
   }
+  EXPECT_EQ(NodesOfReply("info depth 3 nodes 120 pv e2e4\ninfo nodes 5048 nps 107404 time 47\nbestmove e2e4\n"), 5048);
+  EXPECT_EQ(NodesOfReply("bestmove e2e4\n"), 0);
   EXPECT_EQ(MaterialBalance("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"), 0);
   EXPECT_EQ(MaterialBalance("rnb1kbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKB1R"), 9 - 3);
   EXPECT_EQ(MaterialBalance("4k3/8/8/8/8/8/8/4K3"), 0);

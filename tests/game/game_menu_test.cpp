@@ -12,15 +12,17 @@ namespace
 TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
 {
   std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false, false));
-  const char* expected[][2] = { { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Quit", "q" } };
-  ASSERT_EQ(4u, menu->items.size());
-  for(int i = 0; i < 4; ++i)
+  const char* expected[][2] = {
+    { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Past games", "past" }, { "Quit", "q" }
+  };
+  ASSERT_EQ(5u, menu->items.size());
+  for(int i = 0; i < 5; ++i)
   {
     EXPECT_EQ(expected[i][0], menu->items[i].caption);
     EXPECT_EQ(expected[i][1], menu->items[i].key);
   }
   EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
-  EXPECT_EQ(ePoint2(211, 154), menu->bottomRight);
+  EXPECT_EQ(ePoint2(211, 170), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
 }
 
@@ -33,10 +35,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "q" } },
-    { false, false, true, { "nw", "nb", "d", "rv", "q" } },
-    { true, false, true, { "nw", "nb", "d", "rs", "rv", "q" } },
-    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "q" } },
+    { false, false, false, { "nw", "nb", "d", "past", "q" } },
+    { false, false, true, { "nw", "nb", "d", "rv", "past", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "past", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "past", "q" } },
   };
   for(const auto& c : cases)
   {

@@ -63,6 +63,12 @@ TEST_F(BoardCommands, SanWritesShortAlgebraicText) {
       {"position fen r3k3/1P6/8/8/8/8/8/4K3 w - -", "san b7b8n", "b8=N\n"},
       {"position startpos moves e2e4", "san startpos d2d4", "d4\n"},
       {"position startpos moves e2e4", "san e7e5", "e5\n"},
+      // And back, as a PGN file holds the moves.
+      {"position startpos moves e2e4", "fromsan startpos e4 e5 Nf3 Nc6 Bb5 a6 Bxc6 dxc6 O-O",
+       "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1\n"},
+      {"position fen r3k3/1P6/8/8/8/8/8/4K3 w - -", "fromsan bxa8=Q+", "b7a8q\n"},
+      {"position startpos", "fromsan e4 e4", "e4: illegal move\n"},
+      {"position startpos", "fromsan Nf3?! Nf6!!", "g1f3 g8f6\n"},
   };
   for (const auto& c : cases) {
     run(c.position);

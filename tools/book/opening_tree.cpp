@@ -6,7 +6,7 @@
 
 #include "engine/core/position.h"
 #include "engine/search/book.h"
-#include "tools/book/san.h"
+#include "engine/core/san_reading.h"
 
 namespace {
 

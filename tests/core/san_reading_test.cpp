@@ -4,8 +4,8 @@
 
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
+#include "engine/core/san_reading.h"
 #include "engine/protocol/application.h"
-#include "tools/book/san.h"
 
 namespace {
 

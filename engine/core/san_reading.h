@@ -1,5 +1,5 @@
-#ifndef VARNOK_TOOLS_BOOK_SAN_H
-#define VARNOK_TOOLS_BOOK_SAN_H
+#ifndef VARNOK_ENGINE_CORE_SAN_READING_H
+#define VARNOK_ENGINE_CORE_SAN_READING_H
 
 // Reading moves written in standard algebraic notation (SAN): "e4", "Nbd7", "exd5",
 // "R1e2", "O-O-O", "e8=Q+".

@@ -1,4 +1,4 @@
-#include "tools/book/san.h"
+#include "engine/core/san_reading.h"
 
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
