@@ -35,7 +35,6 @@ Application::Application() {
   Position::init_zobrist();
   Position::init_piece_square_tables(get_option_value_int("Randomness"));
   init_search();
-  init_threads();
 
   // Differ the book's random choices from run to run.
   int draws = get_system_time() % WarmUpModulus;

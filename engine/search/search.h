@@ -88,8 +88,7 @@ void wait_for_stop_or_ponderhit();
 
 // Start-up: the search tables. Called once before any search.
 void init_search();
-// Start-up: the search threads with their node frame pools; exit_threads frees them.
-void init_threads();
+// Frees the search threads with their node frame pools; the next search makes them again.
 void exit_threads();
 uint64_t nodes_searched();
 

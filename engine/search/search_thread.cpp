@@ -73,7 +73,13 @@ SearchThread::SearchThread(int threadIndex) : index(threadIndex), sink(&Silent) 
 
 SearchThread::~SearchThread() { release_node_frames(SearchFrames, QSearchFrames); }
 
-SearchThread& main_thread() { return *Threads[0]; }
+SearchThread& main_thread() {
+  // Made when a search first needs it: its frame pools and evaluation tables are most of the
+  // memory the program touches, and a process that only answers "uci" or "quit" needs none.
+  if (Threads.empty())
+    Threads.emplace_back(new SearchThread(0));
+  return *Threads[0];
+}
 
 int thread_count() { return int(Threads.size()); }
 
@@ -81,6 +87,7 @@ void set_thread_count(int count) {
   if (count == thread_count())
     return;
   stop_workers();
+  main_thread();
   Threads.resize(1);
   for (int i = 1; i < count; ++i) {
     Threads.emplace_back(new SearchThread(i));
@@ -107,11 +114,6 @@ void stop_helpers() {
   std::unique_lock<std::mutex> lock(Pool.mutex);
   Pool.idle.wait(lock, [] { return Pool.busy == 0; });
   Control.AbortSearch = aborted;
-}
-
-void init_threads() {
-  if (Threads.empty())
-    Threads.emplace_back(new SearchThread(0));
 }
 
 void exit_threads() {

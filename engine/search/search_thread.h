@@ -12,8 +12,8 @@
 
 class SearchSink;
 
-// Everything one search thread writes while it searches. Built once at start-up and
-// reused by every search, so searching allocates nothing; threads searching at once
+// Everything one search thread writes while it searches. Built when a search first needs
+// it and reused by every later one, so the nodes allocate nothing; threads searching at once
 // each have their own and share only the transposition table and the search control.
 struct SearchThread {
   explicit SearchThread(int threadIndex);
@@ -55,7 +55,7 @@ struct SearchThread {
   Move pv[SearchStackSize];
 };
 
-// The thread that answers the protocol's searches; exists from init_threads to exit_threads.
+// The thread that answers the protocol's searches; made on first use, freed by exit_threads.
 SearchThread& main_thread();
 
 // Makes count threads (main included) ready to search; helpers wait asleep between searches.
