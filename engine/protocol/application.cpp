@@ -15,7 +15,8 @@ const char* const EngineVersion = "1.8";
 
 constexpr int WarmUpModulus = 10000;
 
-InputSource* Input = nullptr;
+// The lines the standalone program reads; the game installs none.
+InputSource* ProgramInput = nullptr;
 
 }  // namespace
 
@@ -52,15 +53,15 @@ std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
 
 int Bioskey() { return input_line_pending() ? 1 : 0; }
 
-void set_input_source(InputSource* source) { Input = source; }
+void set_input_source(InputSource* source) { ProgramInput = source; }
 
-bool input_source_attached() { return Input != nullptr; }
+bool input_source_attached() { return ProgramInput != nullptr; }
 
-bool input_line_pending() { return Input && Input->line_pending(); }
+bool input_line_pending() { return ProgramInput && ProgramInput->line_pending(); }
 
-bool read_input_line(std::string& line) { return Input && Input->next_line(line); }
+bool read_input_line(std::string& line) { return ProgramInput && ProgramInput->next_line(line); }
 
 void unread_input_line(const std::string& line) {
-  if (Input)
-    Input->unread_line(line);
+  if (ProgramInput)
+    ProgramInput->unread_line(line);
 }

@@ -36,7 +36,7 @@ SearchChannel::~SearchChannel() {
 }
 
 void SearchChannel::write_time_nodes_nps() {
-  const int t = elapsed_time();
+  const int t = elapsed_time(*this);
   const uint64_t n = nodes_searched();
   uip << " time " << t << " nodes " << (unsigned long long)n << " nps "
       << (unsigned long long)nodes_per_second(n, t);
@@ -93,7 +93,7 @@ void SearchChannel::progress() {
 }
 
 void SearchChannel::summary() {
-  const int t = elapsed_time();
+  const int t = elapsed_time(*this);
   const uint64_t n = nodes_searched();
   uip << "info nodes " << (unsigned long long)n << " nps " << (unsigned long long)nodes_per_second(n, t)
       << " time " << t << " hashfull " << TT.full() << endl;

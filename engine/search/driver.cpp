@@ -39,16 +39,16 @@ void load_search_options(const SearchOptions& options) {
 }  // namespace
 
 bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller) {
-  SearchIoScope ioScope(caller);
+  const CallerAttachment attachment(caller);
   const Color sideToMove = pos.side_to_move();
   const Move* searchMoves = limits.searchMoves;
 
   // 1. Reset the search state and take the limits.
   SearchThread& th = main_thread();
-  th.sink = &caller;
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
+  th.LastProgressReport = 0;
   Control.SearchStartTime = caller.now();
   Control.MaxDepth = limits.depth;
   Control.ExactMaxTime = limits.moveTime;
@@ -67,7 +67,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
     const Move bookMove = book_move(pos, options.bookFile, options.bestBookMove);
     if (bookMove != MoveNone) {
       if (Control.PonderSearch)
-        wait_for_stop_or_ponderhit();
+        wait_for_stop_or_ponderhit(caller);
       caller.best_move(bookMove, MoveNone);
       return !Control.Quit;
     }

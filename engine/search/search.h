@@ -10,6 +10,7 @@ class Position;
 struct SearchLimits;
 struct SearchOptions;
 class SearchCaller;
+class SearchInput;
 struct SearchThread;
 
 // One entry per ply of the current line. A node at ply p uses entry p and reads
@@ -78,13 +79,13 @@ extern SearchControl Control;
 bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller);
 
 // Periodic check of the clock, the limits and pending input during th's search.
-void poll(const SearchThread& th);
-// Handles a line that arrived during a search or perft: "stop" and "quit" set AbortSearch
-// ("quit" also Quit), others wait for the search's end.
-void poll_input();
+void poll(SearchThread& th);
+// Handles an event that arrived from the caller's input during a search or perft: "stop" and
+// "quit" set AbortSearch ("quit" also Quit), others wait for the search's end.
+void poll_input(SearchInput& input);
 // Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
-// returns at once when there is no input source (the game).
-void wait_for_stop_or_ponderhit();
+// returns at once when nothing can arrive (the game).
+void wait_for_stop_or_ponderhit(SearchInput& input);
 
 // Start-up: the search tables. Called once before any search.
 void init_search();
@@ -93,7 +94,7 @@ void exit_threads();
 uint64_t nodes_searched();
 
 // Number of leaves of the legal move tree of the given depth (two units per ply).
-// "stop" or "quit" arriving meanwhile ends the count early and sets AbortSearch.
-uint64_t perft(Position& pos, Depth depth);
+// "stop" or "quit" arriving from the caller meanwhile ends the count early and sets AbortSearch.
+uint64_t perft(Position& pos, Depth depth, SearchCaller& caller);
 
 #endif

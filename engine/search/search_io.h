@@ -9,8 +9,8 @@
 // Whoever runs a search: it hears the search's events, feeds it input and owns the buttons.
 class SearchCaller : public SearchSink, public SearchInput, public SearchButtons {};
 
-// A caller that hears nothing and says nothing: searches run from code, and the default
-// while no caller is attached.
+// A caller that hears nothing and says nothing: searches run from code, and the helpers'
+// and the idle main thread's caller.
 class QuietSearchIo : public SearchCaller {
 public:
   void iteration(int) override {}
@@ -25,19 +25,6 @@ public:
   bool event_pending() override { return false; }
   InputEvent next_event() override { return InputEvent::EndOfInput; }
   bool pressed(SearchButton) override { return false; }
-};
-
-// The caller's ends of the running search or perft.
-extern SearchSink* Sink;
-extern SearchInput* Input;
-
-// Attaches a caller for as long as a search or perft runs; the quiet one otherwise.
-class SearchIoScope {
-public:
-  explicit SearchIoScope(SearchCaller& caller);
-  ~SearchIoScope();
-  SearchIoScope(const SearchIoScope&) = delete;
-  SearchIoScope& operator=(const SearchIoScope&) = delete;
 };
 
 #endif

@@ -67,7 +67,7 @@ HelperPool::~HelperPool() { stop_workers(); }
 
 }  // namespace
 
-SearchThread::SearchThread(int threadIndex) : index(threadIndex), sink(&Silent) {
+SearchThread::SearchThread(int threadIndex) : index(threadIndex), caller(&Silent) {
   allocate_node_frames(SearchFrames, QSearchFrames);
 }
 
@@ -80,6 +80,10 @@ SearchThread& main_thread() {
     Threads.emplace_back(new SearchThread(0));
   return *Threads[0];
 }
+
+CallerAttachment::CallerAttachment(SearchCaller& caller) { main_thread().caller = &caller; }
+
+CallerAttachment::~CallerAttachment() { main_thread().caller = &Silent; }
 
 int thread_count() { return int(Threads.size()); }
 

@@ -10,7 +10,7 @@
 #include "engine/search/node_frames.h"
 #include "engine/search/search.h"
 
-class SearchSink;
+class SearchCaller;
 
 // Everything one search thread writes while it searches. Built when a search first needs
 // it and reused by every later one, so the nodes allocate nothing; threads searching at once
@@ -23,14 +23,17 @@ struct SearchThread {
 
   // 0 for the main thread, which decides, reports and polls; helpers only fill the table.
   const int index;
-  // Where root progress goes: the caller for the main thread, nowhere for helpers.
-  SearchSink* sink;
+  // Whoever runs the search: it hears the main thread's events and feeds it input. Helpers
+  // and the main thread between searches have a quiet one, which hears and says nothing.
+  SearchCaller* caller;
   // Read by the main thread while this one counts, hence atomic; counted by plain load and store.
   std::atomic<uint64_t> nodes{0};
   void count_node() { nodes.store(nodes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
   // Per colour to move: the sum of the depths of the beta cut-offs found.
   uint64_t betaCutOffs[2] = {0, 0};
   int NodesSincePoll = 0;
+  // Clock reading of the last progress report of this search.
+  int LastProgressReport = 0;
   // Deepest ply reached in the current iteration, quiescence included.
   int SelDepth = 0;
   // The iteration under way (1 = the root move list's quick scores), the root value of
@@ -57,6 +60,16 @@ struct SearchThread {
 
 // The thread that answers the protocol's searches; made on first use, freed by exit_threads.
 SearchThread& main_thread();
+
+// Gives the main thread to caller for as long as it lives: a search's or a perft's caller
+// lives no longer than it does.
+class CallerAttachment {
+public:
+  explicit CallerAttachment(SearchCaller& caller);
+  ~CallerAttachment();
+  CallerAttachment(const CallerAttachment&) = delete;
+  CallerAttachment& operator=(const CallerAttachment&) = delete;
+};
 
 // Makes count threads (main included) ready to search; helpers wait asleep between searches.
 void set_thread_count(int count);
