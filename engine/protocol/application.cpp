@@ -6,7 +6,8 @@
 #include "engine/eval/bitbase.h"
 #include "engine/platform/platform.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
+#include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 
 namespace {
 

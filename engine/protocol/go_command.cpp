@@ -6,8 +6,8 @@
 #include "engine/protocol/search_channel.h"
 #include "engine/protocol/search_option_values.h"
 #include "engine/protocol/uci_command.h"
-#include "engine/search/search.h"
 #include "engine/search/search_limits.h"
+#include "engine/search/think.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "engine/protocol/search_channel.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
+#include "engine/search/perft.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 Position RootPosition(0);

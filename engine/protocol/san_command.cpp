@@ -1,10 +1,11 @@
+#include "engine/protocol/san_command.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/board_commands.h"
 #include "engine/protocol/interpreter.h"
 #include "engine/protocol/pgn_text.h"
 #include "engine/protocol/uci_command.h"

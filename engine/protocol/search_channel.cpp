@@ -6,7 +6,6 @@
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
 #include "engine/search/search_report.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"

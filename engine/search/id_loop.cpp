@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "engine/core/position.h"
+#include "engine/search/poll.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_search.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 

@@ -1,8 +1,11 @@
+#include "engine/search/perft.h"
+
 #include <algorithm>
 
 #include "engine/core/position.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/poll.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {

@@ -1,5 +1,7 @@
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/poll.h"
+
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
 #include "engine/search/search_thread.h"
 

@@ -6,9 +6,10 @@
 #include "engine/eval/evaluate.h"
 #include "engine/search/alpha_beta.h"
 #include "engine/search/root_moves.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 

@@ -1,8 +1,8 @@
 #include "engine/search/search_report.h"
 
 #include "engine/platform/platform.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 
 int elapsed_time(SearchInput& clock) { return time_between(Control.SearchStartTime, clock.now()); }
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/search/id_loop.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 
 namespace {
 
-QuietSearchIo Silent;
+QuietSearchCaller Silent;
 
 // Threads[0] is the main thread, run by the caller; the others each have a system thread.
 std::vector<std::unique_ptr<SearchThread>> Threads;

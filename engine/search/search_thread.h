@@ -8,7 +8,7 @@
 #include "engine/eval/eval_tables.h"
 #include "engine/search/history.h"
 #include "engine/search/node_frames.h"
-#include "engine/search/search.h"
+#include "engine/search/search_stack.h"
 
 class SearchCaller;
 
@@ -70,6 +70,11 @@ public:
   CallerAttachment(const CallerAttachment&) = delete;
   CallerAttachment& operator=(const CallerAttachment&) = delete;
 };
+
+// Frees the search threads with their node frame pools; the next search makes them again.
+void exit_threads();
+// Nodes of the current search, all threads together.
+uint64_t nodes_searched();
 
 // Makes count threads (main included) ready to search; helpers wait asleep between searches.
 void set_thread_count(int count);

@@ -10,8 +10,9 @@
 #include "engine/protocol/interpreter.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/perft.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -304,7 +305,7 @@ TEST(Perft, CountsLeavesOfTheLegalMoveTree) {
   };
   for (const auto& c : cases) {
     Position pos(c.fen, 0);
-    QuietSearchIo quiet;
+    QuietSearchCaller quiet;
     EXPECT_EQ(perft(pos, Depth(c.plies * DepthPerPly), quiet), c.leaves) << c.fen << " " << c.plies;
   }
 }

@@ -1,12 +1,17 @@
+#include "engine/search/think.h"
+
 #include <algorithm>
 #include <string>
 
+#include "engine/core/key_prefetch.h"
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
+#include "engine/platform/platform.h"
 #include "engine/search/book.h"
 #include "engine/search/id_loop.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/poll.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_options.h"
 #include "engine/search/search_params.h"
@@ -104,4 +109,9 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 10. Search.
   id_loop(th, pos, searchMoves);
   return !Control.Quit;
+}
+
+void init_search() {
+  init_search_tables();
+  set_key_prefetch_hook([](Key key) { prefetch(reinterpret_cast<const char*>(TT.first_entry(key))); });
 }

@@ -1,0 +1,11 @@
+#ifndef VARNOK_ENGINE_PROTOCOL_SAN_COMMAND_H
+#define VARNOK_ENGINE_PROTOCOL_SAN_COMMAND_H
+
+class UCI_Command;
+
+// "san [startpos] <moves>": the moves, played in turn from the kept position (or from
+// the initial one after "startpos"), written in short algebraic notation on one line.
+// The kept position does not change.
+void write_san(UCI_Command& channel);
+
+#endif
