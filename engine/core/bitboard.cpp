@@ -111,17 +111,16 @@ void init_direction_table() {
     for (Square s2 = SquareA1; s2 <= SquareH8; ++s2) {
       SignedDirectionTable[s1][s2] = SignedDirectionNone;
       DirectionTable[s1][s2] = DirectionNone;
-      for (int k = 0; k < 8 && s1 != s2 && SignedDirectionTable[s1][s2] == SignedDirectionNone; ++k)
-        // Each step must be one king step, which stops walks that wrap onto the next rank.
-        for (int s = s1 + DirectionDelta[k], prev = s1;
-             s >= 0 && s < 64 && square_distance(Square(s), Square(prev)) == 1;
-             prev = s, s += DirectionDelta[k])
-          if (s == s2) {
-            SignedDirectionTable[s1][s2] = uint8_t(k);
-            DirectionTable[s1][s2] = uint8_t(k / 2);
-            break;
-          }
     }
+  // Each square lies in at most one direction from another: one walk per direction marks them all.
+  for (Square s1 = SquareA1; s1 <= SquareH8; ++s1)
+    for (int k = 0; k < 8; ++k)
+      // Each step must be one king step, which stops walks that wrap onto the next rank.
+      for (int s = s1 + DirectionDelta[k], prev = s1; s >= 0 && s < 64 && square_distance(Square(s), Square(prev)) == 1;
+           prev = s, s += DirectionDelta[k]) {
+        SignedDirectionTable[s1][s] = uint8_t(k);
+        DirectionTable[s1][s] = uint8_t(k / 2);
+      }
 }
 
 void init_bitboards() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 int get_system_time() {
@@ -22,21 +23,46 @@ int cpu_count() { return std::min(hardware_threads(), 1); }
 
 int hardware_threads() { return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }
 
+namespace {
+
+constexpr std::size_t LargePage = std::size_t(2) << 20;
+
+std::size_t whole_pages(std::size_t bytes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
+}  // namespace
+
+// An anonymous mapping reads as zeros and costs nothing until a page is first written, so a
+// table that is never searched with is never touched. A large one is mapped a large page
+// longer and trimmed at both ends to a large-page boundary.
 void* allocate_table(std::size_t bytes) {
-  constexpr std::size_t LargePage = std::size_t(2) << 20;
-  constexpr std::size_t CacheLine = 64;
   const bool large = bytes >= LargePage;
-  void* table = nullptr;
-  if (posix_memalign(&table, large ? LargePage : CacheLine, bytes) != 0)
+  const std::size_t length = whole_pages(bytes);
+  const std::size_t mapped = large ? length + LargePage : length;
+  void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED)
     return nullptr;
+  if (!large)
+    return start;
+  char* const first = static_cast<char*>(start);
+  char* const table = first + (LargePage - reinterpret_cast<std::uintptr_t>(first) % LargePage) % LargePage;
+  if (table > first)
+    munmap(first, std::size_t(table - first));
+  char* const tail = table + length;
+  if (tail < first + mapped)
+    munmap(tail, std::size_t(first + mapped - tail));
 #ifdef MADV_HUGEPAGE
   // Only a hint: systems without large pages for this memory keep small ones.
-  if (large)
-    madvise(table, bytes, MADV_HUGEPAGE);
+  madvise(table, length, MADV_HUGEPAGE);
 #endif
   return table;
 }
 
-void free_table(void* table) { std::free(table); }
+void free_table(void* table, std::size_t bytes) {
+  if (table)
+    munmap(table, whole_pages(bytes));
+}
 
 void exit_with_failure() { std::exit(1); }

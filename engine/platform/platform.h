@@ -15,11 +15,13 @@ int cpu_count();
 int hardware_threads();
 // A speed hint only: asks the cache for a table line that is about to be read.
 inline void prefetch(const char* address) { __builtin_prefetch(address); }
-// Memory for a large table, aligned to a cache line at least; null when there is none.
+// Memory for a large table, aligned to a cache line at least and filled with zeros; null
+// when there is none. Its pages are taken from the system only as they are first written.
 // Tables of 2 MiB and more are asked for on large pages where the system has them (Linux):
 // a lookup per node at a random address costs an address translation miss on small pages.
 void* allocate_table(std::size_t bytes);
-void free_table(void* table);
+// Gives back a table of that many bytes from allocate_table; null does nothing.
+void free_table(void* table, std::size_t bytes);
 // A table that cannot be allocated ends the process with status 1, without a message.
 [[noreturn]] void exit_with_failure();
 

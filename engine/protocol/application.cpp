@@ -6,7 +6,8 @@
 #include "engine/eval/bitbase.h"
 #include "engine/platform/platform.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
+#include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ const char* const EngineVersion = "1.8";
 
 constexpr int WarmUpModulus = 10000;
 
-InputSource* Input = nullptr;
+// The lines the standalone program reads; the game installs none.
+InputSource* ProgramInput = nullptr;
 
 }  // namespace
 
@@ -35,7 +37,6 @@ Application::Application() {
   Position::init_zobrist();
   Position::init_piece_square_tables(get_option_value_int("Randomness"));
   init_search();
-  init_threads();
 
   // Differ the book's random choices from run to run.
   int draws = get_system_time() % WarmUpModulus;
@@ -53,15 +54,15 @@ std::string engine_name() { return std::string(AppName) + " " + EngineVersion; }
 
 int Bioskey() { return input_line_pending() ? 1 : 0; }
 
-void set_input_source(InputSource* source) { Input = source; }
+void set_input_source(InputSource* source) { ProgramInput = source; }
 
-bool input_source_attached() { return Input != nullptr; }
+bool input_source_attached() { return ProgramInput != nullptr; }
 
-bool input_line_pending() { return Input && Input->line_pending(); }
+bool input_line_pending() { return ProgramInput && ProgramInput->line_pending(); }
 
-bool read_input_line(std::string& line) { return Input && Input->next_line(line); }
+bool read_input_line(std::string& line) { return ProgramInput && ProgramInput->next_line(line); }
 
 void unread_input_line(const std::string& line) {
-  if (Input)
-    Input->unread_line(line);
+  if (ProgramInput)
+    ProgramInput->unread_line(line);
 }

@@ -1,9 +1,10 @@
 #include "engine/protocol/game_queries.h"
 
-#include "engine/protocol/board_commands.h"
 #include "engine/protocol/book_probe.h"
 #include "engine/protocol/game_outcome.h"
+#include "engine/protocol/legal_moves_command.h"
 #include "engine/protocol/pgn_text.h"
+#include "engine/protocol/san_command.h"
 
 namespace {
 

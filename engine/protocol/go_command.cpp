@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/core/notation.h"
-#include "engine/protocol/interpreter.h"
 #include "engine/protocol/search_channel.h"
 #include "engine/protocol/search_option_values.h"
 #include "engine/protocol/uci_command.h"
-#include "engine/search/search.h"
 #include "engine/search/search_limits.h"
+#include "engine/search/think.h"
 
 namespace {
 
@@ -25,10 +24,11 @@ bool is_go_keyword(const std::string& word) {
 // A "searchmoves" word: a move to search. A word that is no move ends the game's list there;
 // in the standalone program it matches no root move, so a list of only such words
 // leaves nothing to search.
-void add_search_move(const UCI_Command& uip, const std::string& word, Move searchMoves[], int& count) {
+void add_search_move(const UCI_Command& uip, const Position& root, const std::string& word, Move searchMoves[],
+                     int& count) {
   if (count == MaxSearchMoves - 1)
     return;
-  const Move move = move_from_string(RootPosition, word);
+  const Move move = move_from_string(root, word);
   if (!uip.uciConventions)
     searchMoves[count++] = move;
   else if (!word.empty())
@@ -37,7 +37,7 @@ void add_search_move(const UCI_Command& uip, const std::string& word, Move searc
 
 }  // namespace
 
-bool go(UCI_Command& uip) {
+bool go(UCI_Command& uip, const Position& root) {
   SearchLimits limits;
   // Each of these keywords takes the next word as a number; a missing word changes nothing.
   const struct {
@@ -55,7 +55,7 @@ bool go(UCI_Command& uip) {
   std::string token;
   while (uip >> token) {
     if (readingSearchMoves && !(uip.uciConventions && is_go_keyword(token))) {
-      add_search_move(uip, token, limits.searchMoves, searchMoveCount);
+      add_search_move(uip, root, token, limits.searchMoves, searchMoveCount);
       continue;
     }
     readingSearchMoves = false;
@@ -73,5 +73,5 @@ bool go(UCI_Command& uip) {
   limits.searchMoves[searchMoveCount] = MoveNone;
   limits.uciConventions = uip.uciConventions;
   SearchChannel channel(uip);
-  return think(RootPosition, limits, search_option_values(), channel);
+  return think(root, limits, search_option_values(), channel);
 }

@@ -1,10 +1,11 @@
 #ifndef VARNOK_ENGINE_PROTOCOL_GO_COMMAND_H
 #define VARNOK_ENGINE_PROTOCOL_GO_COMMAND_H
 
+class Position;
 class UCI_Command;
 
-// The "go" command: reads the limits from the rest of the line and searches the
-// interpreter's root position. False when "quit" arrived during the search.
-bool go(UCI_Command& uip);
+// The "go" command: reads the limits from the rest of the line and searches root.
+// False when "quit" arrived during the search.
+bool go(UCI_Command& uip, const Position& root);
 
 #endif

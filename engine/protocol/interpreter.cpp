@@ -17,8 +17,8 @@
 #include "engine/protocol/search_channel.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/perft.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 Position RootPosition(0);
@@ -99,8 +99,7 @@ void run_perft(UCI_Command& channel) {
   uint64_t nodes;
   {
     SearchChannel searchChannel(channel);
-    SearchIoScope ioScope(searchChannel);
-    nodes = perft(pos, Depth(plies * DepthPerPly));
+    nodes = perft(pos, Depth(plies * DepthPerPly), searchChannel);
   }
   const int elapsed = time_between(t0, get_system_time());
   if (Control.AbortSearch) {
@@ -155,7 +154,7 @@ bool handle_command(UCI_Command& channel) {
     return false;
   if (verb == "go") {
     locate_book(channel);
-    return go(channel);
+    return go(channel, RootPosition);
   }
   if (verb == "uci") {
     channel << "id name " << engine_name() << "\nid author Ostrand\n";

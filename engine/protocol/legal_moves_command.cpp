@@ -1,3 +1,5 @@
+#include "engine/protocol/legal_moves_command.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
-#include "engine/protocol/board_commands.h"
 #include "engine/protocol/interpreter.h"
 #include "engine/protocol/uci_command.h"
 

@@ -1,3 +1,5 @@
+#include "engine/protocol/san_command.h"
+
 #include <string>
 #include <vector>
 
@@ -5,7 +7,6 @@
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/core/san_reading.h"
-#include "engine/protocol/board_commands.h"
 #include "engine/protocol/interpreter.h"
 #include "engine/protocol/pgn_text.h"
 #include "engine/protocol/uci_command.h"

@@ -6,7 +6,6 @@
 #include "engine/protocol/application.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
-#include "engine/search/search.h"
 #include "engine/search/search_report.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
@@ -36,7 +35,7 @@ SearchChannel::~SearchChannel() {
 }
 
 void SearchChannel::write_time_nodes_nps() {
-  const int t = elapsed_time();
+  const int t = elapsed_time(*this);
   const uint64_t n = nodes_searched();
   uip << " time " << t << " nodes " << (unsigned long long)n << " nps "
       << (unsigned long long)nodes_per_second(n, t);
@@ -93,7 +92,7 @@ void SearchChannel::progress() {
 }
 
 void SearchChannel::summary() {
-  const int t = elapsed_time();
+  const int t = elapsed_time(*this);
   const uint64_t n = nodes_searched();
   uip << "info nodes " << (unsigned long long)n << " nps " << (unsigned long long)nodes_per_second(n, t)
       << " time " << t << " hashfull " << TT.full() << endl;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
 
 class UCI_Command;
 

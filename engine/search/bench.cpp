@@ -4,11 +4,11 @@
 
 #include "engine/core/position.h"
 #include "engine/platform/platform.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_report.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 #include "engine/search/tt.h"
 
 namespace {

@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "engine/core/position.h"
+#include "engine/search/poll.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_search.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
@@ -59,7 +61,7 @@ bool time_to_stop(const SearchThread& th, const RootMoveList& rml, Move bestMove
     stop = rml.size() == 1 ||
            (is_mate_value(th.ValueByIteration[th.Iteration]) && is_mate_value(th.ValueByIteration[th.Iteration - 1]));
 
-  const int elapsed = elapsed_time();
+  const int elapsed = elapsed_time(*th.caller);
   if (th.Iteration >= EasyMoveMinIteration && bestMove == easyMove) {
     // The root moves' node counts are this thread's own: so must the whole be, not all threads' sum.
     const uint64_t nodes = th.nodes;
@@ -98,17 +100,17 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   //    a GUI waits for an answer, so the standalone program gives the null move.
   if (rml.size() == 0) {
     if (Control.UciConventions)
-      Sink->no_legal_move(rootPos.is_mate());
+      th.caller->no_legal_move(rootPos.is_mate());
     if (Control.PonderSearch || Control.InfiniteSearch)
-      wait_for_stop_or_ponderhit();
+      wait_for_stop_or_ponderhit(*th.caller);
     if (Control.UciConventions)
-      Sink->best_move(MoveNone, MoveNone);
+      th.caller->best_move(MoveNone, MoveNone);
     return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
 
   // 3. Iteration 1 is the quick scores.
-  Sink->iteration(1);
-  Sink->quick_scores(rml[0].score, rml[0].move);
+  th.caller->iteration(1);
+  th.caller->quick_scores(rml[0].score, rml[0].move);
 
   // 4. A new table generation and fresh move statistics; then the helpers start.
   TT.new_search();
@@ -132,7 +134,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
     th.SelDepth = 0;
-    Sink->iteration(th.Iteration);
+    th.caller->iteration(th.Iteration);
 
     if (Control.MultiPV == 1 && th.Iteration >= AspirationMinIteration &&
         std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
@@ -166,16 +168,16 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
 
   // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
   if (!Control.AbortSearch && (Control.PonderSearch || Control.InfiniteSearch))
-    wait_for_stop_or_ponderhit();
+    wait_for_stop_or_ponderhit(*th.caller);
   else
-    Sink->summary();
+    th.caller->summary();
 
   // 9. The move to play, and the expected reply to ponder on.
   if (pv[0] == MoveNone) {
     pv[0] = rml[0].move;
     pv[1] = MoveNone;
   }
-  Sink->best_move(pv[0], pv[1]);
+  th.caller->best_move(pv[0], pv[1]);
   return rml[0].score;
 }
 

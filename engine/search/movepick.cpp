@@ -6,7 +6,7 @@
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
 #include "engine/search/history.h"
-#include "engine/search/search.h"
+#include "engine/search/search_stack.h"
 
 namespace {
 

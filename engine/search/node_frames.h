@@ -8,7 +8,7 @@
 #include "engine/search/movepick.h"
 
 // The large per-node data of the searches lives in frames taken from pools that are
-// allocated once at start-up, so that a deep search neither allocates nor grows the
+// allocated once with their thread, so that a deep search neither allocates nor grows the
 // (small) machine stack. Frames are taken and given back in strict nesting order.
 
 struct eSearchData {

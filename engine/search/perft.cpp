@@ -1,7 +1,11 @@
+#include "engine/search/perft.h"
+
 #include <algorithm>
 
 #include "engine/core/position.h"
-#include "engine/search/search.h"
+#include "engine/search/poll.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -23,7 +27,7 @@ uint64_t count_moves(SearchThread& th, Position& pos, Depth depth) {
       count++;
     else {
       // "stop" or "quit" ends a long count; the leaves' parents are many, so looking there is enough.
-      poll_input();
+      poll_input(*th.caller);
       if (Control.AbortSearch)
         break;
       pos.do_move(move, frame->st);
@@ -36,7 +40,8 @@ uint64_t count_moves(SearchThread& th, Position& pos, Depth depth) {
 
 }  // namespace
 
-uint64_t perft(Position& pos, Depth depth) {
+uint64_t perft(Position& pos, Depth depth, SearchCaller& caller) {
+  const CallerAttachment attachment(caller);
   Control.AbortSearch = Control.Quit = Control.InfiniteSearch = Control.PonderSearch = false;
   return count_moves(main_thread(), pos, std::min(depth, PerftMaxDepth));
 }

@@ -1,5 +1,7 @@
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/poll.h"
+
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
 #include "engine/search/search_thread.h"
 
@@ -8,35 +10,18 @@ namespace {
 // The standalone program reports the table's fill this often during a search.
 constexpr int ProgressReportInterval = 1000;
 
-QuietSearchIo Quiet;
-int LastProgressReport = 0;
-
-void report_progress(int t) {
-  if (!Control.UciConventions || t - LastProgressReport < ProgressReportInterval)
+void report_progress(SearchThread& th, int t) {
+  if (!Control.UciConventions || t - th.LastProgressReport < ProgressReportInterval)
     return;
-  LastProgressReport = t;
-  Sink->progress();
+  th.LastProgressReport = t;
+  th.caller->progress();
 }
 
 }  // namespace
 
-SearchSink* Sink = &Quiet;
-SearchInput* Input = &Quiet;
-
-SearchIoScope::SearchIoScope(SearchCaller& caller) {
-  Sink = &caller;
-  Input = &caller;
-  LastProgressReport = 0;
-}
-
-SearchIoScope::~SearchIoScope() {
-  Sink = &Quiet;
-  Input = &Quiet;
-}
-
-void poll_input() {
-  if (Input->event_pending()) {
-    switch (Input->next_event()) {
+void poll_input(SearchInput& input) {
+  if (input.event_pending()) {
+    switch (input.next_event()) {
       case InputEvent::QuitProgram:
         Control.Quit = true;
         Control.AbortSearch = true;
@@ -61,13 +46,13 @@ void poll_input() {
   }
 }
 
-void poll(const SearchThread& th) {
+void poll(SearchThread& th) {
   // Helpers leave the clock and the input to the main thread.
   if (th.index != 0)
     return;
-  const int t = elapsed_time();
-  poll_input();
-  report_progress(t);
+  const int t = elapsed_time(*th.caller);
+  poll_input(*th.caller);
+  report_progress(th, t);
 
   // While pondering the clock is the opponent's: only "stop" or "ponderhit" end the search.
   if (Control.PonderSearch)
@@ -85,12 +70,12 @@ void poll(const SearchThread& th) {
     Control.AbortSearch = true;
 }
 
-void wait_for_stop_or_ponderhit() {
+void wait_for_stop_or_ponderhit(SearchInput& input) {
   // Nothing can arrive in the game: the search just ends.
-  if (!Input->attached())
+  if (!input.attached())
     return;
   while (true) {
-    switch (Input->next_event()) {
+    switch (input.next_event()) {
       case InputEvent::QuitProgram:
       case InputEvent::EndOfInput:
         Control.Quit = true;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/types.h"
-#include "engine/search/search.h"
 #include "engine/search/search_limits.h"
+#include "engine/search/search_stack.h"
 
 class Position;
 struct SearchThread;

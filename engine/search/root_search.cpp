@@ -6,9 +6,10 @@
 #include "engine/eval/evaluate.h"
 #include "engine/search/alpha_beta.h"
 #include "engine/search/root_moves.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_report.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 
@@ -69,8 +70,8 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       const Move move = ss[0].currentMove = rm.move;
 
       // 2.2 Progress report for long searches; helpers report nothing and leave the clock alone.
-      if (th.index == 0 && elapsed_time() > CurrMoveReportDelay)
-        th.sink->current_move(move, i + 1);
+      if (th.index == 0 && elapsed_time(*th.caller) > CurrMoveReportDelay)
+        th.caller->current_move(move, i + 1);
 
       // 2.3 Depth of this iteration plus the move's extension.
       const bool moveIsCheck = pos.move_is_check(move, ci);
@@ -115,7 +116,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         rm.score = value;
         ss[0].bestMove = move;
         record_pv(pos, rm, pv);
-        print_pv_info(*th.sink, th.Iteration, pv, alpha, beta, value);
+        print_pv_info(*th.caller, th.Iteration, pv, alpha, beta, value);
         beta = std::min(beta + (th.AspirationDelta << researchCountFH), ValueInfinite);
         researchCountFH++;
         failedHigh = true;
@@ -135,11 +136,11 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         if (Control.MultiPV == 1) {
           if (i > 0)
             th.BestMoveChangesByIteration[th.Iteration]++;
-          print_pv_info(*th.sink, th.Iteration, pv, alpha, beta, value);
+          print_pv_info(*th.caller, th.Iteration, pv, alpha, beta, value);
           alpha = std::max(alpha, value);
         } else {
           rml.sort_multipv(i);
-          print_multipv_lines(*th.sink, rml, th.Iteration, i);
+          print_multipv_lines(*th.caller, rml, th.Iteration, i);
           alpha = rml[std::min(i, Control.MultiPV - 1)].score;
         }
       } else

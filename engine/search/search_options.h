@@ -29,13 +29,4 @@ struct SearchOptions {
   WeightOptions weights;
 };
 
-// The option table's buttons a search notices; a press is used up when it is noticed.
-enum class SearchButton { NewGame, ClearHash };
-
-class SearchButtons {
-public:
-  virtual ~SearchButtons() = default;
-  virtual bool pressed(SearchButton button) = 0;
-};
-
 #endif

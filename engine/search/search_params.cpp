@@ -6,7 +6,7 @@
 #include "engine/core/bitboard.h"
 #include "engine/core/position.h"
 #include "engine/search/history.h"
-#include "engine/search/search.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/tt.h"
 
 Depth CheckExtension[2];
@@ -35,10 +35,12 @@ constexpr int MarginBase = 45;
 }  // namespace
 
 void init_search_tables() {
+  double logarithm[64] = {};
+  for (int i = 1; i < 64; i++) logarithm[i] = std::log(double(i));
   for (int type = NonPV; type <= PV; type++)
     for (int i = 1; i < 64; i++)
       for (int j = 1; j < 64; j++) {
-        double x = std::log(double(i)) * std::log(double(j)) / ReductionDivisor[type];
+        double x = logarithm[i] * logarithm[j] / ReductionDivisor[type];
         ReductionMatrix[type][i][j] = int8_t(x >= 1.0 ? std::floor(2 * x) : 0);
       }
 

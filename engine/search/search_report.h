@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// Milliseconds since the current search started.
-int elapsed_time();
+class SearchInput;
+
+// Milliseconds since the current search started, on the clock of its caller.
+int elapsed_time(SearchInput& clock);
 
 // 0 while no full millisecond has passed.
 uint64_t nodes_per_second(uint64_t nodes, int milliseconds);

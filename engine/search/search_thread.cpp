@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/search/id_loop.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 
 namespace {
 
-QuietSearchIo Silent;
+QuietSearchCaller Silent;
 
 // Threads[0] is the main thread, run by the caller; the others each have a system thread.
 std::vector<std::unique_ptr<SearchThread>> Threads;
@@ -67,13 +68,23 @@ HelperPool::~HelperPool() { stop_workers(); }
 
 }  // namespace
 
-SearchThread::SearchThread(int threadIndex) : index(threadIndex), sink(&Silent) {
+SearchThread::SearchThread(int threadIndex) : index(threadIndex), caller(&Silent) {
   allocate_node_frames(SearchFrames, QSearchFrames);
 }
 
 SearchThread::~SearchThread() { release_node_frames(SearchFrames, QSearchFrames); }
 
-SearchThread& main_thread() { return *Threads[0]; }
+SearchThread& main_thread() {
+  // Made when a search first needs it: its frame pools and evaluation tables are most of the
+  // memory the program touches, and a process that only answers "uci" or "quit" needs none.
+  if (Threads.empty())
+    Threads.emplace_back(new SearchThread(0));
+  return *Threads[0];
+}
+
+CallerAttachment::CallerAttachment(SearchCaller& caller) { main_thread().caller = &caller; }
+
+CallerAttachment::~CallerAttachment() { main_thread().caller = &Silent; }
 
 int thread_count() { return int(Threads.size()); }
 
@@ -81,6 +92,7 @@ void set_thread_count(int count) {
   if (count == thread_count())
     return;
   stop_workers();
+  main_thread();
   Threads.resize(1);
   for (int i = 1; i < count; ++i) {
     Threads.emplace_back(new SearchThread(i));
@@ -107,11 +119,6 @@ void stop_helpers() {
   std::unique_lock<std::mutex> lock(Pool.mutex);
   Pool.idle.wait(lock, [] { return Pool.busy == 0; });
   Control.AbortSearch = aborted;
-}
-
-void init_threads() {
-  if (Threads.empty())
-    Threads.emplace_back(new SearchThread(0));
 }
 
 void exit_threads() {

@@ -8,12 +8,12 @@
 #include "engine/eval/eval_tables.h"
 #include "engine/search/history.h"
 #include "engine/search/node_frames.h"
-#include "engine/search/search.h"
+#include "engine/search/search_stack.h"
 
-class SearchSink;
+class SearchCaller;
 
-// Everything one search thread writes while it searches. Built once at start-up and
-// reused by every search, so searching allocates nothing; threads searching at once
+// Everything one search thread writes while it searches. Built when a search first needs
+// it and reused by every later one, so the nodes allocate nothing; threads searching at once
 // each have their own and share only the transposition table and the search control.
 struct SearchThread {
   explicit SearchThread(int threadIndex);
@@ -23,14 +23,17 @@ struct SearchThread {
 
   // 0 for the main thread, which decides, reports and polls; helpers only fill the table.
   const int index;
-  // Where root progress goes: the caller for the main thread, nowhere for helpers.
-  SearchSink* sink;
+  // Whoever runs the search: it hears the main thread's events and feeds it input. Helpers
+  // and the main thread between searches have a quiet one, which hears and says nothing.
+  SearchCaller* caller;
   // Read by the main thread while this one counts, hence atomic; counted by plain load and store.
   std::atomic<uint64_t> nodes{0};
   void count_node() { nodes.store(nodes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
   // Per colour to move: the sum of the depths of the beta cut-offs found.
   uint64_t betaCutOffs[2] = {0, 0};
   int NodesSincePoll = 0;
+  // Clock reading of the last progress report of this search.
+  int LastProgressReport = 0;
   // Deepest ply reached in the current iteration, quiescence included.
   int SelDepth = 0;
   // The iteration under way (1 = the root move list's quick scores), the root value of
@@ -55,8 +58,23 @@ struct SearchThread {
   Move pv[SearchStackSize];
 };
 
-// The thread that answers the protocol's searches; exists from init_threads to exit_threads.
+// The thread that answers the protocol's searches; made on first use, freed by exit_threads.
 SearchThread& main_thread();
+
+// Gives the main thread to caller for as long as it lives: a search's or a perft's caller
+// lives no longer than it does.
+class CallerAttachment {
+public:
+  explicit CallerAttachment(SearchCaller& caller);
+  ~CallerAttachment();
+  CallerAttachment(const CallerAttachment&) = delete;
+  CallerAttachment& operator=(const CallerAttachment&) = delete;
+};
+
+// Frees the search threads with their node frame pools; the next search makes them again.
+void exit_threads();
+// Nodes of the current search, all threads together.
+uint64_t nodes_searched();
 
 // Makes count threads (main included) ready to search; helpers wait asleep between searches.
 void set_thread_count(int count);

@@ -26,7 +26,7 @@ constexpr uint64_t MaximumClusters =
 
 TranspositionTable::TranspositionTable() : size(0), entries(nullptr), generation(0) {}
 
-TranspositionTable::~TranspositionTable() { free_table(entries); }
+TranspositionTable::~TranspositionTable() { free_table(entries, size_t(size) * sizeof(TTCluster)); }
 
 uint32_t TranspositionTable::clusters_for(uint32_t mbSize) {
   const uint64_t bytes = uint64_t(mbSize) << 20;
@@ -40,11 +40,11 @@ void TranspositionTable::set_size(uint32_t mbSize) {
   const uint32_t newSize = clusters_for(mbSize);
   if (newSize == size) return;
 
-  free_table(entries);
+  free_table(entries, size_t(size) * sizeof(TTCluster));
   size = newSize;
+  // Fresh from allocate_table, so already empty: its pages are touched only as the search stores.
   entries = static_cast<TTCluster*>(allocate_table(size_t(size) * sizeof(TTCluster)));
   if (!entries) exit_with_failure();
-  clear();
 }
 
 void TranspositionTable::clear() {

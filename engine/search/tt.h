@@ -81,8 +81,9 @@ public:
   TranspositionTable(const TranspositionTable&) = delete;
   TranspositionTable& operator=(const TranspositionTable&) = delete;
 
-  // Size in megabytes; keeps the contents when the cluster count does not change. It and
-  // clear run between searches only, with the helpers asleep: their plain writes need no atomics.
+  // Size in megabytes; keeps the contents when the cluster count does not change, else starts
+  // empty without touching the new memory. It and clear run between searches only, with the
+  // helpers asleep: their plain writes need no atomics.
   void set_size(uint32_t mbSize);
   // Clusters of a table of that many megabytes: a power of two, never wrapped by a large request.
   static uint32_t clusters_for(uint32_t mbSize);

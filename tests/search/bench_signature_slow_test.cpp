@@ -3,7 +3,7 @@
 #include "engine/protocol/application.h"
 #include "engine/protocol/search_option_values.h"
 #include "engine/search/bench.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr uint64_t SignatureNodes = 2159851;
 
 TEST(Bench, SignatureIsUnchanged) {
   Application::initialize();
-  QuietSearchIo quiet;
+  QuietSearchCaller quiet;
   const BenchResult first = run_bench(BenchDepth, search_option_values(), quiet);
   EXPECT_EQ(first.nodes, SignatureNodes);
   // A repeat with emptied tables repeats the count.

@@ -10,7 +10,7 @@
 #include "engine/protocol/application.h"
 #include "engine/search/history.h"
 #include "engine/search/movepick.h"
-#include "engine/search/search.h"
+#include "engine/search/search_stack.h"
 
 namespace {
 

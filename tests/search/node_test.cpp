@@ -7,7 +7,8 @@
 #include "engine/protocol/application.h"
 #include "engine/search/alpha_beta.h"
 #include "engine/search/quiescence.h"
-#include "engine/search/search.h"
+#include "engine/search/search_control.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
 #include "engine/search/tt.h"
 

@@ -7,10 +7,10 @@
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/search_option_values.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/search_caller.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 #include "engine/search/time_allocation.h"
 
 namespace {
@@ -19,7 +19,7 @@ const char* const Middlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R
 
 // Stands in for a GUI: counts the answers, may ask for the table to be cleared, and sends its
 // one event once the search has looked for input that many times (or when it waits for one).
-class ScriptedCaller : public QuietSearchIo {
+class ScriptedCaller : public QuietSearchCaller {
 public:
   ScriptedCaller(InputEvent scripted, int pollsFirst, bool clearTable = false)
       : event(scripted), pollsBeforeEvent(pollsFirst), clearHash(clearTable) {}
@@ -89,7 +89,7 @@ TEST(ParallelSearch, HelpersSearchAlongAndTheMainThreadAnswersOnce) {
 // A caller whose clock moves only when the search looks for input: the first look finds it lead
 // milliseconds on, each later one step further. The time rules see the same times however fast
 // the machine runs. Notes the last iteration begun.
-class PolledClock : public QuietSearchIo {
+class PolledClock : public QuietSearchCaller {
 public:
   PolledClock(int lead, int step) : firstStep(lead), laterStep(step) {}
 

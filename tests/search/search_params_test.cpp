@@ -6,8 +6,8 @@
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/search/history.h"
-#include "engine/search/search.h"
 #include "engine/search/search_params.h"
+#include "engine/search/search_stack.h"
 #include "engine/search/tt.h"
 
 namespace {

@@ -7,9 +7,12 @@
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/go_command.h"
+#include "engine/protocol/interpreter.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/search/book.h"
-#include "engine/search/search.h"
+#include "engine/search/perft.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -252,7 +255,7 @@ protected:
   static bool go_line(const std::string& arguments, std::string& reply) {
     UCI_Command uip;
     uip.input = arguments;
-    const bool result = go(uip);
+    const bool result = go(uip, RootPosition);
     reply = uip.output;
     return result;
   }
@@ -302,7 +305,8 @@ TEST(Perft, CountsLeavesOfTheLegalMoveTree) {
   };
   for (const auto& c : cases) {
     Position pos(c.fen, 0);
-    EXPECT_EQ(perft(pos, Depth(c.plies * DepthPerPly)), c.leaves) << c.fen << " " << c.plies;
+    QuietSearchCaller quiet;
+    EXPECT_EQ(perft(pos, Depth(c.plies * DepthPerPly), quiet), c.leaves) << c.fen << " " << c.plies;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
+#include "engine/platform/platform.h"
 #include "engine/protocol/application.h"
 #include "engine/search/tt.h"
 
@@ -64,6 +65,37 @@ TEST(TranspositionTable, ResizingEmptiesOnlyWhenTheSizeChanges) {
   EXPECT_NE(tt.retrieve(k), nullptr);
   tt.set_size(16);
   EXPECT_EQ(tt.retrieve(k), nullptr);
+}
+
+// A resize clears nothing: the fresh memory must read as empty, even where a table was before.
+TEST(TranspositionTable, AResizedTableIsEmptyEvenAtAFormerSize) {
+  TranspositionTable tt;
+  tt.set_size(4);
+  Key k = key_in_cluster(7, 99);
+  store_at_depth(tt, k, 6);
+  tt.set_size(16);
+  store_at_depth(tt, k, 6);
+  tt.set_size(4);
+  EXPECT_EQ(tt.retrieve(k), nullptr);
+  EXPECT_EQ(tt.full(), 0);
+}
+
+TEST(TableMemory, IsZeroedAlignedAndWritableToItsEnd) {
+  constexpr std::size_t LargePage = std::size_t(2) << 20;
+  const struct {
+    std::size_t bytes, alignment;
+  } cases[] = {{64, 64}, {4096 * 3 + 40, 64}, {LargePage, LargePage}, {3 * LargePage + 64, LargePage}};
+  for (const auto& c : cases) {
+    // Twice each, so that the second may land where the first was given back.
+    for (int round = 0; round < 2; ++round) {
+      unsigned char* table = static_cast<unsigned char*>(allocate_table(c.bytes));
+      ASSERT_NE(table, nullptr) << c.bytes;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table) % c.alignment, 0u) << c.bytes;
+      EXPECT_EQ(table[0] | table[c.bytes / 2] | table[c.bytes - 1], 0) << c.bytes;
+      std::memset(table, 0xA5, c.bytes);
+      free_table(table, c.bytes);
+    }
+  }
 }
 
 TEST(TranspositionTable, StoreAndRetrieveAllFields) {

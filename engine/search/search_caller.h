@@ -1,17 +1,25 @@
-#ifndef VARNOK_ENGINE_SEARCH_SEARCH_IO_H
-#define VARNOK_ENGINE_SEARCH_SEARCH_IO_H
+#ifndef VARNOK_ENGINE_SEARCH_SEARCH_CALLER_H
+#define VARNOK_ENGINE_SEARCH_SEARCH_CALLER_H
 
 #include "engine/core/types.h"
 #include "engine/search/search_input.h"
-#include "engine/search/search_options.h"
 #include "engine/search/search_sink.h"
+
+// The option table's buttons a search notices; a press is used up when it is noticed.
+enum class SearchButton { NewGame, ClearHash };
+
+class SearchButtons {
+public:
+  virtual ~SearchButtons() = default;
+  virtual bool pressed(SearchButton button) = 0;
+};
 
 // Whoever runs a search: it hears the search's events, feeds it input and owns the buttons.
 class SearchCaller : public SearchSink, public SearchInput, public SearchButtons {};
 
-// A caller that hears nothing and says nothing: searches run from code, and the default
-// while no caller is attached.
-class QuietSearchIo : public SearchCaller {
+// A caller that hears nothing and says nothing: searches run from code, and the helpers'
+// and the idle main thread's caller.
+class QuietSearchCaller : public SearchCaller {
 public:
   void iteration(int) override {}
   void quick_scores(Value, Move) override {}
@@ -25,19 +33,6 @@ public:
   bool event_pending() override { return false; }
   InputEvent next_event() override { return InputEvent::EndOfInput; }
   bool pressed(SearchButton) override { return false; }
-};
-
-// The caller's ends of the running search or perft.
-extern SearchSink* Sink;
-extern SearchInput* Input;
-
-// Attaches a caller for as long as a search or perft runs; the quiet one otherwise.
-class SearchIoScope {
-public:
-  explicit SearchIoScope(SearchCaller& caller);
-  ~SearchIoScope();
-  SearchIoScope(const SearchIoScope&) = delete;
-  SearchIoScope& operator=(const SearchIoScope&) = delete;
 };
 
 #endif

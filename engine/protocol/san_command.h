@@ -1,11 +1,7 @@
-#ifndef VARNOK_ENGINE_PROTOCOL_BOARD_COMMANDS_H
-#define VARNOK_ENGINE_PROTOCOL_BOARD_COMMANDS_H
+#ifndef VARNOK_ENGINE_PROTOCOL_SAN_COMMAND_H
+#define VARNOK_ENGINE_PROTOCOL_SAN_COMMAND_H
 
 class UCI_Command;
-
-// "legalmoves [square]": the legal moves of the kept position in coordinate text,
-// sorted, on one line; with a square only the moves of the piece standing there.
-void list_legal_moves(UCI_Command& channel);
 
 // "san [startpos] <moves>": the moves, played in turn from the kept position (or from
 // the initial one after "startpos"), written in short algebraic notation on one line.

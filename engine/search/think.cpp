@@ -1,12 +1,17 @@
+#include "engine/search/think.h"
+
 #include <algorithm>
 #include <string>
 
+#include "engine/core/key_prefetch.h"
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
+#include "engine/platform/platform.h"
 #include "engine/search/book.h"
 #include "engine/search/id_loop.h"
-#include "engine/search/search.h"
-#include "engine/search/search_io.h"
+#include "engine/search/poll.h"
+#include "engine/search/search_caller.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_options.h"
 #include "engine/search/search_params.h"
@@ -39,16 +44,16 @@ void load_search_options(const SearchOptions& options) {
 }  // namespace
 
 bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller) {
-  SearchIoScope ioScope(caller);
+  const CallerAttachment attachment(caller);
   const Color sideToMove = pos.side_to_move();
   const Move* searchMoves = limits.searchMoves;
 
   // 1. Reset the search state and take the limits.
   SearchThread& th = main_thread();
-  th.sink = &caller;
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
+  th.LastProgressReport = 0;
   Control.SearchStartTime = caller.now();
   Control.MaxDepth = limits.depth;
   Control.ExactMaxTime = limits.moveTime;
@@ -67,7 +72,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
     const Move bookMove = book_move(pos, options.bookFile, options.bestBookMove);
     if (bookMove != MoveNone) {
       if (Control.PonderSearch)
-        wait_for_stop_or_ponderhit();
+        wait_for_stop_or_ponderhit(caller);
       caller.best_move(bookMove, MoveNone);
       return !Control.Quit;
     }
@@ -104,4 +109,9 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 10. Search.
   id_loop(th, pos, searchMoves);
   return !Control.Quit;
+}
+
+void init_search() {
+  init_search_tables();
+  set_key_prefetch_hook([](Key key) { prefetch(reinterpret_cast<const char*>(TT.first_entry(key))); });
 }

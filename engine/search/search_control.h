@@ -1,0 +1,38 @@
+#ifndef VARNOK_ENGINE_SEARCH_SEARCH_CONTROL_H
+#define VARNOK_ENGINE_SEARCH_SEARCH_CONTROL_H
+
+#include <atomic>
+
+// What every thread of a search shares besides the transposition table: the limits,
+// the time budget and the stop flag. Reset or set by `think` for every search. Only the
+// main thread writes here. Helpers read AbortSearch, which it sets while they search, and
+// NodesBetweenPolls, MultiPV and UciConventions, which it sets before waking them (the wake
+// under the pool's lock orders those writes before the helpers' reads); the rest, the
+// clock fields and the ponder flags changed on "ponderhit" among them, only it reads.
+struct SearchControl {
+  std::atomic<bool> AbortSearch{false};
+  bool Quit = false;
+  bool StopOnPonderhit = false;
+  int SearchStartTime = 0;
+  int MaxSearchTime = 0;
+  int AbsoluteMaxSearchTime = 0;
+  int ExtraSearchTime = 0;
+  int ExactMaxTime = 0;
+  int MaxDepth = 0;
+  int MaxNodes = 0;
+  int MaxMate = 0;
+  bool InfiniteSearch = false;
+  bool PonderSearch = false;
+  bool UseTimeManagement = false;
+  int NodesBetweenPolls = 30000;
+  int MultiPV = 1;
+  // The standalone program's searches (SearchLimits::uciConventions): prompt polling,
+  // clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
+  bool UciConventions = false;
+  // The first iteration the clock or a node limit may stop.
+  int FirstStoppableIteration = 3;
+};
+
+extern SearchControl Control;
+
+#endif
