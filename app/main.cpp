@@ -75,7 +75,8 @@ void Loop(eGame& game)
     if(game.desktop->Update())
       Present(game.desktop->frame);
     SDL_Delay(FrameDelay);
-    if(quit)
+    // Closing the window ends the program once the game is saved, or the player was told it cannot be.
+    if(quit && game.Quit())
       return;
   }
 }

@@ -15,19 +15,14 @@ endif()
 
 # The first two Zen generations (AMD family 23, and Hygon's copy of it, family 24) have the bit
 # gather in microcode, many times slower than the multiply-and-shift index it replaces.
-set(slow_bit_gather OFF)
+set(bit_gather_default ON)
 if(EXISTS /proc/cpuinfo AND NOT CMAKE_CROSSCOMPILING)
   file(STRINGS /proc/cpuinfo cpu_vendor LIMIT_COUNT 1 REGEX "^vendor_id")
   file(STRINGS /proc/cpuinfo cpu_family LIMIT_COUNT 1 REGEX "^cpu family")
   if((cpu_vendor MATCHES "AuthenticAMD" AND cpu_family MATCHES ": 23$")
      OR (cpu_vendor MATCHES "HygonGenuine" AND cpu_family MATCHES ": 24$"))
-    set(slow_bit_gather ON)
+    set(bit_gather_default OFF)
   endif()
-endif()
-if(slow_bit_gather)
-  set(bit_gather_default OFF)
-else()
-  set(bit_gather_default ON)
 endif()
 option(VARNOK_BIT_GATHER "Index slider attacks with the processor's bit gather (BMI2) where it has one"
        ${bit_gather_default})

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -22,6 +25,7 @@ namespace
 {
 
 const char* const SavedGame = "varnok-chess.cfg";
+const char* const DamagedCopy = "varnok-chess.cfg.bad";
 constexpr int StartPasses = 1000;
 
 eGame* Game = nullptr;
@@ -49,6 +53,12 @@ bool is_legal_game(const std::string& moves)
   return true;
 }
 
+std::string file_text(const char* name)
+{
+  std::ifstream file(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 } // namespace
 
 // The game reads its data files below the working directory, as from the project root.
@@ -70,13 +80,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   Game->New(false);
+  Game->startNotice.clear();
   write_scratch_file(SavedGame, data, size);
   Game->Load();
   const std::string moves = Game->moveList;
   const bool flipped = Game->boardView->flipped;
   FUZZ_CHECK(is_legal_game(moves));
+  if(!Game->startNotice.empty())
+  {
+    // What was not understood is set aside whole, and the game is stored in its place.
+    FUZZ_CHECK(file_text(DamagedCopy) == std::string(reinterpret_cast<const char*>(data), size));
+    FUZZ_CHECK(Game->storeAllowed);
+    std::remove(DamagedCopy);
+  }
 
-  Game->Store();
+  FUZZ_CHECK(Game->Store().empty());
   Game->New(false);
   Game->Load();
   FUZZ_CHECK(Game->moveList == moves);

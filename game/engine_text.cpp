@@ -44,6 +44,41 @@ bool PlacementOfDiagram(const std::string& reply, std::string& placement)
   return true;
 }
 
+bool ScoreOfReply(const std::string& reply, int& centipawns)
+{
+  const size_t at = reply.rfind(" score ");
+  if(at == std::string::npos)
+    return false;
+  std::istringstream words(reply.substr(at + 7));
+  std::string unit;
+  int value = 0;
+  if(!(words >> unit >> value))
+    return false;
+  if(unit == "cp")
+    centipawns = value;
+  else if(unit == "mate")
+    centipawns = value > 0 ? MateScore - (2 * value - 1) : -MateScore - 2 * value;
+  else
+    return false;
+  return true;
+}
+
+int MaterialBalance(const std::string& placement)
+{
+  static const std::string Pieces = "PNBRQ";
+  static const int Values[] = { 1, 3, 3, 5, 9 };
+  int balance = 0;
+  for(char c : placement)
+  {
+    const size_t white = Pieces.find(c), black = Pieces.find(char(c - 'a' + 'A'));
+    if(white != std::string::npos)
+      balance += Values[white];
+    else if(c >= 'a' && c <= 'z' && black != std::string::npos)
+      balance -= Values[black];
+  }
+  return balance;
+}
+
 bool BestMoveOfReply(const std::string& reply, std::string& move)
 {
   const std::string label = "bestmove ";

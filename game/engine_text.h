@@ -21,6 +21,14 @@ std::string OutcomeWords(const std::string& outcomeReply);
 // The piece-placement field of the "Fen is: " line of a board diagram; false without one.
 bool PlacementOfDiagram(const std::string& reply, std::string& placement);
 
+// The score of the search's last report, in centipawns for the side to move (a mate as
+// MateScore less the plies to it, or its negative); false when the reply reports none.
+enum { MateScore = 32000 };
+bool ScoreOfReply(const std::string& reply, int& centipawns);
+
+// White's material less Black's, in pawns (P 1, N 3, B 3, R 5, Q 9), of a FEN placement field.
+int MaterialBalance(const std::string& placement);
+
 // The move named after "bestmove " (at most 5 characters); false without a move there.
 bool BestMoveOfReply(const std::string& reply, std::string& move);
 

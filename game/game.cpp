@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <cstdio>
+
 #include "engine/protocol/engine_front.h"
 #include "io/clock.h"
 #include "ui/board.h"
@@ -18,9 +20,10 @@ const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullpt
 
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
-    splash(nullptr), menu(nullptr), sidePanel(nullptr), playerMove(), engineMove(), plyCount(0),
+    splash(nullptr), menu(nullptr), message(nullptr), sidePanel(nullptr), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
-    difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true)
+    difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true),
+    quitAsked(false), saveSettled(false)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -31,7 +34,9 @@ eGame::~eGame()
   if(stage >= StageSplashHold && failure.empty())
   {
     stop_engine();
-    Store();
+    const std::string why = saveSettled ? "" : Store();
+    if(!why.empty())
+      std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   }
   if(stage == StageSplashHold)
   {
@@ -47,7 +52,7 @@ eGame::~eGame()
 
 bool eGame::Finished() const
 {
-  return gameResult == ResultMate || gameResult == ResultStalemate || gameResult == ResultDraw;
+  return gameResult >= ResultMate;
 }
 
 bool eGame::Update()
@@ -88,6 +93,8 @@ bool eGame::Update()
     desktop->Insert(statusBottom);
     desktop->Insert(sidePanel);
     stage = StagePlay;
+    if(!startNotice.empty())
+      Tell(startNotice);
     break;
   case StagePlay:
     UpdateFeedback();

@@ -24,7 +24,16 @@ public:
   enum eStage { StageSplash = 0, StageSplashShown, StageInit, StageSplashHold, StagePlay, StageQuit, StageFailed };
   // PlayerHint: the engine is asked for a hint on the next pass; the player keeps the move.
   enum eMoveState { PlayerTurn = 0, EngineThinking, EngineShowFrom, EngineShowTo, PlayerHint };
-  enum eResult { ResultNone = 0, ResultCheck = 1, ResultMate = 2, ResultStalemate = 3, ResultDraw = 4 };
+  enum eResult
+  {
+    ResultNone = 0,
+    ResultCheck = 1,
+    ResultMate = 2,
+    ResultStalemate = 3,
+    ResultDraw = 4,
+    ResultResigned = 5, // by the player
+    ResultDrawAgreed = 6
+  };
   // What ApplyCell did with a chosen cell.
   enum eApply { ApplyNothing = 0, ApplyCleared, ApplyFirstCell, ApplyMoved, ApplyPromotion };
 
@@ -63,10 +72,28 @@ public:
   // The bottom line of a finished game: who won, or why nobody did.
   std::string EndText() const;
 
-  void Store();
+  // Writes the saved game; empty, or why it could not be written.
+  std::string Store();
   void Load();
-  // Appends the finished game to the players' PGN file.
-  void RecordFinishedGame();
+  // Appends the game to the players' PGN file: finished, or abandoned with the result "*".
+  void RecordGame();
+  // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
+  std::string PgnResult() const;
+  // The player gives up the game in progress.
+  void Resign();
+  // The player offers a draw on their turn; the engine takes it only when it stands no better.
+  bool CanOfferDraw() const;
+  void OfferDraw();
+  // Ends the game as the players agreed, and records it.
+  void EndBy(eResult result, const std::string& words);
+  // Shows a message over the game until a key is pressed: a player's file that could not be
+  // written, a saved game set aside.
+  void Tell(const std::string& text);
+  // Ends the program once the game is stored. When it cannot be, the player is told why and
+  // asked first; true when the program may end now.
+  bool Quit();
+  // A key while a message is up: closes it, and answers the question Quit asked.
+  bool AnswerMessage(char c);
 
   // Feedback on the board and the side panel.
   // Marks the picked piece and the targets the engine lists for it; null clears both.
@@ -94,6 +121,7 @@ public:
   xUi::eDialog* statusBottom;
   xUi::eDialog* splash;
   xUi::eDialog* menu;
+  xUi::eDialog* message;
   xUi::eSidePanel* sidePanel;
   char playerMove[6];
   char engineMove[6];
@@ -116,8 +144,14 @@ public:
   bool restoring;
   // Why the game could not start; empty when it did.
   std::string failure;
-  // Cleared when a saved game that could not be read could not be copied aside either.
+  // Cleared when a saved game that could not be read could not be set aside either.
   bool storeAllowed;
+  // What the player is told once the board is up (a saved game set aside); empty for nothing.
+  std::string startNotice;
+  // The message up asks whether to quit without saving.
+  bool quitAsked;
+  // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
+  bool saveSettled;
 
   static const char* const difficulty_names[];
 };

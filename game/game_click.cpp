@@ -16,7 +16,9 @@ void eGame::Click(const ePoint2& pixel)
   }
   if(stage != StagePlay)
     return;
-  if(desktop->current == menu)
+  if(message)
+    Command('b'); // anywhere: as a key that is no answer
+  else if(desktop->current == menu)
   {
     auto* m = static_cast<xUi::eMenu*>(menu);
     const int item = m->ItemAt(pixel);
@@ -34,7 +36,13 @@ void eGame::Click(const ePoint2& pixel)
   }
   else if(desktop->current == boardView)
   {
-    // While the engine has the move, or after the end, there is no cursor to move.
+    // After the end the panel's "new game?" invites a click anywhere on the board.
+    if(Finished())
+    {
+      Command('a');
+      return;
+    }
+    // While the engine has the move there is no cursor to move.
     const std::string cell = boardView->CellAt(pixel);
     if(cell.empty() || !boardView->cursor[0])
       return;

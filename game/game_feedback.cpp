@@ -10,7 +10,22 @@ namespace
 {
 // How long a refused move stays flashed.
 const int RefusalTime = 700;
+// Indices of the kings in the board view's piece letters "KQRNBPkqrnbp".
+const signed char WhiteKing = 0, BlackKing = 6;
+
+std::string KingCell(const xUi::eBoard& board, bool black)
+{
+  for(char file = 'a'; file <= 'h'; ++file)
+    for(char rank = '1'; rank <= '8'; ++rank)
+    {
+      const char cell[3] = { file, rank, '\0' };
+      if(board.Piece(cell) == (black ? BlackKing : WhiteKing))
+        return cell;
+    }
+  return "";
 }
+
+} // namespace
 
 void eGame::Pick(const char* cell)
 {
@@ -36,6 +51,8 @@ void eGame::ShowGame()
   boardView->Mark(xUi::eBoard::MarkLastMove, lastMove.c_str());
   boardView->Mark(xUi::eBoard::MarkHintFrom, "");
   boardView->Mark(xUi::eBoard::MarkHintTo, "");
+  const bool inCheck = gameResult == ResultCheck || gameResult == ResultMate;
+  boardView->Mark(xUi::eBoard::MarkCheck, inCheck ? KingCell(*boardView, plyCount % 2 == 1).c_str() : "");
   const std::string reply = AskEngine("san startpos " + moveList);
   if(reply.find("illegal") == std::string::npos)
     sidePanel->Moves(WordsOfReply(reply));

@@ -9,6 +9,8 @@
 
 bool eGame::Command(char c)
 {
+  if(AnswerMessage(c))
+    return true;
   if(desktop->Command(c))
   {
     ProcessDialogs();
@@ -108,18 +110,26 @@ void eGame::ProcessDialogs()
     const bool newGame = choice == "nw" || choice == "nb";
     if(newGame && InProgress())
       OpenDialog(&menu, Confirmation("Discard this game", "y" + choice));
-    else if(choice == "nw" || choice == "ynw")
-      New(false);
-    else if(choice == "nb" || choice == "ynb")
-      New(true);
+    else if(choice == "rs")
+      OpenDialog(&menu, Confirmation("Resign this game", "yrs"));
+    else if(choice == "yrs")
+      Resign();
+    else if(choice == "dr")
+      OfferDraw();
     else if(choice == "q")
-      stage = StageQuit;
+      Quit();
+    else if(newGame || choice == "ynw" || choice == "ynb")
+    {
+      if(InProgress())
+        RecordGame(); // abandoned, but played: it is kept with the others
+      New(choice.back() == 'b');
+    }
   }
 }
 
 void eGame::OpenMenu()
 {
-  xUi::eMenu* gameMenu = GameMenu();
+  xUi::eMenu* gameMenu = GameMenu(InProgress(), CanOfferDraw());
   if(Finished())
     gameMenu->choice = boardView->flipped ? 1 : 0; // a new game on the same side
   OpenDialog(&menu, gameMenu);

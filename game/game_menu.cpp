@@ -1,13 +1,18 @@
 #include "game/game_menu.h"
 
-xUi::eMenu* GameMenu()
+xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw)
 {
-  return xUi::Menu({
+  std::vector<xUi::eMenu::eItem> items = {
     { "New game (white)", "nw" },
     { "New game (black)", "nb" },
     { "", "d" },
-    { "Quit", "q" },
-  });
+  };
+  if(canOfferDraw)
+    items.push_back({ "Offer draw", "dr" });
+  if(inProgress)
+    items.push_back({ "Resign", "rs" });
+  items.push_back({ "Quit", "q" });
+  return xUi::Menu(items);
 }
 
 xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey)

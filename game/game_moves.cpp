@@ -33,6 +33,15 @@ int eGame::ApplyCell(const char* cell)
   }
   if(chosen != 2)
     return ApplyNothing;
+  // No move lands on a piece of one's own: choosing another one picks it instead.
+  if(std::strcmp(cell, playerMove) != 0 &&
+     xUi::PieceColour(boardView->Piece(cell)) == (blackToMove ? xUi::PieceBlack : xUi::PieceWhite))
+  {
+    std::strcpy(playerMove, cell);
+    boardView->Selected(cell);
+    Pick(cell);
+    return ApplyFirstCell;
+  }
   std::strcat(playerMove, cell);
   // The piece selector opens only where the engine lists a promotion.
   if(PromotionAmong(pickedMoves, playerMove))
@@ -74,7 +83,7 @@ bool eGame::Move(const char* move)
   outcome = OutcomeWords(ending);
   drawReason = DrawReasonOfReply(ending);
   if(Finished() && !restoring)
-    RecordFinishedGame();
+    RecordGame();
   UpdateBoardPosition();
   ShowGame();
   ApplyCell(nullptr);

@@ -1,18 +1,15 @@
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "game/pgn_game.h"
-#include "io/resource.h"
+#include "io/player_folder.h"
+#include "io/safe_file.h"
 #include "ui/board.h"
 
 namespace
 {
-
-const char* const PgnFile = "varnok-chess.pgn";
 
 std::string Today()
 {
@@ -26,7 +23,25 @@ std::string Today()
 
 } // namespace
 
-void eGame::RecordFinishedGame()
+std::string eGame::PgnResult() const
+{
+  switch(gameResult)
+  {
+  case ResultMate:
+    // Won by the side that moved last.
+    return plyCount % 2 == 1 ? "1-0" : "0-1";
+  case ResultResigned:
+    return boardView->flipped ? "1-0" : "0-1";
+  case ResultStalemate:
+  case ResultDraw:
+  case ResultDrawAgreed:
+    return "1/2-1/2";
+  default:
+    return "*";
+  }
+}
+
+void eGame::RecordGame()
 {
   const std::string reply = AskEngine("pgn " + moveList);
   const std::string label = "pgn ";
@@ -37,16 +52,14 @@ void eGame::RecordFinishedGame()
   const std::string engine = std::string("Varnok Chess (") + difficulty_names[difficulty] + ")";
   game.white = boardView->flipped ? engine : "Player";
   game.black = boardView->flipped ? "Player" : engine;
-  // Checkmate is won by the side that moved last; every other end is a draw.
-  game.result = gameResult != ResultMate ? "1/2-1/2" : plyCount % 2 == 1 ? "1-0" : "0-1";
+  game.result = PgnResult();
   game.movetext = reply.substr(label.size(), reply.find('\n') - label.size());
-  game.ending = outcome;
-  FILE* file = std::fopen(xIo::Resource(PgnFile), "ab");
-  if(!file)
-  {
-    std::fprintf(stderr, "%s: %s; the finished game is not recorded\n", xIo::resource.c_str(), std::strerror(errno));
+  game.ending = Finished() ? outcome : "abandoned for a new game";
+  std::string why = xIo::MakePlayerFolder();
+  if(why.empty())
+    why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), PgnGameText(game));
+  if(why.empty())
     return;
-  }
-  std::fputs(PgnGameText(game).c_str(), file);
-  std::fclose(file);
+  std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
+  Tell("The game could not be added to the record of games: " + why + ".");
 }

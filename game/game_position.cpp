@@ -11,7 +11,7 @@ void eGame::UpdateBoardPosition()
   static const char* const turn_texts[] = { "your turn", "thinking", "my turn", "my turn", "thinking" };
   statusBottom->Text(Finished() ? EndText() : turn_texts[moveState]);
 
-  static const char* const result_texts[] = { "", "check", "checkmate", "stalemate", "draw" };
+  static const char* const result_texts[] = { "", "check", "checkmate", "stalemate", "draw", "resigned", "draw" };
   if(refusing)
     statusTop->Text("illegal");
   else if(gameResult == ResultDraw && !drawReason.empty())
@@ -30,5 +30,9 @@ std::string eGame::EndText() const
   }
   if(gameResult == ResultDraw && !drawReason.empty())
     return drawReason;
+  if(gameResult == ResultResigned)
+    return "you lose";
+  if(gameResult == ResultDrawAgreed)
+    return "agreed";
   return gameResult == ResultStalemate ? "draw" : "no winner";
 }

@@ -1,21 +1,29 @@
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/game.h"
 #include "game/saved_game_text.h"
 #include "io/clock.h"
-#include "io/resource.h"
+#include "io/player_folder.h"
+#include "io/safe_file.h"
 #include "ui/board.h"
 
 namespace
 {
 
-const char* const SavedGame = "varnok-chess.cfg";
 const char* const DamagedCopySuffix = ".bad";
 // Far beyond the longest game the rules allow; a larger file is no saved game.
 const size_t MaxSavedGameBytes = 16 << 20;
+
+bool Exists(const std::string& name)
+{
+  struct stat info;
+  return stat(name.c_str(), &info) == 0;
+}
 
 // The whole file, or false when it is larger than any saved game.
 bool ReadAll(FILE* file, std::string& text)
@@ -31,43 +39,35 @@ bool ReadAll(FILE* file, std::string& text)
   return true;
 }
 
-bool WriteFile(const std::string& name, const std::string& text)
+// A name beside the file that holds nothing yet, so that an earlier damaged copy stays too.
+std::string FreeCopyName(const std::string& name)
 {
-  FILE* file = std::fopen(name.c_str(), "wb");
-  if(!file)
-    return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+  std::string copy = name + DamagedCopySuffix;
+  for(int n = 2; Exists(copy) && n < 1000; ++n)
+    copy = name + DamagedCopySuffix + "." + std::to_string(n);
+  return copy;
 }
 
 } // namespace
 
-void eGame::Store()
+std::string eGame::Store()
 {
   if(!storeAllowed)
-    return;
-  // Written beside the old file and renamed over it, so an interrupted write loses nothing.
-  const std::string name = xIo::Resource(SavedGame);
-  const std::string temporary = name + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if(!file)
-    return;
+    return "the saved game that could not be read could not be set aside either";
   eSavedGame game;
   game.black = boardView->flipped;
   game.difficulty = difficulty;
-  game.moves = moveList;
-  std::fputs(SavedGameText(game).c_str(), file);
-  // On disk before the rename, or a power cut could leave an empty file under the old name.
-  const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && !std::ferror(file);
-  if(std::fclose(file) == 0 && written)
-    std::rename(temporary.c_str(), name.c_str());
-  else
-    std::remove(temporary.c_str());
+  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
+  game.moves = gameResult >= ResultResigned ? "" : moveList;
+  const std::string folder = xIo::MakePlayerFolder();
+  if(!folder.empty())
+    return folder;
+  return xIo::ReplaceFile(xIo::PlayerFile(xIo::SavedGameName), SavedGameText(game));
 }
 
 void eGame::Load()
 {
-  const std::string name = xIo::Resource(SavedGame);
+  const std::string name = xIo::PlayerFile(xIo::SavedGameName);
   FILE* file = std::fopen(name.c_str(), "rb");
   if(!file)
     return;
@@ -97,9 +97,12 @@ void eGame::Load()
 
   if(saved.fault.empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
     return;
-  // What could not be read is kept before the game stored at the end replaces it.
-  const std::string copy = name + DamagedCopySuffix;
-  storeAllowed = WriteFile(copy, text);
-  std::fprintf(stderr, "%s: %s; %s\n", name.c_str(), saved.fault.c_str(),
-               storeAllowed ? ("a copy is kept as " + copy).c_str() : "it is left as it is, this game will not be saved");
+  // What could not be read is set aside whole before the game stored at the end takes its place.
+  const std::string kept = FreeCopyName(name);
+  storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
+  startNotice = "The saved game " + name + " could not be read (" + saved.fault + "). " +
+                (storeAllowed ? "It is kept as " + kept + "; a new game begins."
+                              : "It could not be set aside (" + std::string(std::strerror(errno)) +
+                                  "), so it is left as it is and this game will not be saved.");
+  std::fprintf(stderr, "Varnok Chess: %s\n", startNotice.c_str());
 }

@@ -216,6 +216,8 @@ void eBoard::Paint(eBuffer<eRGBA>& frame)
       eRGBA tint;
       if(mark & MarkRefused)
         tint = RefusedTint;
+      else if(mark & MarkCheck)
+        tint = CheckTint;
       else if(mark & MarkLastMove)
         tint = LastMoveTint;
       DrawCell(frame, at, (b + k) % 2 == 1, view, squares.At(column, row), tint);

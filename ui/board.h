@@ -20,13 +20,24 @@ public:
   enum eCellView { CellPlain = 0, CellMarked = 1, CellBlink = 2 };
   enum { CellSize = 26 };
   // Bits of `marks`; a cell may carry several.
-  enum eMark { MarkPicked = 1, MarkTarget = 2, MarkLastMove = 4, MarkHintFrom = 8, MarkHintTo = 16, MarkRefused = 32 };
+  enum eMark
+  {
+    MarkPicked = 1,
+    MarkTarget = 2,
+    MarkLastMove = 4,
+    MarkHintFrom = 8,
+    MarkHintTo = 16,
+    MarkRefused = 32,
+    MarkCheck = 64
+  };
   // The picked piece and its targets in blue, the last move tinted amber, a refused
-  // move flashed red, the hint in violet: apart from the cursor's yellow and green.
+  // move flashed red, a king in check tinted crimson, the hint in violet: apart from
+  // the cursor's yellow and green.
   // Tints are blended at their own alpha.
   static inline const eRGBA PickedColour{ 40, 90, 220, 255 };
   static inline const eRGBA LastMoveTint{ 235, 150, 40, 110 };
   static inline const eRGBA RefusedTint{ 220, 30, 30, 170 };
+  static inline const eRGBA CheckTint{ 200, 0, 90, 150 };
   static inline const eRGBA HintColour{ 160, 50, 210, 255 };
   enum { TargetAlpha = 190, HintAlpha = 200 };
 

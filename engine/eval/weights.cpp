@@ -6,15 +6,15 @@ Score Weights[WeightCount];
 
 namespace {
 
-// (mg, eg), indexed by WeightIndex; the last two are the engine's own king and the opponent's.
-const Score WeightsInternal[WeightCount] = {
-  pack_score(248, 271),  // mobility
-  pack_score(233, 201),  // pawn structure
-  pack_score(252, 259),  // passed pawns
-  pack_score( 46,   0),  // space
-  pack_score(247,   0),  // king danger, own king
-  pack_score(259,   0)   // king danger, opponent's king
-};
+// The engine's own weight of each term (mg, eg), which the options scale.
+constexpr Score MobilityWeight = pack_score(248, 271);
+constexpr Score PawnStructureWeight = pack_score(233, 201);
+constexpr Score PassedPawnsWeight = pack_score(252, 259);
+constexpr Score SpaceWeight = pack_score(46, 0);
+// King danger by whose king it threatens: the side to move's own (scaled by cowardice) or the
+// opponent's (scaled by aggressiveness).
+constexpr Score OwnKingDangerWeight = pack_score(247, 0);
+constexpr Score OpponentKingDangerWeight = pack_score(259, 0);
 
 }  // namespace
 
@@ -27,16 +27,13 @@ Score weight_option(int mgPercent, int egPercent, Score internalWeight) {
 void read_weights(Color us, const WeightOptions& options) {
   Color them = opposite_color(us);
 
-  Weights[WeightMobility] =
-      weight_option(options.mobility[0], options.mobility[1], WeightsInternal[WeightMobility]);
-  Weights[WeightPawnStructure] =
-      weight_option(options.pawnStructure[0], options.pawnStructure[1], WeightsInternal[WeightPawnStructure]);
-  Weights[WeightPassedPawns] =
-      weight_option(options.passedPawns[0], options.passedPawns[1], WeightsInternal[WeightPassedPawns]);
-  Weights[WeightSpace] = weight_option(options.space, options.space, WeightsInternal[WeightSpace]);
-  Weights[WeightKingDangerWhite + us] = weight_option(options.cowardice, options.cowardice, WeightsInternal[4]);
+  Weights[WeightMobility] = weight_option(options.mobility[0], options.mobility[1], MobilityWeight);
+  Weights[WeightPawnStructure] = weight_option(options.pawnStructure[0], options.pawnStructure[1], PawnStructureWeight);
+  Weights[WeightPassedPawns] = weight_option(options.passedPawns[0], options.passedPawns[1], PassedPawnsWeight);
+  Weights[WeightSpace] = weight_option(options.space, options.space, SpaceWeight);
+  Weights[WeightKingDangerWhite + us] = weight_option(options.cowardice, options.cowardice, OwnKingDangerWeight);
   Weights[WeightKingDangerWhite + them] =
-      weight_option(options.aggressiveness, options.aggressiveness, WeightsInternal[5]);
+      weight_option(options.aggressiveness, options.aggressiveness, OpponentKingDangerWeight);
 
   // Analysis has no "own" side: both kings are treated alike.
   if (options.analyseMode) {

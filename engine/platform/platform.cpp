@@ -13,6 +13,11 @@ int get_system_time() {
   return static_cast<int>(static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000);
 }
 
+// Unsigned: the readings wrap every 49.7 days, and a signed difference across the wrap overflows.
+int time_between(int earlier, int later) {
+  return static_cast<int>(static_cast<unsigned>(later) - static_cast<unsigned>(earlier));
+}
+
 int cpu_count() { return std::min(hardware_threads(), 1); }
 
 int hardware_threads() { return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1); }

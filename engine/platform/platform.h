@@ -7,6 +7,8 @@
 
 // Milliseconds of the time of day, wrapped to int: only differences are meaningful.
 int get_system_time();
+// Milliseconds from one reading of get_system_time to a later one, across the readings' wrap too.
+int time_between(int earlier, int later);
 // The game engine's search threads: never more than one.
 int cpu_count();
 // Threads the machine runs at once; at least 1.

@@ -3,9 +3,10 @@
 
 class UCI_Command;
 
-// Before a search of the standalone program: GUIs start engines from folders of their own,
-// so the default book is also looked for in the program's project tree and in an installed
-// data folder; a book that cannot be found is said once, in an info string.
+// Before a search: GUIs start engines from folders of their own and an installed game runs
+// from any folder, so the default book is also looked for beside the program, in its project
+// tree and in an installed data folder; the standalone program says once, in an info string,
+// that a book cannot be found.
 void locate_book(UCI_Command& channel);
 
 #endif

@@ -102,7 +102,7 @@ void run_perft(UCI_Command& channel) {
     SearchIoScope ioScope(searchChannel);
     nodes = perft(pos, Depth(plies * DepthPerPly));
   }
-  const int elapsed = get_system_time() - t0;
+  const int elapsed = time_between(t0, get_system_time());
   if (Control.AbortSearch) {
     channel << "perft stopped after " << static_cast<unsigned long long>(nodes) << " nodes" << endl;
     return;
@@ -154,8 +154,7 @@ bool handle_command(UCI_Command& channel) {
   if (verb == "quit")
     return false;
   if (verb == "go") {
-    if (channel.uciConventions)
-      locate_book(channel);
+    locate_book(channel);
     return go(channel);
   }
   if (verb == "uci") {

@@ -52,6 +52,6 @@ BenchResult run_bench(int depth, const SearchOptions& options, SearchCaller& cal
     think(*pos, limits, options, caller);
     nodes += nodes_searched();
   }
-  const int elapsed = get_system_time() - start;
+  const int elapsed = time_between(start, get_system_time());
   return {nodes, elapsed, nodes_per_second(nodes, elapsed)};
 }

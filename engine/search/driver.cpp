@@ -3,7 +3,6 @@
 
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
-#include "engine/platform/platform.h"
 #include "engine/search/book.h"
 #include "engine/search/id_loop.h"
 #include "engine/search/search.h"
@@ -50,7 +49,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
-  Control.SearchStartTime = get_system_time();
+  Control.SearchStartTime = caller.now();
   Control.MaxDepth = limits.depth;
   Control.ExactMaxTime = limits.moveTime;
   Control.MaxNodes = limits.nodes;

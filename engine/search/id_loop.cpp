@@ -61,7 +61,8 @@ bool time_to_stop(const SearchThread& th, const RootMoveList& rml, Move bestMove
 
   const int elapsed = elapsed_time();
   if (th.Iteration >= EasyMoveMinIteration && bestMove == easyMove) {
-    const uint64_t nodes = nodes_searched();
+    // The root moves' node counts are this thread's own: so must the whole be, not all threads' sum.
+    const uint64_t nodes = th.nodes;
     if (rml[0].cumulativeNodes > nodes * EasyMoveNodeShare / 100 &&
         elapsed > Control.MaxSearchTime / EasyMoveTimeDivisor)
       stop = true;

@@ -68,8 +68,8 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       th.betaCutOffs[White] = th.betaCutOffs[Black] = 0;
       const Move move = ss[0].currentMove = rm.move;
 
-      // 2.2 Progress report for long searches.
-      if (elapsed_time() > CurrMoveReportDelay)
+      // 2.2 Progress report for long searches; helpers report nothing and leave the clock alone.
+      if (th.index == 0 && elapsed_time() > CurrMoveReportDelay)
         th.sink->current_move(move, i + 1);
 
       // 2.3 Depth of this iteration plus the move's extension.

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "engine/eval/weights.h"
-
-// Most threads a search uses.
-constexpr int MaxSearchThreads = 256;
+#include "engine/search/max_search_threads.h"
 
 // The option values a search reads when it starts, taken from the option table by the caller.
 struct SearchOptions {

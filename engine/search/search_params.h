@@ -29,7 +29,8 @@ extern Depth PawnPushTo7thExtension[2];
 extern Depth PassedPawnExtension[2];
 extern Depth PawnEndgameExtension[2];
 extern Depth MateThreatExtension[2];
-// Parallel-search settings; without further threads they have no effect.
+// The split options' values, loaded before every search but read by nothing: threads share
+// only the transposition table and never split a node, so the options are accepted and unused.
 extern Depth MinimumSplitDepth;
 extern int MaxThreadsPerSplitPoint;
 

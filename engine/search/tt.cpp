@@ -78,8 +78,7 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
     if (c1 + c2 + c3 > 0) replace = tte;
   }
   replace->save(posKey32, v, type, d, m, generation, statV, kingD);
-  std::atomic<int>& count = writes[writer].value;
-  count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  writes[writer].value.add_one();
 }
 
 const TTEntry* TranspositionTable::retrieve(Key posKey) const {
@@ -94,15 +93,20 @@ const TTEntry* TranspositionTable::retrieve(Key posKey) const {
 
 void TranspositionTable::new_search() {
   generation++;
-  for (WriteCount& count : writes) count.value.store(0, std::memory_order_relaxed);
+  for (WriteCount& count : writes) count.value.reset();
 }
 
 int TranspositionTable::full() const {
   if (!size) return 0;
-  double n = double(size) * ClusterSize;
-  int w = 0;
-  for (const WriteCount& count : writes) w += count.value.load(std::memory_order_relaxed);
-  return int(1000 * (1 - std::exp(w * std::log(1.0 - 1.0 / n))));
+  // Summed as a double: all threads' counts together may pass any integer's range.
+  double w = 0;
+  for (const WriteCount& count : writes) w += double(count.value.value());
+  return permill_full(w, size);
+}
+
+int TranspositionTable::permill_full(double overwrites, uint32_t clusters) {
+  const double n = double(clusters) * ClusterSize;
+  return int(1000 * (1 - std::exp(overwrites * std::log(1.0 - 1.0 / n))));
 }
 
 void TranspositionTable::insert_pv(const Position& pos, const Move pv[], int writer) {

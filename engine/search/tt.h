@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
-#include "engine/search/search_options.h"
+#include "engine/search/max_search_threads.h"
+#include "engine/search/saturating_count.h"
 
 class Position;
 
@@ -92,6 +93,8 @@ public:
   void new_search();
   // Estimated occupancy in permill, counted from overwrites of other positions by all threads.
   int full() const;
+  // Occupancy in permill expected of a table of that many clusters after that many overwrites.
+  static int permill_full(double overwrites, uint32_t clusters);
   // Makes sure every position along the zero-terminated line holds its move.
   void insert_pv(const Position& pos, const Move pv[], int writer = 0);
   // Rebuilds a line of at most pvSize moves from the table, zero-terminated.
@@ -107,10 +110,10 @@ public:
 private:
   // Overwrites of other positions, one count per search thread, each on a cache line of its
   // own: a single count that every thread wrote moved between their caches on nearly every
-  // store, which cost two threads about a tenth of their speed. Atomic because full() reads
-  // them while the threads count; each has one writer, so plain load and store suffice.
+  // store, which cost two threads about a tenth of their speed. They stop at their largest
+  // value: a long search overwrites more often than a 32-bit count can hold.
   struct alignas(64) WriteCount {
-    std::atomic<int> value{0};
+    SaturatingCount value;
   };
   WriteCount writes[MaxSearchThreads];
   alignas(64) uint32_t size;

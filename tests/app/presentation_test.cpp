@@ -59,7 +59,7 @@ TEST(Resource, NamesResolveBelowWorkingDirectoryInOneBuffer)
 {
   const char* first = xIo::Resource("res/splash.png");
   EXPECT_STREQ(first, "res/splash.png");
-  const char* second = xIo::Resource("varnok-chess.cfg");
-  EXPECT_STREQ(second, "varnok-chess.cfg");
+  const char* second = xIo::Resource("res/font_monospace_14.png");
+  EXPECT_STREQ(second, "res/font_monospace_14.png");
   EXPECT_EQ(second, xIo::resource.c_str());
 }

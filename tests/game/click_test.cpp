@@ -33,6 +33,15 @@ TEST_F(GameTest, ClicksOnTheBoardPickAndDrop)
   EXPECT_EQ(Selected(), "");
 }
 
+TEST_F(GameTest, AClickOnTheBoardAfterTheEndOpensTheMenu)
+{
+  WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + ScholarsMateButOne + " h5f7\n");
+  Start();
+  ASSERT_TRUE(game->Finished());
+  game->Click(CellPixel("a1"));
+  EXPECT_NE(game->menu, nullptr);
+}
+
 TEST_F(GameTest, ClicksFollowAFlippedBoard)
 {
   WriteSavedGame("side: black\ndifficulty: easy\nmoves: e2e4\n");

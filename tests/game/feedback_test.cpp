@@ -76,6 +76,39 @@ TEST_F(Feedback, PickedPieceAndItsLegalTargetsAreMarked)
   EXPECT_EQ(Marked(eBoard::MarkPicked), "");
 }
 
+TEST_F(Feedback, AnotherOwnPieceIsPickedInsteadOfRefused)
+{
+  Start();
+  Press("e2");
+  Press("g1");
+  EXPECT_EQ(Marked(eBoard::MarkPicked), "g1");
+  EXPECT_EQ(Marked(eBoard::MarkTarget), "f3h3");
+  EXPECT_EQ(Marked(eBoard::MarkRefused), "");
+  Press("f3");
+  EXPECT_EQ(game->moveList, "g1f3");
+}
+
+TEST_F(Feedback, TheKingIsMarkedWhileInCheck)
+{
+  const struct
+  {
+    const char* side;
+    std::string moves;
+    const char* king;
+  } cases[] = {
+    { "white", "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7", "e8" }, // mated
+    { "black", "e2e4 d7d5 f1b5", "e8" },                     // in check, Black to move
+    { "white", "e2e4 d7d5 f1b5 c7c6", "" },                  // out of it
+  };
+  for(const auto& c : cases)
+  {
+    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    Start();
+    EXPECT_EQ(Marked(eBoard::MarkCheck), c.king) << c.moves;
+    Dispose();
+  }
+}
+
 TEST_F(Feedback, LastMoveIsTintedUntilTheNextOne)
 {
   WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n");

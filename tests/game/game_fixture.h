@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,11 +47,8 @@ protected:
   void TearDown() override
   {
     Dispose();
-    for(const char* file : { SavedGame, "varnok-chess.cfg.bad", "varnok-chess.pgn" })
-      std::remove(file);
-    std::remove("res");
     EXPECT_EQ(chdir(root.c_str()), 0);
-    rmdir(dir.c_str());
+    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
   }
 
   void WriteSavedGame(const std::string& text)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/game_menu.h"
 
@@ -9,7 +11,7 @@ namespace
 
 TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
 {
-  std::unique_ptr<xUi::eMenu> menu(GameMenu());
+  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false));
   const char* expected[][2] = { { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Quit", "q" } };
   ASSERT_EQ(4u, menu->items.size());
   for(int i = 0; i < 4; ++i)
@@ -20,6 +22,29 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
   EXPECT_EQ(ePoint2(211, 154), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
+}
+
+// Resigning and offering a draw are for a game that goes on, a draw on the player's turn;
+// the lines before them stay where they were.
+TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
+{
+  const struct
+  {
+    bool inProgress, canOfferDraw;
+    std::vector<std::string> keys;
+  } cases[] = {
+    { false, false, { "nw", "nb", "d", "q" } },
+    { true, false, { "nw", "nb", "d", "rs", "q" } },
+    { true, true, { "nw", "nb", "d", "dr", "rs", "q" } },
+  };
+  for(const auto& c : cases)
+  {
+    std::unique_ptr<xUi::eMenu> menu(GameMenu(c.inProgress, c.canOfferDraw));
+    std::vector<std::string> keys;
+    for(const auto& item : menu->items)
+      keys.push_back(item.key);
+    EXPECT_EQ(keys, c.keys);
+  }
 }
 
 TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)

@@ -283,6 +283,11 @@ TEST_F(GameTest, DamagedSavedGameStartsANewGame)
   {
     WriteSavedGame(c.text);
     Start();
+    if(!c.text.empty())
+    {
+      ASSERT_NE(game->message, nullptr) << c.what << ": the player is told";
+      EXPECT_TRUE(game->Command('b'));
+    }
     EXPECT_EQ(game->moveList, "") << c.what;
     EXPECT_EQ(game->plyCount, 0) << c.what;
     EXPECT_EQ(game->boardView->flipped, c.black) << c.what;

@@ -111,6 +111,7 @@ TEST_F(GameTest, UnreadableSavedGameIsKeptBeforeItIsReplaced)
     EXPECT_NE(ReadSavedGame(), text);
     EXPECT_EQ(ReadSavedGame("varnok-chess.cfg.bad"), text);
     Dispose();
+    std::remove("varnok-chess.cfg.bad");
   }
 }
 

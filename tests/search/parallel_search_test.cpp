@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/movegen.h"
+#include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
 #include "engine/protocol/search_option_values.h"
@@ -10,6 +11,7 @@
 #include "engine/search/search_io.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/time_allocation.h"
 
 namespace {
 
@@ -82,6 +84,68 @@ TEST(ParallelSearch, HelpersSearchAlongAndTheMainThreadAnswersOnce) {
   const uint64_t nodes = searched_nodes(pos, limits, options);
   EXPECT_EQ(nodes, main_thread().nodes.load());
   EXPECT_EQ(thread_count(), 1);
+}
+
+// A caller whose clock moves only when the search looks for input: the first look finds it lead
+// milliseconds on, each later one step further. The time rules see the same times however fast
+// the machine runs. Notes the last iteration begun.
+class PolledClock : public QuietSearchIo {
+public:
+  PolledClock(int lead, int step) : firstStep(lead), laterStep(step) {}
+
+  int now() override { return time; }
+  bool event_pending() override {
+    time += polls++ == 0 ? firstStep : laterStep;
+    return false;
+  }
+  void iteration(int depth) override { lastIteration = depth; }
+  void best_move(Move move, Move) override { best = move; }
+  bool pressed(SearchButton button) override { return button == SearchButton::ClearHash; }
+
+  int time = 0;
+  int lastIteration = 0;
+  Move best = MoveNone;
+
+private:
+  int firstStep, laterStep;
+  int polls = 0;
+};
+
+// A move far ahead of the rest ends the search once nearly all the main thread's nodes went
+// into it. With a helper the search must end as it does alone, long before the clock's own rule
+// (five eighths of the planned time). The helper's table entries shift the main thread's share
+// a little from run to run (83-97 % at the first iteration the rule may end, 94 % alone; over 90 %
+// from the next on), so a run with it may take that one iteration more.
+TEST(ParallelSearch, EasyMoveEndsTheSearchWithAHelperAsAlone) {
+  Application::initialize();
+  // Black's queen hangs to the knight.
+  const Position pos("rnb1kbnr/pppp1ppp/8/8/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 3", 0);
+  SearchLimits limits;
+  limits.uciConventions = true;
+  limits.time[White] = limits.time[Black] = 60000;
+  SearchOptions options = search_option_values();
+  options.hashMegabytes = 4;
+  options.ownBook = false;
+  options.ponder = false;
+  const int planned = allocate_time(limits.time[White], 0, 0, false, options.moveOverhead).maxSearchTime;
+  const auto search = [&](int threads) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    options.threads = threads;
+    // From the first poll on, the easy-move rule's share of the time (a sixteenth at most) has
+    // passed; the clock's own rule is hundreds of polls away.
+    PolledClock clock(planned / 8, planned / 1000);
+    main_thread().H.clear();
+    think(pos, limits, options, clock);
+    EXPECT_EQ(move_to_string(clock.best), "f3d4");
+    EXPECT_LT(clock.time, planned / 2);
+    return clock.lastIteration;
+  };
+  const int alone = search(1);
+  for (int run = 0; run < 3; ++run) {
+    const int withHelper = search(2);
+    EXPECT_GE(withHelper, alone);
+    EXPECT_LE(withHelper, alone + 1);
+  }
 }
 
 enum class Go { Depth, MoveTime, Nodes, InfiniteThenStop, PonderThenPonderhit, InfiniteThenQuit };

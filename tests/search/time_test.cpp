@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/platform/platform.h"
 #include "engine/search/time_allocation.h"
 
 namespace {
@@ -82,6 +83,21 @@ TEST(TimeAllocation, PollIntervalFollowsNodeLimitAndClock) {
   // The standalone program looks every few hundred nodes, and at every node under a node limit.
   EXPECT_LT(nodes_between_polls(0, 60000, true), 1000);
   EXPECT_EQ(nodes_between_polls(5000, 0, true), 0);
+}
+
+// The clock's readings wrap to int; a search running when they do still measures its time.
+TEST(SystemTime, DifferencesHoldAcrossTheWrap) {
+  const struct {
+    int earlier, later, expected;
+  } cases[] = {
+      {100, 350, 250},
+      {-40, 60, 100},
+      {INT_MAX - 5, INT_MIN + 4, 10},
+      {INT_MAX - 1000, INT_MIN + 999999, 1001000},
+      {7, 7, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(time_between(c.earlier, c.later), c.expected) << c.earlier << " " << c.later;
 }
 
 }  // namespace

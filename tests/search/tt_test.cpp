@@ -154,6 +154,26 @@ TEST(TranspositionTable, FullCountsOnlyOverwritesOfOtherPositions) {
   EXPECT_EQ(tt.full(), 0);
 }
 
+// A long search overwrites more often than a 32-bit count holds (2^31 overwrites took a signed
+// one below zero). The counts stop at their largest value, which still reads as a full table of
+// any size, one thread's count alone or all threads' together.
+TEST(TranspositionTable, OverwriteCountsStopAtTheirLargestValue) {
+  SaturatingCount count(SaturatingCount::Max - 1);
+  count.add_one();
+  EXPECT_EQ(count.value(), SaturatingCount::Max);
+  count.add_one();
+  EXPECT_EQ(count.value(), SaturatingCount::Max);
+  count.reset();
+  EXPECT_EQ(count.value(), 0u);
+
+  const double stopped = double(SaturatingCount::Max);
+  const uint32_t largest = TranspositionTable::clusters_for(UINT32_MAX);
+  EXPECT_EQ(TranspositionTable::permill_full(stopped, largest), 1000);
+  EXPECT_EQ(TranspositionTable::permill_full(stopped * MaxSearchThreads, largest), 1000);
+  EXPECT_EQ(TranspositionTable::permill_full(double(uint64_t(1) << 31), TranspositionTable::clusters_for(0)), 1000);
+  EXPECT_EQ(TranspositionTable::permill_full(0, largest), 0);
+}
+
 TEST(TranspositionTable, GenerationWrapsAndClearEmpties) {
   TranspositionTable tt;
   tt.set_size(0);

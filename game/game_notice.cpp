@@ -1,0 +1,60 @@
+#include <cstdio>
+
+#include "game/game.h"
+#include "game/message_box.h"
+#include "ui/board.h"
+#include "ui/desktop.h"
+
+namespace
+{
+const char* const GoOn = "Press any key to go on.";
+}
+
+void eGame::Tell(const std::string& text)
+{
+  // A second notice while one is up is shown with it, not in its place.
+  std::string shown = text;
+  if(message)
+  {
+    shown = message->text.substr(0, message->text.rfind(GoOn)) + "\n" + text;
+    CloseDialog(&message);
+  }
+  OpenDialog(&message, MessageBox(shown + "\n\n" + GoOn));
+}
+
+bool eGame::Quit()
+{
+  if(stage != StagePlay || quitAsked)
+  {
+    saveSettled = quitAsked;
+    stage = StageQuit;
+    return true;
+  }
+  const std::string why = Store();
+  if(why.empty())
+  {
+    saveSettled = true;
+    stage = StageQuit;
+    return true;
+  }
+  std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
+  if(message)
+    CloseDialog(&message);
+  OpenDialog(&message, MessageBox("This game could not be saved: " + why +
+                                  ".\n\nA: quit without saving it\nAny other key: keep playing"));
+  quitAsked = true;
+  return false;
+}
+
+bool eGame::AnswerMessage(char c)
+{
+  if(!message)
+    return false;
+  CloseDialog(&message);
+  // A message may have come up over the menu or the piece selector: they have the keys again.
+  desktop->current = selector ? selector : menu ? menu : static_cast<xUi::eDialog*>(boardView);
+  if(quitAsked && c == 'a')
+    Quit();
+  quitAsked = false;
+  return true;
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/game/game_fixture.h"
+#include "tests/io/file_size_limit.h"
+#include "ui/desktop.h"
+
+// The player's files under faults: each write completes or leaves the file as it was, and
+// whatever is not written or is set aside is said on screen.
+namespace
+{
+
+const std::string ShortGame = "side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n";
+
+std::string Message(const eGame* game) { return game->message ? game->message->text : ""; }
+
+bool Mentions(const std::string& text, const std::string& words)
+{
+  // The message is broken into lines at spaces.
+  std::string flat = text;
+  for(char& c : flat)
+    c = c == '\n' ? ' ' : c;
+  return flat.find(words) != std::string::npos;
+}
+
+class PlayerFiles : public GameTest
+{
+protected:
+  void SetUp() override
+  {
+    GameTest::SetUp();
+    const char* home = std::getenv("HOME");
+    savedHome = home ? home : "";
+  }
+  void TearDown() override
+  {
+    setenv("HOME", savedHome.c_str(), 1);
+    GameTest::TearDown();
+  }
+  // As an installed game is run: from a folder of the player's, the pictures beside the program.
+  void RunOutsideTheGamesFolder(const std::string& home)
+  {
+    ASSERT_EQ(std::remove("res"), 0);
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+  }
+  std::string savedHome;
+};
+
+TEST_F(PlayerFiles, ADamagedSavedGameIsSetAsideWholeAndSaidOnScreen)
+{
+  // Larger than any saved game: not read in full, but kept in full.
+  std::string huge(20971566, 'x');
+  huge.replace(0, 8, "side: w\n");
+  WriteSavedGame(huge);
+  Start();
+  EXPECT_TRUE(ReadSavedGame("varnok-chess.cfg.bad") == huge) << "byte for byte";
+  EXPECT_TRUE(Mentions(Message(game), "It is kept as varnok-chess.cfg.bad")) << Message(game);
+  EXPECT_EQ(game->desktop->current, game->message);
+  EXPECT_TRUE(game->Command('u')) << "one key goes on";
+  EXPECT_EQ(game->message, nullptr);
+  EXPECT_EQ(game->desktop->current, game->boardView);
+  Dispose();
+
+  // A second damaged game does not replace the copy of the first.
+  WriteSavedGame("colour: white\n");
+  Start();
+  EXPECT_TRUE(Mentions(Message(game), "It is kept as varnok-chess.cfg.bad.2")) << Message(game);
+  EXPECT_EQ(ReadSavedGame("varnok-chess.cfg.bad.2"), "colour: white\n");
+  EXPECT_EQ(ReadSavedGame("varnok-chess.cfg.bad").size(), huge.size());
+}
+
+TEST_F(PlayerFiles, AReadOnlySavedGameIsNotReplacedAndQuitAsksFirst)
+{
+  WriteSavedGame(ShortGame);
+  ASSERT_EQ(chmod(SavedGame, 0444), 0);
+  Start();
+  Press("g1");
+  Press("f3");
+  ASSERT_TRUE(WaitForPlayer());
+  EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(Mentions(Message(game), "varnok-chess.cfg is read-only")) << Message(game);
+  EXPECT_TRUE(game->Command('b')) << "keep playing";
+  EXPECT_EQ(game->stage, eGame::StagePlay);
+  EXPECT_EQ(game->message, nullptr);
+  EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(game->Command('a')) << "quit without saving";
+  EXPECT_EQ(game->stage, eGame::StageQuit);
+  EXPECT_TRUE(game->saveSettled);
+  EXPECT_EQ(ReadSavedGame(), ShortGame);
+}
+
+TEST_F(PlayerFiles, AGameThatCannotBeSavedIsNotThrownAwaySilently)
+{
+  // The player's folder cannot be made: "home" is a file.
+  std::ofstream("a file") << "";
+  RunOutsideTheGamesFolder(dir + "/a file");
+  Start();
+  Press("e2");
+  Press("e4");
+  EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(Mentions(Message(game), "This game could not be saved: cannot make the folder")) << Message(game);
+  game->Click(ePoint2(10, 10));
+  EXPECT_EQ(game->stage, eGame::StagePlay) << "a click is no answer";
+  EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(game->Quit()) << "asked twice, as by closing the window again";
+  EXPECT_EQ(game->stage, eGame::StageQuit);
+}
+
+TEST_F(PlayerFiles, AnInstalledGameKeepsThePlayersFilesInTheUsersFolder)
+{
+  RunOutsideTheGamesFolder(dir + "/home");
+  const std::string folder = dir + "/home/.local/share/varnok-chess/";
+  Start();
+  Press("e2");
+  Press("e4");
+  ASSERT_TRUE(WaitForPlayer());
+  const std::string moves = game->moveList;
+  EXPECT_TRUE(game->Quit());
+  Dispose();
+  EXPECT_EQ(ReadSavedGame((folder + SavedGame).c_str()), "side: white\ndifficulty: easy\nmoves: " + moves + "\n");
+  EXPECT_EQ(ReadSavedGame(SavedGame), "") << "nothing in the working folder";
+
+  Start();
+  EXPECT_EQ(game->moveList, moves) << "resumed";
+}
+
+TEST_F(PlayerFiles, AFinishedGameThatDoesNotFitLeavesTheRecordWholeAndIsSaid)
+{
+  const std::string record(4090, '\n');
+  std::ofstream("varnok-chess.pgn", std::ios::binary) << record;
+  WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + ScholarsMateButOne + "\n");
+  Start();
+  {
+    const FileSizeLimit full(record.size() + 6);
+    Press("h5");
+    Press("f7");
+  }
+  ASSERT_TRUE(game->Finished());
+  EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), record);
+  EXPECT_TRUE(Mentions(Message(game), "The game could not be added to the record of games")) << Message(game);
+  EXPECT_TRUE(game->Quit()) << "the saved game still fits";
+}
+
+} // namespace
