@@ -56,7 +56,9 @@ def read_only(tree, command):
     if os.geteuid() != 0:
         subprocess.run(["chmod", "-R", "a-w", tree], check=True)
         return command
-    remount = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"'
+    # The working folder is entered again by name: the one held from before the mount is the
+    # writable folder beneath it.
+    remount = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && cd "$(pwd -P)" && exec "$@"'
     wrapped = ["unshare", "--mount", "sh", "-c", remount, tree]
     probe = subprocess.run(wrapped + ["sh", "-c", "! touch \"$0\"/.written 2>/dev/null", tree],
                            capture_output=True)
