@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/protocol/engine_front.h"
+#include "game/review.h"
 #include "io/clock.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -20,7 +21,7 @@ const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullpt
 
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
-    splash(nullptr), menu(nullptr), message(nullptr), sidePanel(nullptr), playerMove(), engineMove(), plyCount(0),
+    splash(nullptr), menu(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
     difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true),
     quitAsked(false), saveSettled(false)
@@ -38,6 +39,7 @@ eGame::~eGame()
     if(!why.empty())
       std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   }
+  delete review;
   if(stage == StageSplashHold)
   {
     // The views are built but not yet handed to the desktop.
@@ -97,8 +99,13 @@ bool eGame::Update()
       Tell(startNotice);
     break;
   case StagePlay:
-    UpdateFeedback();
-    UpdateMove();
+    if(review)
+      UpdateReview();
+    else
+    {
+      UpdateFeedback();
+      UpdateMove();
+    }
     break;
   case StageFailed:
     break;

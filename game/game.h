@@ -18,6 +18,8 @@ class eSidePanel;
 // The game controller: owns the desktop and its dialogs, runs the start-up
 // stages, routes the player's buttons and holds the whole dialogue with the
 // engine. It judges nothing itself: every rule comes from the engine's replies.
+struct eReview;
+
 class eGame
 {
 public:
@@ -79,6 +81,10 @@ public:
   void RecordGame();
   // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
   std::string PgnResult() const;
+  // The game as one PGN record: its tags, the movetext, how it ended and the result.
+  std::string PgnRecord(const std::string& movetext, const std::string& ending) const;
+  // Appends a record to the player's PGN file; empty, or why not, which the player is told.
+  std::string AddToRecord(const std::string& record);
   // The player gives up the game in progress.
   void Resign();
   // The player offers a draw on their turn; the engine takes it only when it stands no better.
@@ -86,6 +92,21 @@ public:
   void OfferDraw();
   // Ends the game as the players agreed, and records it.
   void EndBy(eResult result, const std::string& words);
+
+  // Going back over the game, with the engine's judgement of each move analysed in slices
+  // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
+  // the judgement, X adds the annotated game to the record, B or the menu key leave.
+  bool CanReview() const;
+  void StartReview();
+  void LeaveReview();
+  bool ReviewCommand(char c);
+  // Once per pass while reviewing: analysis for at most a frame's time.
+  void UpdateReview();
+  void AnalyseSlice();
+  void ShowReviewPly();
+  void ShowReviewPanel();
+  std::string ReviewSummary() const;
+  void RecordReviewedGame();
   // Shows a message over the game until a key is pressed: a player's file that could not be
   // written, a saved game set aside.
   void Tell(const std::string& text);
@@ -102,6 +123,8 @@ public:
   void Refuse(const std::string& move);
   // The last move's tint, the move list and no hint, after the game changed.
   void ShowGame();
+  // Tints the king of the side to move when it is in check, and no cell otherwise.
+  void MarkCheck(bool inCheck, bool blackToMove);
   // Once per pass: the side panel's captions and the end of a refusal.
   void UpdateFeedback();
   // A game that a new one would throw away.
@@ -123,6 +146,9 @@ public:
   xUi::eDialog* menu;
   xUi::eDialog* message;
   xUi::eSidePanel* sidePanel;
+  // The game gone back over; null while playing.
+  eReview* review;
+  char reviewCursor[3];
   char playerMove[6];
   char engineMove[6];
   int32_t plyCount;

@@ -51,11 +51,15 @@ void eGame::ShowGame()
   boardView->Mark(xUi::eBoard::MarkLastMove, lastMove.c_str());
   boardView->Mark(xUi::eBoard::MarkHintFrom, "");
   boardView->Mark(xUi::eBoard::MarkHintTo, "");
-  const bool inCheck = gameResult == ResultCheck || gameResult == ResultMate;
-  boardView->Mark(xUi::eBoard::MarkCheck, inCheck ? KingCell(*boardView, plyCount % 2 == 1).c_str() : "");
+  MarkCheck(gameResult == ResultCheck || gameResult == ResultMate, plyCount % 2 == 1);
   const std::string reply = AskEngine("san startpos " + moveList);
   if(reply.find("illegal") == std::string::npos)
     sidePanel->Moves(WordsOfReply(reply));
+}
+
+void eGame::MarkCheck(bool inCheck, bool blackToMove)
+{
+  boardView->Mark(xUi::eBoard::MarkCheck, inCheck ? KingCell(*boardView, blackToMove).c_str() : "");
 }
 
 void eGame::UpdateFeedback()

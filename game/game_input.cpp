@@ -11,6 +11,8 @@ bool eGame::Command(char c)
 {
   if(AnswerMessage(c))
     return true;
+  if(review && stage == StagePlay)
+    return ReviewCommand(c);
   if(desktop->Command(c))
   {
     ProcessDialogs();
@@ -116,6 +118,8 @@ void eGame::ProcessDialogs()
       Resign();
     else if(choice == "dr")
       OfferDraw();
+    else if(choice == "rv")
+      StartReview();
     else if(choice == "q")
       Quit();
     else if(newGame || choice == "ynw" || choice == "ynb")
@@ -129,7 +133,7 @@ void eGame::ProcessDialogs()
 
 void eGame::OpenMenu()
 {
-  xUi::eMenu* gameMenu = GameMenu(InProgress(), CanOfferDraw());
+  xUi::eMenu* gameMenu = GameMenu(InProgress(), CanOfferDraw(), CanReview());
   if(Finished())
     gameMenu->choice = boardView->flipped ? 1 : 0; // a new game on the same side
   OpenDialog(&menu, gameMenu);

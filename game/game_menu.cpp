@@ -1,6 +1,6 @@
 #include "game/game_menu.h"
 
-xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw)
+xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview)
 {
   std::vector<xUi::eMenu::eItem> items = {
     { "New game (white)", "nw" },
@@ -11,6 +11,8 @@ xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw)
     items.push_back({ "Offer draw", "dr" });
   if(inProgress)
     items.push_back({ "Resign", "rs" });
+  if(canReview)
+    items.push_back({ "Review game", "rv" });
   items.push_back({ "Quit", "q" });
   return xUi::Menu(items);
 }

@@ -41,25 +41,37 @@ std::string eGame::PgnResult() const
   }
 }
 
-void eGame::RecordGame()
+std::string eGame::PgnRecord(const std::string& movetext, const std::string& ending) const
 {
-  const std::string reply = AskEngine("pgn " + moveList);
-  const std::string label = "pgn ";
-  if(reply.compare(0, label.size(), label) != 0)
-    return;
   ePgnGame game;
   game.date = Today();
   const std::string engine = std::string("Varnok Chess (") + difficulty_names[difficulty] + ")";
   game.white = boardView->flipped ? engine : "Player";
   game.black = boardView->flipped ? "Player" : engine;
   game.result = PgnResult();
-  game.movetext = reply.substr(label.size(), reply.find('\n') - label.size());
-  game.ending = Finished() ? outcome : "abandoned for a new game";
+  game.movetext = movetext;
+  game.ending = ending;
+  return PgnGameText(game);
+}
+
+std::string eGame::AddToRecord(const std::string& record)
+{
   std::string why = xIo::MakePlayerFolder();
   if(why.empty())
-    why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), PgnGameText(game));
-  if(why.empty())
-    return;
-  std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
-  Tell("The game could not be added to the record of games: " + why + ".");
+    why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), record);
+  if(!why.empty())
+  {
+    std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
+    Tell("The game could not be added to the record of games: " + why + ".");
+  }
+  return why;
+}
+
+void eGame::RecordGame()
+{
+  const std::string reply = AskEngine("pgn " + moveList);
+  const std::string label = "pgn ";
+  if(reply.compare(0, label.size(), label) == 0)
+    AddToRecord(PgnRecord(reply.substr(label.size(), reply.find('\n') - label.size()),
+                          Finished() ? outcome : "abandoned for a new game"));
 }

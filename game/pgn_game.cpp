@@ -38,9 +38,12 @@ std::string PgnGameText(const ePgnGame& game)
     tokens += (tokens.empty() ? "{" : " {") + game.ending + "}";
   tokens += (tokens.empty() ? "" : " ") + game.result;
   std::istringstream words(tokens);
-  std::string line, word;
+  std::string line, word, more;
   while(words >> word)
   {
+    // A comment stays on one line where it fits, so that readers see "[%eval 0.35]" whole.
+    while(word[0] == '{' && word.back() != '}' && words >> more)
+      word += " " + more;
     if(!line.empty() && line.size() + 1 + word.size() > MaxLine)
     {
       text += line + "\n";

@@ -5,7 +5,7 @@
 
 // One finished game in the PGN export form that other chess programs read: the
 // seven tag roster, a blank line, the movetext in lines of at most 79 characters
-// ending with the result, and a blank line.
+// (a comment is not broken) ending with the result, and a blank line.
 struct ePgnGame
 {
   std::string date; // "YYYY.MM.DD"

@@ -1,5 +1,7 @@
 #include "ui/side_panel.h"
 
+#include <algorithm>
+
 #include "ui/font.h"
 
 namespace xUi
@@ -12,6 +14,7 @@ const eRGBA MoveColour(255, 255, 255, 255);
 const eRGBA LatestColour(246, 200, 80, 255); // the amber of the last-move tint
 const eRGBA RuleColour(96, 96, 96, 255);
 const int RuleY = eSidePanel::Top + 33;
+const int BarMargin = 4;
 
 // White's plies carry the move number, Black's are indented under the moves.
 std::string PlyLine(size_t ply, const std::string& san)
@@ -24,7 +27,7 @@ std::string PlyLine(size_t ply, const std::string& san)
 
 } // namespace
 
-eSidePanel::eSidePanel() {}
+eSidePanel::eSidePanel() : current(-1), progress(-1) {}
 
 eSidePanel::~eSidePanel() {}
 
@@ -42,6 +45,22 @@ void eSidePanel::Moves(const std::vector<std::string>& san)
   valid = false;
 }
 
+void eSidePanel::Current(int ply)
+{
+  if(ply == current)
+    return;
+  current = ply;
+  valid = false;
+}
+
+void eSidePanel::Progress(int percent)
+{
+  if(percent == progress)
+    return;
+  progress = percent;
+  valid = false;
+}
+
 void eSidePanel::Footer(const std::string& caption)
 {
   if(caption == footer)
@@ -50,13 +69,29 @@ void eSidePanel::Footer(const std::string& caption)
   valid = false;
 }
 
+size_t eSidePanel::Room() const
+{
+  const int bottom = footer.empty() && progress < 0 ? Bottom : Bottom - eFont::GlyphHeight;
+  return size_t((bottom - MovesTop) / eFont::GlyphHeight);
+}
+
+size_t eSidePanel::FirstVisiblePly() const
+{
+  const size_t room = Room();
+  if(moves.size() <= room)
+    return 0;
+  if(current < 0)
+    return moves.size() - room;
+  // The chosen ply in the middle, as far as the list allows.
+  const size_t centred = size_t(current) > room / 2 ? size_t(current) - room / 2 : 0;
+  return std::min(centred, moves.size() - room);
+}
+
 std::vector<std::string> eSidePanel::VisibleMoveLines() const
 {
-  const int bottom = footer.empty() ? Bottom : Bottom - eFont::GlyphHeight;
-  const size_t room = size_t((bottom - MovesTop) / eFont::GlyphHeight);
-  const size_t first = moves.size() > room ? moves.size() - room : 0;
+  const size_t first = FirstVisiblePly();
   std::vector<std::string> lines;
-  for(size_t ply = first; ply < moves.size(); ++ply)
+  for(size_t ply = first; ply < std::min(moves.size(), first + Room()); ++ply)
     lines.push_back(PlyLine(ply, moves[ply]));
   return lines;
 }
@@ -70,13 +105,31 @@ void eSidePanel::Paint(eBuffer<eRGBA>& frame)
   if(!font)
     return;
   const std::vector<std::string> lines = VisibleMoveLines();
+  const size_t first = FirstVisiblePly();
+  const size_t highlighted = current < 0 ? moves.size() - 1 : size_t(current);
   for(size_t i = 0; i < lines.size(); ++i)
   {
     const ePoint2 at(topLeft.x, MovesTop + eFont::GlyphHeight * int(i));
-    font->DrawText(frame, at, lines[i].c_str(), i + 1 == lines.size() ? LatestColour : MoveColour);
+    font->DrawText(frame, at, lines[i].c_str(), first + i == highlighted ? LatestColour : MoveColour);
   }
-  if(!footer.empty())
+  if(progress >= 0)
+    PaintProgress(frame);
+  else if(!footer.empty())
     font->DrawText(frame, ePoint2(topLeft.x, Bottom - eFont::GlyphHeight), footer.c_str(), LatestColour);
+}
+
+void eSidePanel::PaintProgress(eBuffer<eRGBA>& frame) const
+{
+  const int x0 = Left + BarMargin, x1 = Right - BarMargin;
+  const int y0 = Bottom - eFont::GlyphHeight + BarMargin, y1 = Bottom - BarMargin;
+  const int filled = x0 + (x1 - x0) * std::min(progress, 100) / 100;
+  for(int y = y0; y < y1; ++y)
+    for(int x = x0; x < x1; ++x)
+    {
+      const bool edge = y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1;
+      if(frame.Inside(x, y) && (edge || x < filled))
+        frame.At(x, y) = edge ? RuleColour : LatestColour;
+    }
 }
 
 eSidePanel* SidePanel()

@@ -11,7 +11,8 @@ namespace xUi
 
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, then the game's moves one ply a line
-// ("12 Nf3", "   Nc6"), scrolled so that the latest fit, and an optional footer line.
+// ("12 Nf3", "   Nc6"), scrolled so that the current one shows (the latest unless one is
+// chosen) and highlighted, and an optional footer line or progress bar.
 class eSidePanel : public eDialog
 {
 public:
@@ -24,12 +25,23 @@ public:
 
   // The moves of the game from its first, in short algebraic notation.
   void Moves(const std::vector<std::string>& san);
+  // The ply to show and highlight, counted from 0; -1 for the latest.
+  void Current(int ply);
   void Footer(const std::string& caption);
-  // The move lines on show, top to bottom.
+  // A bar filled to the percentage in the footer's place; -1 for none.
+  void Progress(int percent);
+  // The move lines on show, top to bottom, and the ply of the top one.
   std::vector<std::string> VisibleMoveLines() const;
+  size_t FirstVisiblePly() const;
 
   std::vector<std::string> moves;
+  int current;
   std::string footer;
+  int progress;
+
+private:
+  size_t Room() const;
+  void PaintProgress(eBuffer<eRGBA>& frame) const;
 };
 
 eSidePanel* SidePanel();

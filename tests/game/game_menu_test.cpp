@@ -11,7 +11,7 @@ namespace
 
 TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
 {
-  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false));
+  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false, false));
   const char* expected[][2] = { { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Quit", "q" } };
   ASSERT_EQ(4u, menu->items.size());
   for(int i = 0; i < 4; ++i)
@@ -24,22 +24,23 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   EXPECT_EQ(0, menu->choice);
 }
 
-// Resigning and offering a draw are for a game that goes on, a draw on the player's turn;
-// the lines before them stay where they were.
+// Resigning and offering a draw are for a game that goes on, a draw on the player's turn,
+// a review for a game with moves; the lines before them stay where they were.
 TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
 {
   const struct
   {
-    bool inProgress, canOfferDraw;
+    bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, { "nw", "nb", "d", "q" } },
-    { true, false, { "nw", "nb", "d", "rs", "q" } },
-    { true, true, { "nw", "nb", "d", "dr", "rs", "q" } },
+    { false, false, false, { "nw", "nb", "d", "q" } },
+    { false, false, true, { "nw", "nb", "d", "rv", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "q" } },
   };
   for(const auto& c : cases)
   {
-    std::unique_ptr<xUi::eMenu> menu(GameMenu(c.inProgress, c.canOfferDraw));
+    std::unique_ptr<xUi::eMenu> menu(GameMenu(c.inProgress, c.canOfferDraw, c.canReview));
     std::vector<std::string> keys;
     for(const auto& item : menu->items)
       keys.push_back(item.key);

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/engine_text.h"
+#include "game/review.h"
+#include "tests/game/game_fixture.h"
+#include "ui/board.h"
+#include "ui/side_panel.h"
+
+namespace
+{
+
+const char* const ScholarsMate = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7";
+const char* const InitialPlacement = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+
+class Review : public GameTest
+{
+protected:
+  void StartOn(const std::string& moves, const char* side = "white")
+  {
+    WriteSavedGame(std::string("side: ") + side + "\ndifficulty: easy\nmoves: " + moves + "\n");
+    Start();
+    ASSERT_TRUE(WaitForPlayer());
+    game->StartReview();
+    ASSERT_NE(game->review, nullptr);
+  }
+  // Passes until the engine has judged the whole game; false if it never finishes.
+  bool Analyse()
+  {
+    for(int pass = 0; pass < 10000 && !game->review->Complete(); ++pass)
+      Pass();
+    return game->review->Complete();
+  }
+  std::string Placement() const
+  {
+    std::string placement;
+    PlacementOfDiagram(AskEngine("d"), placement);
+    return placement;
+  }
+};
+
+TEST_F(Review, StepsThroughTheGameAndReturnsToItAsItWas)
+{
+  StartOn("e2e4 e7e5 g1f3 b8c6");
+  EXPECT_EQ(game->review->ply, 4u);
+  EXPECT_EQ(StatusTop(), "review");
+  EXPECT_EQ(StatusBottom(), "4/4");
+  EXPECT_EQ(Cursor(), "") << "no cursor while reviewing";
+  const struct
+  {
+    char key;
+    size_t ply;
+    const char* lastMove;
+    int highlighted;
+  } steps[] = {
+    { 'l', 3, "g1f3", 2 }, { 'l', 2, "e7e5", 1 }, { 'u', 0, "", -1 }, { 'l', 0, "", -1 },
+    { 'r', 1, "e2e4", 0 }, { 'd', 4, "b8c6", 3 }, { 'r', 4, "b8c6", 3 },
+  };
+  for(const auto& s : steps)
+  {
+    EXPECT_TRUE(game->Command(s.key));
+    EXPECT_EQ(game->review->ply, s.ply) << s.key;
+    EXPECT_EQ(StatusBottom(), std::to_string(s.ply) + "/4");
+    EXPECT_EQ(game->sidePanel->current, s.highlighted);
+    const std::string from = std::string(s.lastMove).substr(0, 2);
+    EXPECT_EQ(game->boardView->Marked(from.empty() ? "a1" : from.c_str(), xUi::eBoard::MarkLastMove), !from.empty())
+      << s.key;
+  }
+  game->Command('u');
+  EXPECT_EQ(Placement(), InitialPlacement) << "the board and the engine show the start";
+  EXPECT_EQ(PieceOn("e4"), -1);
+
+  EXPECT_TRUE(game->Command('b'));
+  EXPECT_EQ(game->review, nullptr);
+  EXPECT_EQ(Cursor(), "e3");
+  EXPECT_EQ(StatusBottom(), "your turn");
+  EXPECT_EQ(PieceOn("e4"), WhitePawn);
+  Press("d2");
+  Press("d4");
+  EXPECT_EQ(game->moveList, "e2e4 e7e5 g1f3 b8c6 d2d4") << "the game goes on where it was";
+}
+
+TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
+{
+  StartOn(ScholarsMate, "black"); // the player, Black, was mated
+  EXPECT_GT(game->sidePanel->progress, -1) << "analysis under way";
+  ASSERT_TRUE(Analyse());
+  EXPECT_EQ(game->sidePanel->progress, -1);
+  EXPECT_EQ(game->review->Judgement(6), JudgedBlunder) << "6... Nf6?? allows mate";
+  EXPECT_EQ(game->review->Judgement(7), JudgedBest) << "7. Qxf7#";
+  EXPECT_EQ(game->sidePanel->moves[5], "Nf6??");
+
+  game->Command('l'); // to the blunder
+  EXPECT_EQ(game->review->ply, 6u);
+  const std::string better = game->review->best[5];
+  ASSERT_EQ(better.size(), 4u);
+  EXPECT_NE(better, "g8f6");
+  EXPECT_TRUE(game->boardView->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
+  EXPECT_TRUE(game->boardView->Marked(better.substr(2, 2).c_str(), xUi::eBoard::MarkHintTo));
+  EXPECT_EQ(game->sidePanel->text, "review\n#1") << "White mates next";
+
+  game->Command('d');
+  EXPECT_EQ(game->sidePanel->text, "review\n#0") << "Black is mated";
+  game->Command('a');
+  ASSERT_NE(game->message, nullptr);
+  EXPECT_NE(game->message->text.find("Black (you): accuracy"), std::string::npos) << game->message->text;
+  EXPECT_NE(game->message->text.find("blunders 1"), std::string::npos) << game->message->text;
+}
+
+TEST_F(Review, AnnotatedGameIsRecordedForOtherPgnReaders)
+{
+  StartOn(ScholarsMate);
+  ASSERT_TRUE(Analyse());
+  const std::string plain = ReadSavedGame("varnok-chess.pgn");
+  game->Command('n');
+  const std::string pgn = ReadSavedGame("varnok-chess.pgn").substr(plain.size());
+  EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
+  std::string movetext = pgn.substr(pgn.find("\n\n") + 2);
+  for(char& c : movetext)
+    c = c == '\n' ? ' ' : c;
+  EXPECT_NE(movetext.find("Nf6?? {[%eval #1]}"), std::string::npos) << pgn;
+  EXPECT_NE(movetext.find("Qxf7# {[%eval #0]} {checkmate} 1-0"), std::string::npos) << pgn;
+  // Read as a PGN reader does, without comments and glyphs, it is the game's movetext.
+  std::string moves, token;
+  std::istringstream tokens(movetext);
+  bool comment = false;
+  while(tokens >> token)
+  {
+    const bool opens = token[0] == '{';
+    comment = comment || opens;
+    if(!comment)
+    {
+      while(token.size() > 1 && (token.back() == '?' || token.back() == '!'))
+        token.pop_back();
+      moves += (moves.empty() ? "" : " ") + token;
+    }
+    if(token.back() == '}')
+      comment = false;
+  }
+  EXPECT_EQ(moves, "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0");
+}
+
+TEST_F(Review, AKeyDuringTheAnalysisIsAnsweredAndLeavingStopsIt)
+{
+  StartOn("e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8");
+  Pass();
+  ASSERT_FALSE(game->review->Complete()) << "sixteen plies take more than one frame";
+  EXPECT_TRUE(game->Command('u'));
+  EXPECT_EQ(game->review->ply, 0u);
+  EXPECT_TRUE(game->Command('f'));
+  EXPECT_EQ(game->review, nullptr);
+  Pass();
+  EXPECT_EQ(game->sidePanel->progress, -1);
+  EXPECT_EQ(StatusBottom(), "your turn");
+}
+
+} // namespace
