@@ -1,6 +1,6 @@
 """Takeback, hint and the side panel in the real game in a virtual X server: a saved game
-comes back with its moves in short notation beside the board, Y (BackSpace) takes back a
-full move, X (Tab) marks the engine's hint without playing it, and the stored game follows.
+comes back with its moves in short notation beside the board, R (BackSpace) takes back a
+full move, L (Tab) marks the engine's hint without playing it, and the stored game follows.
 
 Usage: feedback_test.py [runner...] <varnok-chess executable> <res directory>
 A cross-built game is started through its runner (the emulator of its CPU).

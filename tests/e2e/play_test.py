@@ -215,12 +215,16 @@ def wait_for_exit(game, why, expected=0):
 
 
 def saved_game(workdir):
-    with open(os.path.join(workdir, "varnok-chess.cfg")) as f:
+    path = os.path.join(workdir, "varnok-chess.cfg")
+    if not os.path.isfile(path):
+        fail("no saved game " + path)
+    with open(path) as f:
         return f.read()
 
 
-def play_first_move(command, workdir, display, expected):
-    """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
+def play_first_move(command, workdir, display, expected, saves=None):
+    """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game, read
+    from the folder of the player's files (by default the working folder)."""
     game = Game(command, workdir, display)
     try:
         game.find_window()
@@ -257,7 +261,7 @@ def play_first_move(command, workdir, display, expected):
         wait_for_exit(game, "\"Quit\"")
     finally:
         game.stop()
-    saved = saved_game(workdir)
+    saved = saved_game(saves or workdir)
     lines = saved.split("\n")
     if lines[0] != "side: white" or lines[1] != "difficulty: easy" or not lines[2].startswith("moves: e2e4 "):
         fail("unexpected saved game: %r" % saved)
