@@ -3,7 +3,8 @@ puts both programs in bin/, the game's pictures, font and book below share/varno
 menu entry that desktop-file-validate accepts and its 32x32 icon; then the installed game, the
 prefix read-only as root's install is to its users, started from an empty folder with an empty
 HOME, shows the board, plays a move, quits, and its saved game lands in
-$HOME/.local/share/varnok-chess.
+$HOME/.local/share/varnok-chess; run again, it resumes a game from there, mates, and records
+the finished game beside it.
 
 Usage: install_test.py [runner...] <cmake> <build directory> <res directory>
 A cross-built game is started through its runner (the emulator of its CPU).

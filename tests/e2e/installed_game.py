@@ -7,7 +7,7 @@ import os
 import shutil
 import subprocess
 
-from play_test import Expected, fail, play_first_move
+from play_test import CELL, Expected, Game, cell_origin, fail, play_first_move, shows_status, wait_for_exit
 from png_image import read_png
 
 ICON_SIZE = 32
@@ -69,16 +69,44 @@ def read_only(tree, command):
 
 def play_from(command, tree, workdir, home, res, display):
     """The game, run read-only from the tree in the working folder with an empty home, plays a
-    move and quits; the saved game must land in the per-user folder and nowhere else."""
+    move and quits, then resumes a game and finishes it; the saved game and the record of games
+    must land in the per-user folder and nowhere else."""
     os.makedirs(home)
     os.environ["HOME"] = home
     os.environ.pop("XDG_DATA_HOME", None)
     saves = os.path.join(home, ".local", "share", "varnok-chess")
     saved = play_first_move(read_only(tree, command), workdir, display, Expected(res), saves)
+    finish_saved_game(command, tree, workdir, saves, display, Expected(res))
     for folder in (tree, workdir):
-        if os.path.exists(os.path.join(folder, "varnok-chess.cfg")):
-            fail("a saved game was written in " + folder)
+        for name in ("varnok-chess.cfg", "varnok-chess.pgn"):
+            if os.path.exists(os.path.join(folder, name)):
+                fail("%s was written in %s" % (name, folder))
     return saved
+
+
+def finish_saved_game(command, tree, workdir, saves, display, expected):
+    """A saved game one move from mate in the per-user folder is resumed by the read-only game;
+    the mate is played, and the finished game is recorded beside it."""
+    with open(os.path.join(saves, "varnok-chess.cfg"), "w") as f:
+        f.write("side: white\ndifficulty: easy\nmoves: e2e4 e7e5 f1c4 b8c6 d1h5 g8f6\n")
+    game = Game(read_only(tree, command), workdir, display)
+    try:
+        game.find_window()
+        game.wait_for("the saved game resumed", shows_status(expected, "your turn"))
+        for cell in ("h5", "f7"):
+            x, y = cell_origin(cell)
+            game.click(x + CELL // 2, y + CELL // 2)
+        game.wait_for("the mate", shows_status(expected, "you win"))
+        game.keys("Escape", "Up", "Control_L")  # "Quit"
+        wait_for_exit(game, "\"Quit\"")
+    finally:
+        game.stop()
+    record = os.path.join(saves, "varnok-chess.pgn")
+    if not os.path.isfile(record):
+        fail("the finished game was not recorded in " + saves)
+    with open(record) as f:
+        if "4. Qxf7# {checkmate} 1-0" not in f.read():
+            fail("the record does not hold the mate")
 
 
 def remove(folder):
