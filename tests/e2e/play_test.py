@@ -386,6 +386,21 @@ def missing_picture(command, workdir, display):
         fail("the saved game changed although the game could not start")
 
 
+def in_game_folder(scenario):
+    """Runs scenario(command, workdir, display, expected) for the game named by the arguments,
+    in a fresh working folder holding a copy of res/, in a virtual X server of its own."""
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
+    expected = Expected(res)
+    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
+        shutil.copytree(res, os.path.join(workdir, "res"))
+        display = VirtualDisplay()
+        try:
+            return scenario(command, workdir, display.name, expected)
+        finally:
+            display.close()
+
+
 def main():
     *runner, program, res = sys.argv[1:]
     command, res = runner + [os.path.abspath(program)], os.path.abspath(res)

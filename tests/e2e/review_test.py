@@ -7,14 +7,12 @@ A cross-built game is started through its runner (the emulator of its CPU).
 """
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feedback_test import AMBER, FIRST_MOVE_Y, LINE, PANEL_X, WHITE, panel_text  # noqa: E402
-from play_test import (CELL, Expected, Game, VirtualDisplay, cell_origin, regions_match,  # noqa: E402
-                       shows_status, wait_for_exit)
+from play_test import (CELL, Game, cell_origin, in_game_folder, regions_match, shows_status,  # noqa: E402
+                       wait_for_exit)
 
 BLUNDER = 5  # the ply of 3... Nf6??, and its line in the panel
 
@@ -56,16 +54,7 @@ def lose_and_review(command, workdir, display, expected):
 
 
 def main():
-    *runner, program, res = sys.argv[1:]
-    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
-    expected = Expected(res)
-    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
-        shutil.copytree(res, os.path.join(workdir, "res"))
-        display = VirtualDisplay()
-        try:
-            lose_and_review(command, workdir, display.name, expected)
-        finally:
-            display.close()
+    in_game_folder(lose_and_review)
     print("PASS: a lost game reviewed, the engine's label of the losing move read by pixels")
 
 
