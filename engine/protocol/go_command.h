@@ -3,7 +3,8 @@
 
 class UCI_Command;
 
-// The "go" command: reads the limits from the rest of the line and searches the
+// The "go" command: reads the limits from the rest of the line (also "elo N": play at that
+// rating, as UCI_LimitStrength with UCI_Elo do on the desktop) and searches the
 // interpreter's root position. False when "quit" arrived during the search.
 bool go(UCI_Command& uip);
 
