@@ -321,10 +321,13 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Difficulty (easy)");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1600");
   game->Command('d');
   game->Command('d');
-  const char* captions[] = { "Difficulty (normal)", "Difficulty (hard)", "Difficulty (easy)" };
+  // Up the ladder, round to the weakest level and up again to "easy".
+  const char* captions[] = { "Level: normal ~2100",  "Level: hard ~2400",   "Level: beginner ~500",
+                             "Level: novice ~800",   "Level: learner ~1100", "Level: casual ~1350",
+                             "Level: easy ~1600" };
   for(const char* caption : captions)
   {
     game->Command('a');
