@@ -16,15 +16,18 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo depth book peek exch natural other noise
-    {500, 1, false, 45, 40, 80, 35, 60},
-    {800, 1, false, 30, 40, 88, 50, 45},
-    {1100, 1, false, 15, 35, 94, 70, 35},
-    {1350, 2, false, 6, 25, 98, 85, 25},
+    {500, 1, false, 60, 30, 70, 25, 100},
+    {800, 1, false, 40, 40, 85, 40, 70},
+    {1100, 1, false, 20, 45, 92, 60, 45},
+    {1350, 2, false, 8, 30, 97, 80, 30},
     {1600, 2, true, 0, 0, 100, 100, 0},
     {1900, 3, true, 0, 0, 100, 100, 0},
     {2100, 5, true, 0, 0, 100, 100, 0},
     {2400, 10, true, 0, 0, 100, 100, 0},
 };
+
+static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
+              "the option's range is the table's");
 
 std::mt19937_64 Generator{std::random_device{}()};
 
@@ -85,6 +88,10 @@ StrengthProfile strength_profile(int elo) {
           blend(low.noticeOther, high->noticeOther, at, span),
           blend(low.noiseCentipawns, high->noiseCentipawns, at, span)};
 }
+
+int strength_rung_count() { return int(std::size(Profiles)); }
+
+const StrengthProfile& strength_rung(int i) { return Profiles[i]; }
 
 void seed_strength(uint64_t seed) { Generator.seed(seed); }
 

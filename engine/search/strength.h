@@ -37,6 +37,9 @@ struct StrengthProfile {
 
 // The profile of a rating: the table's rows, and between rows their blend.
 StrengthProfile strength_profile(int elo);
+// The table's rows, weakest first: the ladder's rungs that were measured.
+int strength_rung_count();
+const StrengthProfile& strength_rung(int i);
 
 // Every later choice draws from this seed: fixed in tests, from the clock otherwise.
 void seed_strength(uint64_t seed);
