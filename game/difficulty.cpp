@@ -11,13 +11,13 @@ namespace
 // model at the level's rating, with fewer book plies, so the weak levels do not play
 // perfect opening lines. Ratings: README, "Strength ladder".
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1600, 1000 },
-  { "depth 5", 2100, 1000 },
-  { "depth 10", 2400, 1000 },
-  { "elo 500", 500, 2 },
-  { "elo 800", 800, 4 },
-  { "elo 1100", 1100, 6 },
-  { "elo 1350", 1350, 10 },
+  { "depth 2", 1400, 1000 },
+  { "depth 5", 2350, 1000 },
+  { "depth 10", 3050, 1000 },
+  { "elo 350", 350, 2 },
+  { "elo 550", 550, 4 },
+  { "elo 750", 750, 6 },
+  { "elo 1050", 1050, 10 },
 };
 
 // Weakest first.

@@ -15,15 +15,17 @@ namespace {
 // The weakest rows glance more, overlook more and misjudge more; from the "easy" row up the
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
-    // elo depth book peek exch natural other noise
-    {500, 1, false, 60, 30, 70, 25, 100},
-    {800, 1, false, 40, 40, 85, 40, 70},
-    {1100, 1, false, 20, 45, 92, 60, 45},
-    {1350, 2, false, 8, 30, 97, 80, 30},
-    {1600, 2, true, 0, 0, 100, 100, 0},
-    {1900, 3, true, 0, 0, 100, 100, 0},
-    {2100, 5, true, 0, 0, 100, 100, 0},
-    {2400, 10, true, 0, 0, 100, 100, 0},
+    // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
+    {350, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
+    {550, 1, false, 40, 40, 85, 40, 70},  // novice
+    {750, 1, false, 20, 45, 92, 60, 45},  // learner
+    {1050, 2, false, 8, 30, 97, 80, 30},  // casual
+    {1400, 2, true, 0, 0, 100, 100, 0},   // easy
+    {1800, 3, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {2050, 4, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {2350, 5, true, 0, 0, 100, 100, 0},   // normal
+    {2700, 7, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {3050, 10, true, 0, 0, 100, 100, 0},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
@@ -115,9 +117,9 @@ Value StrengthModel::quick_score(Move m) const {
 Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& rml) {
   // 1. How this move is looked at: the same glance for every candidate, as a player would.
   const int draw = percent();
-  const Look look = draw < level.movePeekShare                               ? Look::MoveOnly
-                    : draw < level.movePeekShare + level.exchangePeekShare ? Look::Exchanges
-                                                                             : Look::Search;
+  const Look look = draw < level.movePeekShare               ? Look::MoveOnly
+      : draw < level.movePeekShare + level.exchangePeekShare ? Look::Exchanges
+                                                             : Look::Search;
   CheckInfo ci;
   ci.check(pos);
   std::normal_distribution<double> misjudgement(0.0, double(from_centipawns(level.noiseCentipawns)));
@@ -134,9 +136,9 @@ Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& 
       // Moves after the first were only proved no better than it by the search.
       const Value exchanges = quick_score(m);
       const Value searched = i == 0 ? rml[0].score : std::min(exchanges, rml[0].score);
-      const Value seen = look == Look::Search      ? searched
-                         : look == Look::Exchanges ? exchanges
-                                                   : peek_after(th, pos, m, pos.move_is_check(m, ci), exchanges);
+      const Value seen = look == Look::Search ? searched
+          : look == Look::Exchanges           ? exchanges
+                                              : peek_after(th, pos, m, pos.move_is_check(m, ci), exchanges);
       const double value = double(seen) + (level.noiseCentipawns ? misjudgement(Generator) : 0.0);
       if (chosen == MoveNone || value > chosenValue) {
         chosen = m;

@@ -10,9 +10,9 @@ class RootMoveList;
 struct SearchThread;
 
 // Ratings a limited search can be asked for; a request outside is clamped.
-constexpr int StrengthEloMin = 500;
-constexpr int StrengthEloMax = 2400;
-constexpr int StrengthEloDefault = 1350;
+constexpr int StrengthEloMin = 350;
+constexpr int StrengthEloMax = 3050;
+constexpr int StrengthEloDefault = 1400;
 
 // How a player of some rating searches and errs. The search is limited by depth and nodes
 // only, never by time, so a level plays alike on a slow handheld and a fast desktop.
@@ -33,6 +33,11 @@ struct StrengthProfile {
   int noticeOther;
   // Spread of the misjudgement of a move's value, in centipawns.
   int noiseCentipawns;
+
+  // Whether the choice may differ from the search's best move.
+  bool errs() const {
+    return movePeekShare || exchangePeekShare || noticeNatural < 100 || noticeOther < 100 || noiseCentipawns;
+  }
 };
 
 // The profile of a rating: the table's rows, and between rows their blend.

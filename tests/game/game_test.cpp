@@ -321,13 +321,13 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1600");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1400");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: normal ~2100",  "Level: hard ~2400",   "Level: beginner ~500",
-                             "Level: novice ~800",   "Level: learner ~1100", "Level: casual ~1350",
-                             "Level: easy ~1600" };
+  const char* captions[] = { "Level: normal ~2350", "Level: hard ~3050",  "Level: beginner ~350",
+                             "Level: novice ~550",  "Level: learner ~750", "Level: casual ~1050",
+                             "Level: easy ~1400" };
   for(const char* caption : captions)
   {
     game->Command('a');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
@@ -15,10 +16,15 @@
 
 namespace {
 
-// The ladder's rungs; from EasyElo up the model no longer errs.
-const int Rungs[] = {500, 800, 1100, 1350, 1600, 1900, 2100, 2400};
-constexpr int EasyElo = 1600;
 constexpr int Seeds = 40;
+
+// The ladder's rungs, weakest first.
+std::vector<StrengthProfile> rungs() {
+  std::vector<StrengthProfile> all;
+  for (int i = 0; i < strength_rung_count(); ++i)
+    all.push_back(strength_rung(i));
+  return all;
+}
 
 std::string run(const std::string& line) { return UCI_Command().Execute(line); }
 
@@ -55,11 +61,11 @@ protected:
 TEST_F(Strength, LowestRungSometimesOverlooksAHangingQueen) {
   // Black's queen on e5 stands undefended in front of the knight on f3.
   const std::string fen = "rnb1kbnr/pppp1ppp/8/4q3/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 0 3";
-  const int taken = choices_to(fen, Rungs[0], "e5");
+  const int taken = choices_to(fen, StrengthEloMin, "e5");
   EXPECT_GT(taken, 0);
   EXPECT_LT(taken, Seeds);
-  for (int elo : Rungs)
-    EXPECT_TRUE(elo < EasyElo || choices_to(fen, elo, "e5") == Seeds) << elo;
+  for (const StrengthProfile& rung : rungs())
+    EXPECT_TRUE(rung.errs() || choices_to(fen, rung.elo, "e5") == Seeds) << rung.elo;
 }
 
 TEST_F(Strength, EveryRungRecapturesInASimpleExchange) {
@@ -69,15 +75,15 @@ TEST_F(Strength, EveryRungRecapturesInASimpleExchange) {
     const char* square;
   } exchanges[] = {
       {"bishop took the knight on f3", "rn1qkbnr/ppp2ppp/3p4/4p3/4P3/3P1b2/PPP2PPP/RNBQKB1R w KQkq - 0 4", "f3"},
-      {"knights traded on d4, the queen alone takes back",
-       "r1bqkbnr/pppp1ppp/8/8/3nP3/8/PPP2PPP/RNBQKB1R w KQkq - 0 5", "d4"},
+      {"knights traded on d4, the queen alone takes back", "r1bqkbnr/pppp1ppp/8/8/3nP3/8/PPP2PPP/RNBQKB1R w KQkq - 0 5",
+       "d4"},
       {"pawns traded on d5", "rnbqkb1r/ppp2ppp/4pn2/3P4/3P4/2N5/PP2PPPP/R1BQKBNR b KQkq - 0 4", "d5"},
   };
   for (const auto& exchange : exchanges)
-    for (int elo : Rungs) {
-      // In all seeds from "easy" up, in most below.
-      const int least = elo >= EasyElo ? Seeds : Seeds / 2 + 1;
-      EXPECT_GE(choices_to(exchange.fen, elo, exchange.square), least) << exchange.what << " at " << elo;
+    for (const StrengthProfile& rung : rungs()) {
+      // In all seeds where the model does not err (from "easy" up), in most below.
+      const int least = rung.errs() ? Seeds / 2 + 1 : Seeds;
+      EXPECT_GE(choices_to(exchange.fen, rung.elo, exchange.square), least) << exchange.what << " at " << rung.elo;
     }
 }
 
@@ -85,18 +91,18 @@ TEST_F(Strength, EveryChoiceIsALegalMove) {
   const char* const positions[] = {
       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
       "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-      "4k3/8/8/8/8/8/4q3/4K3 w - - 0 1",             // in check: only evasions
-      "8/P6k/8/8/8/8/8/K7 w - - 0 1",                // a promotion
-      "7k/8/8/8/8/8/6q1/7K w - - 0 1",               // the one legal move takes the queen
+      "4k3/8/8/8/8/8/4q3/4K3 w - - 0 1",  // in check: only evasions
+      "8/P6k/8/8/8/8/8/K7 w - - 0 1",     // a promotion
+      "7k/8/8/8/8/8/6q1/7K w - - 0 1",    // the one legal move takes the queen
       "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
   };
   for (const char* fen : positions) {
     Position pos(0);
     ASSERT_TRUE(pos.from_fen(fen));
-    for (int elo : Rungs)
+    for (const StrengthProfile& rung : rungs())
       for (int seed = 0; seed < 8; ++seed) {
-        const std::string move = choice(fen, elo, seed);
-        EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, move))) << fen << " at " << elo << ": " << move;
+        const std::string move = choice(fen, rung.elo, seed);
+        EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, move))) << fen << " at " << rung.elo << ": " << move;
       }
   }
 }
@@ -114,7 +120,7 @@ TEST_F(Strength, UnlimitedStrengthSearchesAsWithoutTheModel) {
   };
   const std::string plain = search();
   use_desktop_options();
-  run("setoption name UCI_Elo value 500");
+  run("setoption name UCI_Elo value " + std::to_string(StrengthEloMin));
   EXPECT_EQ(search(), plain);
   run("setoption name UCI_LimitStrength value true");
   seed_strength(1);

@@ -7,21 +7,25 @@
 // Usage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] [--anchor-rung ELO]
 //                        [--anchor-games N] [--clock-base MS] [--clock-increment MS] (the anchor's)
 //                        [--ladder-clock-base MS] [--ladder-clock-increment MS]
-//                        [--random-plies N] [--reference-depth D] [--seed N] [--engine PATH]
+//                        [--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N]
+//                        [--engine PATH]
 // The anchor speaks the xboard protocol (fairymax, phalanx). Run from the project root.
 // Prints one line per game set and the Markdown table for the README at the end.
 
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/protocol/application.h"
@@ -38,7 +42,7 @@ struct Options {
   std::string anchor = "/usr/games/fairymax";
   // Fairy-Max's manual page: micro-Max, which it derives from, rates about 2050 on the CCRL list.
   int anchorRating = 2050;
-  int anchorRung = 2100;
+  int anchorRung = 2350;
   int anchorGames = 30;
   // The anchor's games; the rungs among themselves get a clock long enough never to cut their
   // depth, so that they play as the game plays them.
@@ -47,9 +51,11 @@ struct Options {
   int ladderClockBase = 600000;
   int ladderClockIncrement = 1000;
   int randomPlies = 4;
-  int plyCap = 300;
   int referenceDepth = 8;
   unsigned seed = 1;
+  // Matches played at once, each by its own engines and referee.
+  int jobs = 1;
+  int plyCap = 300;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -57,7 +63,7 @@ struct Options {
                "strength_ladder: %s\nusage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] "
                "[--anchor-rung ELO] [--anchor-games N] [--clock-base MS] [--clock-increment MS] "
                "[--ladder-clock-base MS] [--ladder-clock-increment MS] "
-               "[--random-plies N] [--reference-depth D] [--seed N] [--engine PATH]\n",
+               "[--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N] [--engine PATH]\n",
                problem.c_str());
   std::exit(2);
 }
@@ -90,6 +96,8 @@ Options parse(int argc, char** argv) {
     else if (name == "--random-plies") o.randomPlies = number(value, name);
     else if (name == "--reference-depth") o.referenceDepth = number(value, name);
     else if (name == "--seed") o.seed = unsigned(number(value, name));
+    else if (name == "--jobs") o.jobs = std::max(1, number(value, name));
+    else if (name == "--ply-cap") o.plyCap = std::max(1, number(value, name));
     else usage("unknown option " + name);
   }
   return o;
@@ -245,9 +253,23 @@ struct MoveQuality {
   long searched = 0;
   long long nodes = 0;
 
-  static constexpr int Blunder = 200, Behind = -300, Balanced = 100;
+  // Positions this far from level are decided: every move there loses little or everything, and
+  // the referee's values are capped, so they are left out of the figures.
+  static constexpr int Blunder = 200, Behind = -300, Balanced = 100, Decided = 1000;
+
+  void merge(const MoveQuality& q) {
+    moves += q.moves;
+    loss += q.loss;
+    blunders += q.blunders;
+    balanced += q.balanced;
+    balancedBlunders += q.balancedBlunders;
+    behind += q.behind;
+    behindBlunders += q.behindBlunders;
+  }
 
   void add(int before, int after) {
+    if (std::abs(before) >= Decided)
+      return;
     const int lost = std::max(0, before + after);
     moves++;
     loss += lost;
@@ -380,7 +402,6 @@ int main(int argc, char** argv) {
   signal(SIGINT, request_stop);
   signal(SIGTERM, request_stop);
   Application::initialize();
-  std::mt19937 rng(o.seed);
   const int rungs = strength_rung_count();
   int anchored = -1;
   for (int r = 0; r < rungs; ++r)
@@ -389,18 +410,27 @@ int main(int argc, char** argv) {
   if (anchored < 0)
     usage("--anchor-rung " + std::to_string(o.anchorRung) + " is no rung of the table");
   std::printf("strength_ladder: %d rungs, %d games per neighbour match, %d anchor games, clock %d ms + %d ms, "
-              "random plies 0-%d, reference depth %d, seed %u\n",
-              rungs, o.games, o.anchorGames, o.clockBase, o.clockIncrement, o.randomPlies, o.referenceDepth, o.seed);
+              "random plies 0-%d, ply cap %d, reference depth %d, seed %u, jobs %d\n",
+              rungs, o.games, o.anchorGames, o.clockBase, o.clockIncrement, o.randomPlies, o.plyCap, o.referenceDepth,
+              o.seed, o.jobs);
   std::fflush(stdout);
 
-  Referee referee(o.engine, o.referenceDepth);
   std::vector<MoveQuality> quality(static_cast<size_t>(rungs));
-  std::vector<MatchResult> matches;
   std::vector<int> gamesOf(size_t(rungs), 0);
   std::vector<std::string> nodeSamples;
+  std::mutex shared;
 
-  // Neighbour matches from the top down, then the anchor's match: each opening twice, colours swapped.
-  auto run_match = [&](int upper, int lower, int games) {
+  // The anchor's match, then the neighbour matches from the top down (the slow ones first);
+  // each opening is played twice, colours swapped. Each match draws its openings from its own
+  // seed, so the games do not depend on how the jobs share the work.
+  std::vector<MatchResult> matches = {{anchored, -1, {}}};
+  for (int r = rungs - 1; r > 0; --r)
+    matches.push_back({r, r - 1, {}});
+  auto run_match = [&](MatchResult& result, unsigned seed) {
+    const int upper = result.upper, lower = result.lower;
+    const int games = lower >= 0 ? o.games : o.anchorGames;
+    std::mt19937 rng(seed);
+    Referee referee(o.engine, o.referenceDepth);
     std::unique_ptr<Player> a(new Rung(o.engine, strength_rung(upper).elo));
     std::unique_ptr<Player> b;
     if (lower >= 0)
@@ -410,7 +440,6 @@ int main(int argc, char** argv) {
       anchor->set_clock(o.clockBase, o.clockIncrement);
       b.reset(anchor);
     }
-    MatchResult result{upper, lower, {}};
     std::vector<Move> opening;
     for (int g = 0; g < games && !stopRequested; ++g) {
       if (g % 2 == 0)
@@ -423,20 +452,38 @@ int main(int argc, char** argv) {
       const double forA = g % 2 ? 1.0 - white : white;
       (forA == 1.0 ? result.score.wins : forA == 0.0 ? result.score.losses : result.score.draws)++;
       const int rungOf[2] = {g % 2 ? lower : upper, g % 2 ? upper : lower};
-      judge(referee, moves, rungOf, quality, int(opening.size()));
+      std::vector<MoveQuality> judged(quality.size());
+      judge(referee, moves, rungOf, judged, int(opening.size()));
+      const std::lock_guard<std::mutex> lock(shared);
+      for (size_t r = 0; r < quality.size(); ++r)
+        quality[r].merge(judged[r]);
       add_node_samples(moves, nodeSamples);
       for (int side = 0; side < 2; ++side)
         if (rungOf[side] >= 0)
           gamesOf[size_t(rungOf[side])]++;
+      if ((g + 1) % 10 == 0) {
+        std::printf("... %s vs %s after %d games: %s\n", a->name().c_str(), b->name().c_str(), g + 1,
+                    match_summary(result.score).c_str());
+        std::fflush(stdout);
+      }
     }
+    const std::lock_guard<std::mutex> lock(shared);
     std::printf("MATCH %s vs %s: %s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str());
     std::fflush(stdout);
-    matches.push_back(result);
   };
-  for (int r = rungs - 1; r > 0 && !stopRequested; --r)
-    run_match(r, r - 1, o.games);
-  if (!stopRequested)
-    run_match(anchored, -1, o.anchorGames);
+  std::atomic<size_t> nextMatch{0};
+  std::vector<std::thread> workers;
+  for (int j = 0; j < o.jobs; ++j)
+    workers.emplace_back([&]() {
+      for (size_t m; (m = nextMatch++) < matches.size() && !stopRequested;)
+        run_match(matches[m], o.seed + unsigned(m));
+    });
+  for (std::thread& worker : workers)
+    worker.join();
+  if (stopRequested) {
+    std::printf("stopped early on request: no scale\n");
+    return 1;
+  }
   for (int r = 0; r < rungs; ++r)
     count_nodes(o, r, nodeSamples, quality[size_t(r)]);
 
@@ -453,11 +500,7 @@ int main(int argc, char** argv) {
   };
   std::vector<double> rating(size_t(rungs), 0), margin(size_t(rungs), 0);
   std::vector<bool> bounded(size_t(rungs), false);
-  const MatchResult& anchorMatch = matches.back();
-  if (anchorMatch.lower >= 0) {
-    std::printf("stopped before the anchor match: no scale\n");
-    return 1;
-  }
+  const MatchResult& anchorMatch = matches.front();
   bool bound = false;
   const EloEstimate anchorGap = difference(anchorMatch.score, bound);
   rating[size_t(anchored)] = o.anchorRating + anchorGap.elo;
@@ -493,7 +536,7 @@ int main(int argc, char** argv) {
         : r < anchored ? "carried down by neighbour matches"
                        : "carried up by neighbour matches";
     std::printf("| %d | %d%s | %s%.0f | +- %.0f | %d | %s | %s |\n", p.elo, p.depth,
-                p.noiseCentipawns || p.movePeekShare ? " + errors" : "", bounded[size_t(r)] ? "~" : "",
+                p.errs() ? " + errors" : "", bounded[size_t(r)] ? "~" : "",
                 rating[size_t(r)], margin[size_t(r)], gamesOf[size_t(r)], below.c_str(), anchors.c_str());
   }
   std::printf("\nTime control: rungs among themselves %g s + %g s a game (never reached: each searches to its depth); "
