@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "game/game.h"
 
 namespace
 {
@@ -25,10 +24,10 @@ const int Ladder[] = { 3, 4, 5, 6, 0, 1, 2 };
 
 } // namespace
 
-const char* const eGame::difficulty_names[] = { "easy",     "normal", "hard",   "beginner",
+const char* const difficulty_names[] = { "easy",     "normal", "hard",   "beginner",
                                                 "novice",   "learner", "casual", nullptr };
 
-static_assert(std::size(Difficulties) == std::size(eGame::difficulty_names) - 1, "a level for every word");
+static_assert(std::size(Difficulties) == std::size(difficulty_names) - 1, "a level for every word");
 static_assert(std::size(Ladder) == std::size(Difficulties), "every level on the ladder");
 
 const eDifficulty& Difficulty(int difficulty)
@@ -47,6 +46,6 @@ int NextDifficulty(int difficulty)
 
 std::string DifficultyCaption(int difficulty)
 {
-  return std::string("Level: ") + eGame::difficulty_names[difficulty] + " ~" +
+  return std::string("Level: ") + difficulty_names[difficulty] + " ~" +
          std::to_string(Difficulties[difficulty].rating);
 }

@@ -3,8 +3,11 @@
 
 #include <string>
 
-// The game's levels, indexed as eGame::difficulty_names: "easy", "normal" and "hard" keep
-// the first places (and their saved-game words); the weaker levels follow them.
+// The game's levels by index, each with its word in the saved game and the menu:
+// "easy", "normal" and "hard" keep the first places (and their words); the weaker levels
+// follow them. The words end with a null entry.
+extern const char* const difficulty_names[];
+
 struct eDifficulty
 {
   const char* search; // what follows "go"

@@ -187,7 +187,6 @@ public:
   // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
   bool saveSettled;
 
-  static const char* const difficulty_names[];
 };
 
 #endif

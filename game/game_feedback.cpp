@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "io/clock.h"

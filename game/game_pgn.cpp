@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "game/pgn_game.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "game/game.h"
+#include "game/difficulty.h"
 
 namespace
 {
@@ -55,15 +55,16 @@ void Note(eSavedGame& game, const std::string& why)
 
 std::string SavedGameText(const eSavedGame& game)
 {
-  return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + eGame::difficulty_names[game.difficulty] +
+  return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
          "\nmoves: " + game.moves + "\n";
 }
 
 eSavedGame ParseSavedGame(const std::string& text)
 {
-  static const char* const Keys[] = { "side", "difficulty", "moves", nullptr };
+  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldCount };
+  static const char* const FieldNames[] = { "side", "difficulty", "moves", nullptr };
   eSavedGame game;
-  bool seen[3] = {};
+  bool seen[FieldCount] = {};
   std::istringstream lines(text);
   std::string line;
   for(int number = 1; std::getline(lines, line); ++number)
@@ -73,31 +74,31 @@ eSavedGame ParseSavedGame(const std::string& text)
       continue;
     const std::string where = "line " + std::to_string(number) + ": ";
     const size_t colon = line.find(':');
-    const int key = colon == std::string::npos ? -1 : IndexOf(Keys, Lower(Trimmed(line.substr(0, colon))));
-    if(key < 0)
+    const int field = colon == std::string::npos ? -1 : IndexOf(FieldNames, Lower(Trimmed(line.substr(0, colon))));
+    if(field < 0)
     {
       Note(game, where + "no \"side\", \"difficulty\" or \"moves\" before a colon");
       continue;
     }
-    if(seen[key])
-      Note(game, where + "a second \"" + Keys[key] + "\"");
-    seen[key] = true;
+    if(seen[field])
+      Note(game, where + "a second \"" + FieldNames[field] + "\"");
+    seen[field] = true;
     const std::string value = Trimmed(line.substr(colon + 1));
-    if(key == 2)
+    if(field == FieldMoves)
     {
       game.moves = Words(value);
       continue;
     }
-    const int index = IndexOf(key == 0 ? Sides : eGame::difficulty_names, Lower(value));
+    const int index = IndexOf(field == FieldSide ? Sides : difficulty_names, Lower(value));
     if(index < 0)
-      Note(game, where + "unknown " + Keys[key] + " \"" + value.substr(0, 20) + "\"");
-    else if(key == 0)
+      Note(game, where + "unknown " + FieldNames[field] + " \"" + value.substr(0, 20) + "\"");
+    else if(field == FieldSide)
       game.black = index == 1;
     else
       game.difficulty = index;
   }
-  for(int key = 0; key < 3; ++key)
-    if(!seen[key])
-      Note(game, std::string("no \"") + Keys[key] + "\" line");
+  for(int field = 0; field < FieldCount; ++field)
+    if(!seen[field])
+      Note(game, std::string("no \"") + FieldNames[field] + "\" line");
   return game;
 }

@@ -10,7 +10,7 @@
 struct eSavedGame
 {
   bool black = false;
-  int difficulty = 0; // index into eGame::difficulty_names
+  int difficulty = 0; // index into difficulty_names
   std::string moves;  // single spaces between moves
   // Why some of the text was not understood, empty when all of it was.
   std::string fault;

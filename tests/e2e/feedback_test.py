@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_test import (CELL, Game, cell_origin, fail, in_game_folder, regions_match,  # noqa: E402
-                       saved_game, shows_status, wait_for_exit)
+                       saved_game, saved_text, shows_status, wait_for_exit, write_saved_game)
 
 PANEL_X, FIRST_MOVE_Y, LINE = 240, 52, 16
 WHITE, AMBER = (255, 255, 255), (246, 200, 80)
@@ -69,8 +69,7 @@ def hinted_cells(shot):
 
 
 def takeback_and_hint(command, workdir, display, expected):
-    with open(os.path.join(workdir, "varnok-chess.cfg"), "w") as f:
-        f.write("side: white\ndifficulty: easy\nmoves: e2e4 e7e5 g1f3 b8c6\n")
+    write_saved_game(workdir, "white", "easy", "e2e4 e7e5 g1f3 b8c6")
     game = Game(command, workdir, display)
     try:
         game.find_window()
@@ -104,7 +103,7 @@ def takeback_and_hint(command, workdir, display, expected):
     finally:
         game.stop()
     saved = saved_game(workdir)
-    if saved != "side: white\ndifficulty: easy\nmoves: \n":
+    if saved != saved_text("white", "easy", ""):
         fail("the saved game did not follow the takebacks: %r" % saved)
 
 

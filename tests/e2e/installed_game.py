@@ -7,7 +7,8 @@ import os
 import shutil
 import subprocess
 
-from play_test import CELL, Expected, Game, cell_origin, fail, play_first_move, shows_status, wait_for_exit
+from play_test import (CELL, Expected, Game, cell_origin, fail, play_first_move, shows_status, wait_for_exit,
+                       write_saved_game)
 from png_image import read_png
 
 ICON_SIZE = 32
@@ -87,8 +88,7 @@ def play_from(command, tree, workdir, home, res, display):
 def finish_saved_game(command, tree, workdir, saves, display, expected):
     """A saved game one move from mate in the per-user folder is resumed by the read-only game;
     the mate is played, and the finished game is recorded beside it."""
-    with open(os.path.join(saves, "varnok-chess.cfg"), "w") as f:
-        f.write("side: white\ndifficulty: easy\nmoves: e2e4 e7e5 f1c4 b8c6 d1h5 g8f6\n")
+    write_saved_game(saves, "white", "easy", "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6")
     game = Game(read_only(tree, command), workdir, display)
     try:
         game.find_window()

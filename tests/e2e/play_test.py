@@ -214,6 +214,16 @@ def wait_for_exit(game, why, expected=0):
         fail("the game ended with status %d after %s" % (status, why))
 
 
+def saved_text(side, level, moves):
+    """A saved game's text by its fields, as the game writes it."""
+    return "side: %s\ndifficulty: %s\nmoves: %s\n" % (side, level, moves)
+
+
+def write_saved_game(folder, side, level, moves):
+    with open(os.path.join(folder, "varnok-chess.cfg"), "w") as f:
+        f.write(saved_text(side, level, moves))
+
+
 def saved_game(workdir):
     path = os.path.join(workdir, "varnok-chess.cfg")
     if not os.path.isfile(path):
@@ -333,7 +343,7 @@ def restore_crlf_game(command, workdir, display, expected):
     finally:
         game.stop()
     stored = saved_game(workdir)
-    if stored != "side: black\ndifficulty: hard\nmoves: " + moves + "\n":
+    if stored != saved_text("black", "hard", moves):
         fail("the restored CRLF game was stored as %r" % stored)
     if os.path.exists(os.path.join(workdir, "varnok-chess.cfg.bad")):
         fail("a readable saved game was kept aside as damaged")
@@ -358,7 +368,7 @@ def click_a_move(command, workdir, display, expected):
         wait_for_exit(game, "a quit event")
     finally:
         game.stop()
-    if not saved_game(workdir).startswith("side: white\ndifficulty: easy\nmoves: e2e4 "):
+    if not saved_game(workdir).startswith(saved_text("white", "easy", "e2e4 ").rstrip("\n")):
         fail("the clicked move was not stored: %r" % saved_game(workdir))
 
 

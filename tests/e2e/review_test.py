@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feedback_test import AMBER, FIRST_MOVE_Y, LINE, PANEL_X, WHITE, panel_text  # noqa: E402
 from play_test import (CELL, Game, cell_origin, in_game_folder, regions_match, shows_status,  # noqa: E402
-                       wait_for_exit)
+                       wait_for_exit, write_saved_game)
 
 BLUNDER = 5  # the ply of 3... Nf6??, and its line in the panel
 
@@ -29,8 +29,7 @@ def click_cell(game, cell):
 
 
 def lose_and_review(command, workdir, display, expected):
-    with open(os.path.join(workdir, "varnok-chess.cfg"), "w") as f:
-        f.write("side: black\ndifficulty: easy\nmoves: e2e4 e7e5 f1c4 b8c6 d1h5\n")
+    write_saved_game(workdir, "black", "easy", "e2e4 e7e5 f1c4 b8c6 d1h5")
     game = Game(command, workdir, display)
     try:
         game.find_window()

@@ -35,7 +35,7 @@ TEST_F(GameTest, ClicksOnTheBoardPickAndDrop)
 
 TEST_F(GameTest, AClickOnTheBoardAfterTheEndOpensTheMenu)
 {
-  WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + ScholarsMateButOne + " h5f7\n");
+  WriteSavedGame(SavedText("white", "easy", std::string(ScholarsMateButOne) + " h5f7"));
   Start();
   ASSERT_TRUE(game->Finished());
   game->Click(CellPixel("a1"));
@@ -44,7 +44,7 @@ TEST_F(GameTest, AClickOnTheBoardAfterTheEndOpensTheMenu)
 
 TEST_F(GameTest, ClicksFollowAFlippedBoard)
 {
-  WriteSavedGame("side: black\ndifficulty: easy\nmoves: e2e4\n");
+  WriteSavedGame(SavedText("black", "easy", "e2e4"));
   Start();
   const std::string cells[] = { "a1", "h8", "e7", "d2" };
   for(const std::string& cell : cells)
@@ -87,7 +87,7 @@ TEST_F(GameTest, ClicksAnswerTheQuestionBeforeDiscardingAGame)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n");
+    WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5"));
     Start();
     game->Command('f');
     const auto* menu = static_cast<xUi::eMenu*>(game->menu);

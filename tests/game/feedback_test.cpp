@@ -102,7 +102,7 @@ TEST_F(Feedback, TheKingIsMarkedWhileInCheck)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
     EXPECT_EQ(Marked(eBoard::MarkCheck), c.king) << c.moves;
     Dispose();
@@ -111,7 +111,7 @@ TEST_F(Feedback, TheKingIsMarkedWhileInCheck)
 
 TEST_F(Feedback, LastMoveIsTintedUntilTheNextOne)
 {
-  WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n");
+  WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5"));
   Start();
   EXPECT_EQ(Marked(eBoard::MarkLastMove), "e7e5");
   Press("g1");
@@ -218,7 +218,7 @@ TEST_F(Feedback, GameOverSaysWhoWonAndSuggestsANewGame)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
     EXPECT_EQ(StatusTop(), c.top) << c.side;
     EXPECT_EQ(StatusBottom(), c.bottom) << c.side;
@@ -276,7 +276,7 @@ TEST_F(Feedback, NewGameOverAGameInProgressAsksFirst)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + c.moves + "\n");
+    WriteSavedGame(SavedText("white", "easy", c.moves));
     Start();
     game->Command('f');
     for(const char* k = c.keys; *k; ++k)
@@ -305,7 +305,7 @@ TEST_F(Feedback, TakebackReturnsToThePlayersTurnBeforeTheirLastMove)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
     ASSERT_EQ(game->moveState, eGame::PlayerTurn) << c.moves;
     const bool taken = c.after != "-";
@@ -324,14 +324,14 @@ TEST_F(Feedback, TakebackReturnsToThePlayersTurnBeforeTheirLastMove)
     // The engine plays on from the same position as the board shows.
     EXPECT_EQ(WordsOfReply(AskEngine("san startpos " + game->moveList)), game->sidePanel->moves);
     game->Store();
-    EXPECT_EQ(ReadSavedGame(), std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + expected + "\n");
+    EXPECT_EQ(ReadSavedGame(), SavedText(c.side, "easy", expected));
     Dispose();
   }
 }
 
 TEST_F(Feedback, TakebackGoesBackToTheStartAndOnlyOnThePlayersTurn)
 {
-  WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5 g1f3 b8c6 f1b5 a7a6\n");
+  WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6"));
   Start();
   for(const char* after : { "e2e4 e7e5 g1f3 b8c6", "e2e4 e7e5", "", "" })
   {
@@ -374,7 +374,7 @@ TEST_F(Feedback, HintShowsTheEnginesChoiceWithoutPlayingIt)
 
 TEST_F(Feedback, NoHintOnceTheGameIsOver)
 {
-  WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + ScholarsMateButOne + " h5f7\n");
+  WriteSavedGame(SavedText("white", "easy", std::string(ScholarsMateButOne) + " h5f7"));
   Start();
   game->Command('n');
   EXPECT_EQ(game->moveState, eGame::PlayerTurn);
@@ -382,8 +382,8 @@ TEST_F(Feedback, NoHintOnceTheGameIsOver)
 
 TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
 {
-  WriteSavedGame("side: black\ndifficulty: hard\nmoves: e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 "
-                 "f3d4 c6c5 d4b3 d8d1 f1d1\n");
+  WriteSavedGame(SavedText("black", "hard",
+                           "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4b3 d8d1 f1d1"));
   Start();
   Pass();
   EXPECT_EQ(game->sidePanel->text, "you: black\nat hard");

@@ -10,7 +10,7 @@ namespace
 
 TEST_F(GameTest, FirstRepetitionDoesNotEndTheGame)
 {
-  WriteSavedGame("side: black\ndifficulty: easy\nmoves: g1f3 g8f6 f3g1\n");
+  WriteSavedGame(SavedText("black", "easy", "g1f3 g8f6 f3g1"));
   Start();
   Press("f6");
   Press("g8");
@@ -22,7 +22,7 @@ TEST_F(GameTest, FirstRepetitionDoesNotEndTheGame)
 
 TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
 {
-  WriteSavedGame("side: black\ndifficulty: easy\nmoves: g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1\n");
+  WriteSavedGame(SavedText("black", "easy", "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1"));
   Start();
   Press("f6");
   Press("g8");
@@ -52,7 +52,7 @@ TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
   std::string all;
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
     EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), all) << "a stored game is not recorded on loading";
     Press(c.from);
@@ -73,8 +73,7 @@ TEST_F(GameTest, TheBookAnswersAtEveryLevelPastTheTenthPly)
 {
   // Thirteen plies of a line the book follows to its twentieth: a search at "hard" would
   // be asked for here, but the book has the move.
-  WriteSavedGame("side: white\ndifficulty: hard\nmoves: e2e4 e7e5 g1f3 g8f6 f3e5 d7d6 e5f3 f6e4 d2d4 d6d5 f1d3 "
-                 "f8e7 e1g1\n");
+  WriteSavedGame(SavedText("white", "hard", "e2e4 e7e5 g1f3 g8f6 f3e5 d7d6 e5f3 f6e4 d2d4 d6d5 f1d3 f8e7 e1g1"));
   Start();
   ASSERT_EQ(game->plyCount, 13);
   AskEngine("setoption name Best Book Move value true");

@@ -47,7 +47,7 @@ TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: e2e4 e7e5\n");
+    WriteSavedGame(SavedText(c.side, "easy", "e2e4 e7e5"));
     Start();
     ASSERT_TRUE(WaitForPlayer()) << "the engine replies as White";
     Choose("rs");
@@ -62,7 +62,7 @@ TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
     EXPECT_EQ(pgn.substr(0, tags.size()), tags);
     EXPECT_NE(pgn.find(c.comment), std::string::npos) << pgn;
     EXPECT_EQ(game->Store(), "");
-    EXPECT_EQ(ReadSavedGame(), std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: \n")
+    EXPECT_EQ(ReadSavedGame(), SavedText(c.side, "easy", ""))
       << "the next start begins a new game";
     Dispose();
     std::remove("varnok-chess.pgn");
@@ -83,7 +83,7 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + c.moves + "\n");
+    WriteSavedGame(SavedText("white", "easy", c.moves));
     Start();
     Choose("dr");
     EXPECT_EQ(game->Finished(), c.accepted) << c.moves;
@@ -106,7 +106,7 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
 
 TEST_F(GameEnding, AGameDiscardedForANewOneIsRecordedUnfinished)
 {
-  WriteSavedGame("side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n");
+  WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5"));
   Start();
   Choose("nw");
   game->Command('d'); // "Discard this game"

@@ -26,6 +26,13 @@ inline const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
 inline const std::string LoydsStalemateButOne =
   "e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 f7g6";
 
+// A saved game's text by its fields: "white" or "black", a level's word and the moves, as the
+// game writes it; the tests of the format itself spell it out.
+inline std::string SavedText(const std::string& side, const std::string& level, const std::string& moves)
+{
+  return "side: " + side + "\ndifficulty: " + level + "\nmoves: " + moves + "\n";
+}
+
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 

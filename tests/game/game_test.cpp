@@ -159,7 +159,7 @@ TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame("side: white\ndifficulty: normal\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText("white", "normal", c.moves));
     Start();
     ASSERT_EQ(game->moveList, c.moves);
     Press(c.from);
@@ -194,7 +194,7 @@ TEST_F(GameTest, StoredFinishedGameStaysFinished)
   };
   for(const auto& c : cases)
   {
-    WriteSavedGame(std::string("side: ") + c.side + "\ndifficulty: easy\nmoves: " + c.moves + "\n");
+    WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
     EXPECT_EQ(StatusTop(), c.result) << c.side;
     EXPECT_EQ(StatusBottom(), c.outcome) << c.side;
@@ -211,7 +211,7 @@ TEST_F(GameTest, StoreAndLoadRoundTrip)
   ASSERT_TRUE(game->Move("e7e5"));
   game->difficulty = 2;
   game->Store();
-  EXPECT_EQ(ReadSavedGame(), "side: white\ndifficulty: hard\nmoves: e2e4 e7e5\n");
+  EXPECT_EQ(ReadSavedGame(), SavedText("white", "hard", "e2e4 e7e5"));
   EXPECT_EQ(std::fopen("varnok-chess.cfg.tmp", "rb"), nullptr);
   Dispose();
 
@@ -230,12 +230,12 @@ TEST_F(GameTest, NewGameStoresAnEmptyMoveList)
 {
   Start();
   game->Store();
-  EXPECT_EQ(ReadSavedGame(), "side: white\ndifficulty: easy\nmoves: \n");
+  EXPECT_EQ(ReadSavedGame(), SavedText("white", "easy", ""));
 }
 
 TEST_F(GameTest, StoredSideBlackFlipsTheBoardAndTheEngineMovesFirst)
 {
-  WriteSavedGame("side: black\ndifficulty: normal\nmoves: \n");
+  WriteSavedGame(SavedText("black", "normal", ""));
   Start();
   EXPECT_TRUE(game->boardView->flipped);
   EXPECT_EQ(game->difficulty, 1);
@@ -248,13 +248,13 @@ TEST_F(GameTest, StoredSideBlackFlipsTheBoardAndTheEngineMovesFirst)
   EXPECT_EQ(game->plyCount, 1);
   EXPECT_EQ(Cursor(), "d6");
   game->Store();
-  EXPECT_EQ(ReadSavedGame(), "side: black\ndifficulty: normal\nmoves: " + game->moveList + "\n");
+  EXPECT_EQ(ReadSavedGame(), SavedText("black", "normal", game->moveList));
 }
 
 TEST_F(GameTest, StoredGameWithTheEngineToMoveIsAnsweredAfterTenPlies)
 {
   // Eleven plies, out of the book: the search runs at the depth of the difficulty.
-  WriteSavedGame("side: white\ndifficulty: normal\nmoves: e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3 f8c5 c2c3 d7d6 e1g1\n");
+  WriteSavedGame(SavedText("white", "normal", "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3 f8c5 c2c3 d7d6 e1g1"));
   Start();
   EXPECT_EQ(game->plyCount, 11);
   EXPECT_EQ(game->moveState, eGame::EngineThinking);
@@ -274,8 +274,8 @@ TEST_F(GameTest, DamagedSavedGameStartsANewGame)
     bool black;
   } cases[] = {
     { "binary noise", std::string(Noise, sizeof(Noise) - 1), false },
-    { "illegal move list", "side: white\ndifficulty: hard\nmoves: e2e4 e2e4 e7e5\n", false },
-    { "words that are no moves", "side: white\ndifficulty: hard\nmoves: castle queen\n", false },
+    { "illegal move list", SavedText("white", "hard", "e2e4 e2e4 e7e5"), false },
+    { "words that are no moves", SavedText("white", "hard", "castle queen"), false },
     { "cut off after the side", "side: black\n", true },
     { "empty file", "", false },
   };

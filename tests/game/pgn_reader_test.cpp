@@ -68,7 +68,7 @@ TEST(PgnReader, RejectsWhatHoldsNoGame)
   } cases[] = {
     { "", "no game could be read from it" },
     { "\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage", "no game could be read from it" },
-    { "side: white\ndifficulty: easy\nmoves: e2e4\n", "no game could be read from it" },
+    { SavedText("white", "easy", "e2e4"), "no game could be read from it" },
     { "{ only a comment }", "no game could be read from it" },
     { std::string(MaxPgnBytes + 1, ' '), "the file is larger than 8 MB" },
   };
@@ -108,7 +108,7 @@ TEST_F(GameTest, PastGamesAreListedNewestFirstAndOpenInReview)
        "[Date \"2026.12.02\"]\n[White \"Varnok Chess (hard)\"]\n[Black \"Player\"]\n[Result \"1-0\"]\n\n"
        "1. f3 e5 2. g4 Qh4# 0-1\n\n";
   const std::string before = ReadSavedGame("varnok-chess.pgn");
-  WriteSavedGame("side: white\ndifficulty: easy\nmoves: d2d4\n");
+  WriteSavedGame(SavedText("white", "easy", "d2d4"));
   Start();
   ASSERT_TRUE(WaitForPlayer());
   game->OpenMenu();

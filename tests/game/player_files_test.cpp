@@ -14,7 +14,7 @@
 namespace
 {
 
-const std::string ShortGame = "side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n";
+const std::string ShortGame = SavedText("white", "easy", "e2e4 e7e5");
 
 std::string Message(const eGame* game) { return game->message ? game->message->text : ""; }
 
@@ -122,7 +122,7 @@ TEST_F(PlayerFiles, AnInstalledGameKeepsThePlayersFilesInTheUsersFolder)
   const std::string moves = game->moveList;
   EXPECT_TRUE(game->Quit());
   Dispose();
-  EXPECT_EQ(ReadSavedGame((folder + SavedGame).c_str()), "side: white\ndifficulty: easy\nmoves: " + moves + "\n");
+  EXPECT_EQ(ReadSavedGame((folder + SavedGame).c_str()), SavedText("white", "easy", moves));
   EXPECT_EQ(ReadSavedGame(SavedGame), "") << "nothing in the working folder";
 
   Start();
@@ -133,7 +133,7 @@ TEST_F(PlayerFiles, AFinishedGameThatDoesNotFitLeavesTheRecordWholeAndIsSaid)
 {
   const std::string record(4090, '\n');
   std::ofstream("varnok-chess.pgn", std::ios::binary) << record;
-  WriteSavedGame(std::string("side: white\ndifficulty: easy\nmoves: ") + ScholarsMateButOne + "\n");
+  WriteSavedGame(SavedText("white", "easy", ScholarsMateButOne));
   Start();
   {
     const FileSizeLimit full(record.size() + 6);

@@ -20,7 +20,7 @@ class Review : public GameTest
 protected:
   void StartOn(const std::string& moves, const char* side = "white")
   {
-    WriteSavedGame(std::string("side: ") + side + "\ndifficulty: easy\nmoves: " + moves + "\n");
+    WriteSavedGame(SavedText(side, "easy", moves));
     Start();
     ASSERT_TRUE(WaitForPlayer());
     game->StartReview();

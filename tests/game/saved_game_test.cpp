@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/saved_game_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -67,12 +68,12 @@ TEST(SavedGameText, FaultsAreNamed)
 // Every level's word is written and read back as the same level.
 TEST(SavedGameText, EveryLevelReadsBackAsItself)
 {
-  for(int difficulty = 0; eGame::difficulty_names[difficulty]; ++difficulty)
+  for(int difficulty = 0; difficulty_names[difficulty]; ++difficulty)
   {
     eSavedGame game;
     game.difficulty = difficulty;
     const std::string text = SavedGameText(game);
-    EXPECT_NE(text.find(std::string("difficulty: ") + eGame::difficulty_names[difficulty] + "\n"), std::string::npos);
+    EXPECT_NE(text.find(std::string("difficulty: ") + difficulty_names[difficulty] + "\n"), std::string::npos);
     EXPECT_EQ(ParseSavedGame(text).difficulty, difficulty) << text;
   }
 }

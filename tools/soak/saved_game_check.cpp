@@ -1,5 +1,5 @@
 // Checks a saved game ("varnok-chess.cfg") the way the game will read it back: three
-// lines "side: white|black", "difficulty: easy|normal|hard", "moves: <coordinate moves>",
+// lines "side: white|black", "difficulty: <a level's word>", "moves: <coordinate moves>",
 // every move legal in turn from the start position.
 // Usage: saved_game_check <file>; prints one line, exit status 0 when the file is sound.
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/protocol/application.h"
-#include "game/game.h"
+#include "game/difficulty.h"
 #include "tools/soak/game_record.h"
 
 namespace {
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     return bad(file, "first line is not \"side: white|black\": \"" + lines[0] + "\"");
   bool known = false;
   if (value_of(lines[1], "difficulty", difficulty))
-    for (int i = 0; eGame::difficulty_names[i]; i++)
-      known = known || difficulty == eGame::difficulty_names[i];
+    for (int i = 0; difficulty_names[i]; i++)
+      known = known || difficulty == difficulty_names[i];
   if (!known)
     return bad(file, "second line is not \"difficulty: easy|normal|hard\": \"" + lines[1] + "\"");
   if (!value_of(lines[2], "moves", moves))
