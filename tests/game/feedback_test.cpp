@@ -363,10 +363,10 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
   game->Command('f');
   game->Command('d');
   game->Command('d');
-  game->Command('a'); // difficulty: hard to easy
+  game->Command('a'); // difficulty: hard round to the weakest level
   game->Command('b');
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nat easy");
+  EXPECT_EQ(game->sidePanel->text, "you: black\nat beginner");
 }
 
 } // namespace
