@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "game/difficulty.h"
+#include "game/game.h"
 #include "game/game_menu.h"
+#include "ui/font.h"
 
 namespace
 {
@@ -20,6 +23,19 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
   EXPECT_EQ(ePoint2(211, 154), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
+}
+
+// Every level's line, its rating included, fits between the menu's margins of 10 pixels.
+TEST(GameMenu, EveryLevelLineFitsTheMenu)
+{
+  std::unique_ptr<xUi::eMenu> menu(GameMenu());
+  const int room = menu->bottomRight.x - menu->topLeft.x - 2 * 10;
+  for(int difficulty = 0; eGame::difficulty_names[difficulty]; ++difficulty)
+  {
+    const std::string caption = DifficultyCaption(difficulty);
+    EXPECT_LE(int(caption.size()) * xUi::eFont::GlyphWidth, room) << caption;
+    EXPECT_NE(caption.find(eGame::difficulty_names[difficulty]), std::string::npos) << caption;
+  }
 }
 
 TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)
