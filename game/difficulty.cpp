@@ -11,12 +11,12 @@ namespace
 // perfect opening lines. Ratings: README, "Strength ladder".
 const eDifficulty Difficulties[] = {
   { "depth 2", 1400, 1000 },
-  { "depth 5", 2350, 1000 },
-  { "depth 10", 3050, 1000 },
-  { "elo 350", 350, 2 },
-  { "elo 550", 550, 4 },
-  { "elo 750", 750, 6 },
-  { "elo 1050", 1050, 10 },
+  { "depth 5", 2200, 1000 },
+  { "depth 10", 3000, 1000 },
+  { "elo 250", 250, 2 },
+  { "elo 450", 450, 4 },
+  { "elo 650", 650, 6 },
+  { "elo 950", 950, 10 },
 };
 
 // Weakest first.

@@ -26,7 +26,7 @@ namespace
 // Lines of past games on one page of their list, so that it fits over the board.
 const size_t PastGamesPerPage = 7;
 // Characters of a line that fit in the menu's box.
-const size_t PastGameColumns = 21;
+const size_t PastGameColumns = 20;
 
 // "W 1-0 12.16 40 easy": the player's side, the result, the day, the length in moves and
 // the level (or the opponent), as much as fits.

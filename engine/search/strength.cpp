@@ -16,16 +16,16 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
-    {350, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
-    {550, 1, false, 40, 40, 85, 40, 70},  // novice
-    {750, 1, false, 20, 45, 92, 60, 45},  // learner
-    {1050, 2, false, 8, 30, 97, 80, 30},  // casual
+    {250, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
+    {450, 1, false, 40, 40, 85, 40, 70},  // novice
+    {650, 1, false, 20, 45, 92, 60, 45},  // learner
+    {950, 2, false, 8, 30, 97, 80, 30},   // casual
     {1400, 2, true, 0, 0, 100, 100, 0},   // easy
-    {1800, 3, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {1850, 3, true, 0, 0, 100, 100, 0},   // UCI_Elo only
     {2050, 4, true, 0, 0, 100, 100, 0},   // UCI_Elo only
-    {2350, 5, true, 0, 0, 100, 100, 0},   // normal
-    {2700, 7, true, 0, 0, 100, 100, 0},   // UCI_Elo only
-    {3050, 10, true, 0, 0, 100, 100, 0},  // hard
+    {2200, 5, true, 0, 0, 100, 100, 0},   // normal
+    {2600, 7, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {3000, 10, true, 0, 0, 100, 100, 0},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,

@@ -10,8 +10,8 @@ class RootMoveList;
 struct SearchThread;
 
 // Ratings a limited search can be asked for; a request outside is clamped.
-constexpr int StrengthEloMin = 350;
-constexpr int StrengthEloMax = 3050;
+constexpr int StrengthEloMin = 250;
+constexpr int StrengthEloMax = 3000;
 constexpr int StrengthEloDefault = 1400;
 
 // How a player of some rating searches and errs. The search is limited by depth and nodes

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/difficulty.h"
+#include "game/game.h"
 #include "game/game_menu.h"
+#include "ui/font.h"
 
 namespace
 {
@@ -47,6 +50,19 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     for(const auto& item : menu->items)
       keys.push_back(item.key);
     EXPECT_EQ(keys, c.keys);
+  }
+}
+
+// Every level's line, its rating included, fits between the menu's margins of 10 pixels.
+TEST(GameMenu, EveryLevelLineFitsTheMenu)
+{
+  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false, false));
+  const int room = menu->bottomRight.x - menu->topLeft.x - 2 * 10;
+  for(int difficulty = 0; difficulty_names[difficulty]; ++difficulty)
+  {
+    const std::string caption = DifficultyCaption(difficulty);
+    EXPECT_LE(int(caption.size()) * xUi::eFont::GlyphWidth, room) << caption;
+    EXPECT_NE(caption.find(difficulty_names[difficulty]), std::string::npos) << caption;
   }
 }
 

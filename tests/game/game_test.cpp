@@ -330,8 +330,8 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: normal ~2350", "Level: hard ~3050",  "Level: beginner ~350",
-                             "Level: novice ~550",  "Level: learner ~750", "Level: casual ~1050",
+  const char* captions[] = { "Level: normal ~2200", "Level: hard ~3000",  "Level: beginner ~250",
+                             "Level: novice ~450",  "Level: learner ~650", "Level: casual ~950",
                              "Level: easy ~1400" };
   for(const char* caption : captions)
   {

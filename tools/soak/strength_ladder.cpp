@@ -42,7 +42,8 @@ struct Options {
   std::string anchor = "/usr/games/fairymax";
   // Fairy-Max's manual page: micro-Max, which it derives from, rates about 2050 on the CCRL list.
   int anchorRating = 2050;
-  int anchorRung = 2350;
+  // The depth-5 row, the game's "normal": the row nearest an even score against fairymax.
+  int anchorRung = 2200;
   int anchorGames = 30;
   // The anchor's games; the rungs among themselves get a clock long enough never to cut their
   // depth, so that they play as the game plays them.
