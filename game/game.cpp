@@ -19,7 +19,7 @@ const int SplashHold = 1001;
 
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
-    splash(nullptr), menu(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),
+    splash(nullptr), menu(nullptr), confirmedAction(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
     difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true),
     quitAsked(false), saveSettled(false)

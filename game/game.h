@@ -13,6 +13,7 @@ namespace xUi
 class eDesktop;
 class eDialog;
 class eBoard;
+class eMenu;
 class eSidePanel;
 }
 
@@ -58,9 +59,22 @@ public:
   void ProcessDialogs();
   void OpenMenu();
   void UpdateMenu();
-  void CloseDialog(xUi::eDialog** slot);
+  // Takes the dialog in the slot off the desktop and deletes it; the board has the keys again.
+  template<class Dialog>
+  void CloseDialog(Dialog** slot)
+  {
+    Close(*slot);
+    *slot = nullptr;
+  }
+  void Close(xUi::eDialog* dialog);
   // Puts the dialog on top of the desktop with the focus, held in the slot.
-  void OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog);
+  template<class Dialog>
+  void OpenDialog(Dialog** slot, Dialog* dialog)
+  {
+    *slot = dialog;
+    Show(dialog);
+  }
+  void Show(xUi::eDialog* dialog);
   // A picture the game cannot do without is missing or damaged: says so on stderr and,
   // when the font could be read, on screen until a key is pressed; nothing is stored.
   void Fail(const std::string& why);
@@ -149,7 +163,9 @@ public:
   xUi::eDialog* statusTop;
   xUi::eDialog* statusBottom;
   xUi::eDialog* splash;
-  xUi::eDialog* menu;
+  xUi::eMenu* menu;
+  // What the question on show does when the player answers yes.
+  void (*confirmedAction)(eGame& game);
   xUi::eDialog* message;
   xUi::eSidePanel* sidePanel;
   // The game gone back over; null while playing.

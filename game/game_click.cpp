@@ -20,10 +20,9 @@ void eGame::Click(const ePoint2& pixel)
     Command('b'); // anywhere: as a key that is no answer
   else if(desktop->current == menu)
   {
-    auto* m = static_cast<xUi::eMenu*>(menu);
-    const int item = m->ItemAt(pixel);
+    const int item = menu->ItemAt(pixel);
     if(item >= 0)
-      m->choice = item;
+      menu->choice = item;
     Command(item >= 0 ? 'a' : 'b');
   }
   else if(desktop->current == selector)

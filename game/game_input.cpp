@@ -101,55 +101,26 @@ void eGame::ProcessDialogs()
   else if(menu && !menu->text.empty())
   {
     const std::string choice = menu->text;
-    if(choice == "d")
-    {
-      difficulty = NextDifficulty(difficulty);
-      UpdateMenu();
-      menu->Text("");
-      return;
-    }
-    CloseDialog(&menu);
-    // A game in progress is discarded only after a second question; "y" answers yes.
-    const bool newGame = choice == "nw" || choice == "nb";
-    if(newGame && InProgress())
-      OpenDialog(&menu, Confirmation("Discard this game", "y" + choice));
-    else if(choice == "rs")
-      OpenDialog(&menu, Confirmation("Resign this game", "yrs"));
-    else if(choice == "yrs")
-      Resign();
-    else if(choice == "dr")
-      OfferDraw();
-    else if(choice == "rv")
-      StartReview();
-    else if(choice == "past")
-      ShowPastGames(0);
-    else if(choice.compare(0, 4, "page") == 0)
-      ShowPastGames(std::stoul(choice.substr(4)));
-    else if(choice.compare(0, 4, "game") == 0)
-      OpenPastGame(std::stoul(choice.substr(4)));
-    else if(choice == "q")
-      Quit();
-    else if(newGame || choice == "ynw" || choice == "ynb")
-    {
-      if(InProgress())
-        RecordGame(); // abandoned, but played: it is kept with the others
-      New(choice.back() == 'b');
-    }
+    menu->Text("");
+    ActOnMenuChoice(*this, choice);
   }
 }
 
 void eGame::OpenMenu()
 {
-  xUi::eMenu* gameMenu = GameMenu(InProgress(), CanOfferDraw(), CanReview());
+  eMenuState state;
+  state.inProgress = InProgress();
+  state.canOfferDraw = CanOfferDraw();
+  state.canReview = CanReview();
+  xUi::eMenu* gameMenu = GameMenu(state);
   if(Finished())
-    gameMenu->choice = boardView->flipped ? 1 : 0; // a new game on the same side
+    gameMenu->Choose(boardView->flipped ? "nb" : "nw"); // a new game on the same side
   OpenDialog(&menu, gameMenu);
   UpdateMenu();
 }
 
-void eGame::OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog)
+void eGame::Show(xUi::eDialog* dialog)
 {
-  *slot = dialog;
   desktop->children.push_back(dialog);
   desktop->valid = false;
   desktop->current = dialog;
@@ -157,14 +128,13 @@ void eGame::OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog)
 
 void eGame::UpdateMenu()
 {
-  xUi::MenuUpdateItem(menu, DifficultyCaption(difficulty), "d");
+  menu->UpdateItem(DifficultyCaption(difficulty), "d");
 }
 
-void eGame::CloseDialog(xUi::eDialog** slot)
+void eGame::Close(xUi::eDialog* dialog)
 {
-  desktop->Remove(*slot);
+  desktop->Remove(dialog);
   desktop->current = boardView;
-  (*slot)->Destroy();
-  delete *slot;
-  *slot = nullptr;
+  dialog->Destroy();
+  delete dialog;
 }

@@ -2,26 +2,50 @@
 
 #include <string>
 
-xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview)
-{
-  std::vector<xUi::eMenu::eItem> items = {
-    { "New game (white)", "nw" },
-    { "New game (black)", "nb" },
-    { "", "d" },
-  };
-  if(canOfferDraw)
-    items.push_back({ "Offer draw", "dr" });
-  if(inProgress)
-    items.push_back({ "Resign", "rs" });
-  if(canReview)
-    items.push_back({ "Review game", "rv" });
-  items.push_back({ "Past games", "past" });
-  items.push_back({ "Quit", "q" });
-  return xUi::Menu(items);
-}
+#include "game/difficulty.h"
+#include "game/game.h"
 
 namespace
 {
+
+// A new game over one in progress records the one given up, with the result "*".
+void NewGame(eGame& game, bool black)
+{
+  if(game.InProgress())
+    game.RecordGame();
+  game.New(black);
+}
+
+bool InProgress(const eGame& game) { return game.InProgress(); }
+bool Always(const eGame&) { return true; }
+
+// The game menu's lines top to bottom: when each shows, whether it asks first (with the
+// question's yes-line), and what it does.
+const struct eMenuLine
+{
+  const char* caption; // the level's line gets its caption from the game
+  const char* key;
+  bool eMenuState::*shownWhen; // null: always
+  bool (*asksFirst)(const eGame&);
+  const char* question;
+  bool staysOpen;
+  void (*act)(eGame&);
+} MenuLines[] = {
+  { "New game (white)", "nw", nullptr, InProgress, "Discard this game", false,
+    [](eGame& game) { NewGame(game, false); } },
+  { "New game (black)", "nb", nullptr, InProgress, "Discard this game", false,
+    [](eGame& game) { NewGame(game, true); } },
+  { "", "d", nullptr, nullptr, nullptr, true,
+    [](eGame& game) {
+      game.difficulty = NextDifficulty(game.difficulty);
+      game.UpdateMenu();
+    } },
+  { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, [](eGame& game) { game.OfferDraw(); } },
+  { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, [](eGame& game) { game.Resign(); } },
+  { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](eGame& game) { game.StartReview(); } },
+  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) { game.ShowPastGames(0); } },
+  { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
+};
 
 // Lines of past games on one page of their list, so that it fits over the board.
 const size_t PastGamesPerPage = 7;
@@ -61,7 +85,54 @@ xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
   return xUi::Menu(items);
 }
 
-xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey)
+xUi::eMenu* Confirmation(const std::string& yesCaption)
 {
-  return xUi::Menu({ { "Keep playing", "-" }, { yesCaption, yesKey } });
+  return xUi::Menu({ { "Keep playing", "-" }, { yesCaption, "yes" } });
+}
+
+xUi::eMenu* GameMenu(const eMenuState& state)
+{
+  std::vector<xUi::eMenu::eItem> items;
+  for(const eMenuLine& line : MenuLines)
+    if(!line.shownWhen || state.*line.shownWhen)
+      items.push_back({ line.caption, line.key });
+  return xUi::Menu(items);
+}
+
+void ActOnMenuChoice(eGame& game, const std::string& key)
+{
+  if(key == "yes" && game.confirmedAction)
+  {
+    const auto act = game.confirmedAction;
+    game.confirmedAction = nullptr;
+    game.CloseDialog(&game.menu);
+    act(game);
+    return;
+  }
+  game.confirmedAction = nullptr;
+  for(const eMenuLine& line : MenuLines)
+  {
+    if(key != line.key)
+      continue;
+    if(line.staysOpen)
+    {
+      line.act(game);
+      return;
+    }
+    game.CloseDialog(&game.menu);
+    if(line.asksFirst && line.asksFirst(game))
+    {
+      game.confirmedAction = line.act;
+      game.OpenDialog(&game.menu, Confirmation(line.question));
+    }
+    else
+      line.act(game);
+    return;
+  }
+  game.CloseDialog(&game.menu);
+  // The past games' lists number their lines.
+  if(key.compare(0, 4, "page") == 0)
+    game.ShowPastGames(std::stoul(key.substr(4)));
+  else if(key.compare(0, 4, "game") == 0)
+    game.OpenPastGame(std::stoul(key.substr(4)));
 }

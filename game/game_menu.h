@@ -2,22 +2,34 @@
 #define VARNOK_GAME_GAME_MENU_H
 
 #include <string>
-
 #include <vector>
 
 #include "game/pgn_reader.h"
 #include "ui/menu.h"
 
-// The game's menu: new game as White ("nw") or Black ("nb"), the difficulty ("d",
-// its caption set by the game after opening), while a game goes on "Offer draw" ("dr",
-// on the player's turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"),
-// "Past games" ("past") and "Quit" ("q").
-xUi::eMenu* GameMenu(bool inProgress, bool canOfferDraw, bool canReview);
+class eGame;
+
+// What decides which lines the game's menu shows.
+struct eMenuState
+{
+  bool inProgress = false;   // a game with moves goes on
+  bool canOfferDraw = false; // and it is the player's turn
+  bool canReview = false;    // there are moves to go over
+};
+
+// The game's menu: new game as White ("nw") or Black ("nb"), the level ("d", its caption
+// set by the game after opening), while a game goes on "Offer draw" ("dr", on the player's
+// turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"), "Past games"
+// ("past") and "Quit" ("q").
+xUi::eMenu* GameMenu(const eMenuState& state);
 // A page of the record's games, newest first ("game<index>" opens one), and "Older games"
 // ("page<next>") when more follow.
 xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
 // A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
-// confirming press keeps the game, then the caption that answers yes with its key.
-xUi::eMenu* Confirmation(const std::string& yesCaption, const std::string& yesKey);
+// confirming press keeps the game, then the caption that answers yes (key "yes").
+xUi::eMenu* Confirmation(const std::string& yesCaption);
+
+// Does what the chosen line of any of the game's menus says, by its key.
+void ActOnMenuChoice(eGame& game, const std::string& key);
 
 #endif

@@ -2,8 +2,8 @@
 
 #include "game/game.h"
 #include "game/message_box.h"
-#include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/menu.h"
 
 namespace
 {
@@ -52,7 +52,10 @@ bool eGame::AnswerMessage(char c)
     return false;
   CloseDialog(&message);
   // A message may have come up over the menu or the piece selector: they have the keys again.
-  desktop->current = selector ? selector : menu ? menu : static_cast<xUi::eDialog*>(boardView);
+  if(selector)
+    desktop->current = selector;
+  else if(menu)
+    desktop->current = menu;
   if(quitAsked && c == 'a')
     Quit();
   quitAsked = false;

@@ -31,6 +31,17 @@ void eMenu::AddItem(const std::string& caption, const std::string& key)
   items.push_back(eItem{ caption, key });
 }
 
+void eMenu::Choose(const std::string& key)
+{
+  for(size_t i = 0; i < items.size(); ++i)
+    if(items[i].key == key)
+    {
+      choice = int32_t(i);
+      valid = false;
+      return;
+    }
+}
+
 void eMenu::UpdateItem(const std::string& caption, const std::string& key)
 {
   for(eItem& item : items)

@@ -35,6 +35,8 @@ public:
   void AddItem(const std::string& caption, const std::string& key);
   // Every item with this key gets the caption.
   void UpdateItem(const std::string& caption, const std::string& key);
+  // Highlights the first item with this key; without one the highlight stays.
+  void Choose(const std::string& key);
 
   std::vector<eItem> items;
   int32_t choice;

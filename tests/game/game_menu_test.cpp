@@ -14,7 +14,7 @@ namespace
 
 TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
 {
-  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false, false));
+  std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Past games", "past" }, { "Quit", "q" }
   };
@@ -45,7 +45,11 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
   };
   for(const auto& c : cases)
   {
-    std::unique_ptr<xUi::eMenu> menu(GameMenu(c.inProgress, c.canOfferDraw, c.canReview));
+    eMenuState state;
+    state.inProgress = c.inProgress;
+    state.canOfferDraw = c.canOfferDraw;
+    state.canReview = c.canReview;
+    std::unique_ptr<xUi::eMenu> menu(GameMenu(state));
     std::vector<std::string> keys;
     for(const auto& item : menu->items)
       keys.push_back(item.key);
@@ -56,7 +60,7 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
 // Every level's line, its rating included, fits between the menu's margins of 10 pixels.
 TEST(GameMenu, EveryLevelLineFitsTheMenu)
 {
-  std::unique_ptr<xUi::eMenu> menu(GameMenu(false, false, false));
+  std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const int room = menu->bottomRight.x - menu->topLeft.x - 2 * 10;
   for(int difficulty = 0; difficulty_names[difficulty]; ++difficulty)
   {
@@ -73,11 +77,11 @@ TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)
     const char* keys;
     const char* result;
   } cases[] = {
-    { "a", "-" }, { "b", "-" }, { "da", "ynw" }, { "uua", "-" }, { "ua", "ynw" },
+    { "a", "-" }, { "b", "-" }, { "da", "yes" }, { "uua", "-" }, { "ua", "yes" },
   };
   for(const auto& c : cases)
   {
-    std::unique_ptr<xUi::eMenu> menu(Confirmation("Discard this game", "ynw"));
+    std::unique_ptr<xUi::eMenu> menu(Confirmation("Discard this game"));
     ASSERT_EQ(menu->items.size(), 2u);
     EXPECT_EQ(menu->items[0].caption, "Keep playing");
     EXPECT_EQ(menu->items[1].caption, "Discard this game");
