@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "game/game.h"
+#include "tests/io/scratch_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 
@@ -36,26 +37,19 @@ inline std::string SavedText(const std::string& side, const std::string& level, 
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 
-class GameTest : public ::testing::Test
+class GameTest : public ScratchFolder
 {
 protected:
   void SetUp() override
   {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-    root = cwd;
-    char scratch[] = "/tmp/varnok-game-XXXXXX";
-    ASSERT_NE(mkdtemp(scratch), nullptr);
-    dir = scratch;
-    ASSERT_EQ(symlink((root + "/res").c_str(), (dir + "/res").c_str()), 0);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ScratchFolder::SetUp();
+    ASSERT_EQ(symlink((root + "/res").c_str(), "res"), 0);
   }
 
   void TearDown() override
   {
     Dispose();
-    EXPECT_EQ(chdir(root.c_str()), 0);
-    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+    ScratchFolder::TearDown();
   }
 
   void WriteSavedGame(const std::string& text)
@@ -124,8 +118,6 @@ protected:
   std::string Cursor() const { return game->boardView->cursor; }
   std::string Selected() const { return game->boardView->selected; }
 
-  std::string root;
-  std::string dir;
   eGame* game = nullptr;
 };
 

@@ -30,17 +30,6 @@ bool Mentions(const std::string& text, const std::string& words)
 class PlayerFiles : public GameTest
 {
 protected:
-  void SetUp() override
-  {
-    GameTest::SetUp();
-    const char* home = std::getenv("HOME");
-    savedHome = home ? home : "";
-  }
-  void TearDown() override
-  {
-    setenv("HOME", savedHome.c_str(), 1);
-    GameTest::TearDown();
-  }
   // As an installed game is run: from a folder of the player's, the pictures beside the program.
   void RunOutsideTheGamesFolder(const std::string& home)
   {
@@ -48,7 +37,6 @@ protected:
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
   }
-  std::string savedHome;
 };
 
 TEST_F(PlayerFiles, ADamagedSavedGameIsSetAsideWholeAndSaidOnScreen)

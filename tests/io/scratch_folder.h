@@ -1,7 +1,8 @@
 #ifndef VARNOK_TESTS_IO_SCRATCH_FOLDER_H
 #define VARNOK_TESTS_IO_SCRATCH_FOLDER_H
 
-// A new empty working folder for one test, and the environment put back afterwards.
+// A new empty working folder for one test, and the user's folders in the environment (HOME,
+// XDG_DATA_HOME) put back afterwards.
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,20 @@ protected:
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     root = cwd;
-    char scratch[] = "/tmp/varnok-io-XXXXXX";
+    char scratch[] = "/tmp/varnok-test-XXXXXX";
     ASSERT_NE(mkdtemp(scratch), nullptr);
     dir = scratch;
     ASSERT_EQ(chdir(dir.c_str()), 0);
     for(const char* name : { "HOME", "XDG_DATA_HOME" })
     {
       const char* value = std::getenv(name);
-      saved.push_back({ name, value ? value : "", value != nullptr });
+      environment.push_back({ name, value ? value : "", value != nullptr });
     }
   }
 
   void TearDown() override
   {
-    for(const auto& variable : saved)
+    for(const auto& variable : environment)
     {
       if(variable.set)
         setenv(variable.name, variable.value.c_str(), 1);
@@ -67,7 +68,7 @@ private:
     std::string value;
     bool set;
   };
-  std::vector<Variable> saved;
+  std::vector<Variable> environment;
 };
 
 #endif
