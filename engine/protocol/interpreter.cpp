@@ -140,6 +140,80 @@ void set_option(UCI_Command& channel) {
     push_button(channel, name);
 }
 
+namespace {
+
+// The commands by their verb; a handler answers false when the program is to end ("quit",
+// or "quit" heard during a search).
+const struct {
+  const char* verb;
+  bool (*handler)(UCI_Command&);
+} Commands[] = {
+    {"quit", [](UCI_Command&) { return false; }},
+    {"go",
+     [](UCI_Command& channel) {
+       locate_book(channel);
+       return go(channel, RootPosition);
+     }},
+    {"uci",
+     [](UCI_Command& channel) {
+       channel << "id name " << engine_name() << "\nid author Ostrand\n";
+       print_uci_options(channel);
+       channel << "uciok" << endl;
+       return true;
+     }},
+    {"ucinewgame",
+     [](UCI_Command& channel) {
+       push_button(channel, "New Game");
+       Position::init_piece_square_tables(get_option_value_int("Randomness"));
+       RootPosition.from_fen(StartPosition);
+       return true;
+     }},
+    {"isready",
+     [](UCI_Command& channel) {
+       channel << "readyok" << endl;
+       return true;
+     }},
+    {"position",
+     [](UCI_Command& channel) {
+       set_position(channel);
+       return true;
+     }},
+    {"setoption",
+     [](UCI_Command& channel) {
+       set_option(channel);
+       return true;
+     }},
+    {"d",
+     [](UCI_Command& channel) {
+       std::string diagram;
+       RootPosition.print(diagram, MoveNone);
+       channel << diagram;
+       return true;
+     }},
+    {"flip",
+     [](UCI_Command&) {
+       flip_root();
+       return true;
+     }},
+    {"eval",
+     [](UCI_Command& channel) {
+       print_evaluation(channel);
+       return true;
+     }},
+    {"key",
+     [](UCI_Command& channel) {
+       print_keys(channel);
+       return true;
+     }},
+    {"perft",
+     [](UCI_Command& channel) {
+       run_perft(channel);
+       return !Control.Quit;
+     }},
+};
+
+}  // namespace
+
 bool handle_command(UCI_Command& channel) {
   // Before any "ucinewgame" or "position" the kept position is empty; a GUI may still
   // send "go" first, so it starts from the initial position rather than an empty board.
@@ -150,43 +224,11 @@ bool handle_command(UCI_Command& channel) {
   if (!(channel >> verb))
     return true;
 
-  if (verb == "quit")
-    return false;
-  if (verb == "go") {
-    locate_book(channel);
-    return go(channel, RootPosition);
-  }
-  if (verb == "uci") {
-    channel << "id name " << engine_name() << "\nid author Ostrand\n";
-    print_uci_options(channel);
-    channel << "uciok" << endl;
-  } else if (verb == "ucinewgame") {
-    push_button(channel, "New Game");
-    Position::init_piece_square_tables(get_option_value_int("Randomness"));
-    RootPosition.from_fen(StartPosition);
-  } else if (verb == "isready")
-    channel << "readyok" << endl;
-  else if (verb == "position")
-    set_position(channel);
-  else if (verb == "setoption")
-    set_option(channel);
-  else if (verb == "d") {
-    std::string diagram;
-    RootPosition.print(diagram, MoveNone);
-    channel << diagram;
-  }
-  else if (verb == "flip")
-    flip_root();
-  else if (verb == "eval")
-    print_evaluation(channel);
-  else if (verb == "key")
-    print_keys(channel);
-  else if (verb == "perft") {
-    run_perft(channel);
-    return !Control.Quit;
-  }
+  for (const auto& command : Commands)
+    if (verb == command.verb)
+      return command.handler(channel);
   // Desktop GUIs may send "debug" and "register"; there is nothing to switch or register.
-  else if (!handle_game_query(verb, channel) && !(channel.uciConventions && (verb == "debug" || verb == "register")))
+  if (!handle_game_query(verb, channel) && !(channel.uciConventions && (verb == "debug" || verb == "register")))
     channel << note << "Unknown command: " << verb << endl;
   return true;
 }
