@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/protocol/engine_front.h"
+#include "game/difficulty.h"
 #include "game/game.h"
 
 std::string AskEngine(const std::string& line)
@@ -114,15 +115,17 @@ bool BookMoveOfReply(const std::string& reply, std::string& move)
 
 std::string GoCommand(int difficulty)
 {
-  static const char* const depths[] = { " depth 2", " depth 5", " depth 10" };
-  return std::string("go") + depths[difficulty];
+  return std::string("go ") + Difficulty(difficulty).search;
 }
 
-bool EngineChoice(int difficulty, std::string& move, std::string& reply)
+bool EngineChoice(int difficulty, int plies, std::string& move, std::string& reply)
 {
-  reply = AskEngine("bookmove");
-  if(BookMoveOfReply(reply, move))
-    return true;
+  if(plies < Difficulty(difficulty).bookPlies)
+  {
+    reply = AskEngine("bookmove");
+    if(BookMoveOfReply(reply, move))
+      return true;
+  }
   reply = AskEngine(GoCommand(difficulty));
   return BestMoveOfReply(reply, move);
 }

@@ -38,12 +38,13 @@ bool BestMoveOfReply(const std::string& reply, std::string& move);
 // The book's move from a reply to "bookmove"; false when the book has none.
 bool BookMoveOfReply(const std::string& reply, std::string& move);
 
-// The search command: the depth of the difficulty.
+// The search command: the depth of the difficulty, or the rating it plays at.
 std::string GoCommand(int difficulty);
 
-// The engine's choice at the difficulty: the book's move, else the search's. The last
-// reply is kept; a search with no legal move answers nothing at all.
-bool EngineChoice(int difficulty, std::string& move, std::string& reply);
+// The engine's choice at the difficulty after plies moves of the game: the book's move
+// while the level still plays from it, else the search's. The last reply is kept; a
+// search with no legal move answers nothing at all.
+bool EngineChoice(int difficulty, int plies, std::string& move, std::string& reply);
 
 // The words of a one-line reply such as those of "legalmoves" and "san"; none when
 // the reply reports an illegal move or an unknown command.

@@ -17,8 +17,6 @@ namespace
 const int SplashHold = 1001;
 }
 
-const char* const eGame::difficulty_names[] = { "easy", "normal", "hard", nullptr };
-
 eGame::eGame()
   : desktop(nullptr), boardView(nullptr), selector(nullptr), statusTop(nullptr), statusBottom(nullptr),
     splash(nullptr), menu(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),

@@ -30,9 +30,10 @@ void eGame::UpdateMove()
   {
   case EngineThinking:
   {
-    // The book answers at every level; without a book move the difficulty sets the depth.
+    // The book answers first (the weak levels only for their first few plies); then the
+    // difficulty sets the search.
     std::string move, reply;
-    if(EngineChoice(difficulty, move, reply))
+    if(EngineChoice(difficulty, plyCount, move, reply))
     {
       std::strcpy(engineMove, move.c_str());
       boardView->Selected(move.substr(0, 2).c_str());

@@ -13,7 +13,8 @@ void eGame::Hint()
 void eGame::AnswerHint()
 {
   std::string move, reply;
-  if(EngineChoice(difficulty, move, reply))
+  // The level's own move: a hint shows what this opponent would play, not the best move.
+  if(EngineChoice(difficulty, plyCount, move, reply))
   {
     boardView->Mark(xUi::eBoard::MarkHintFrom, move.substr(0, 2).c_str());
     boardView->Mark(xUi::eBoard::MarkHintTo, move.substr(2, 2).c_str());

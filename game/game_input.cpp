@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "game/difficulty.h"
 #include "game/game.h"
 #include "game/game_menu.h"
 #include "ui/board.h"
@@ -102,7 +103,7 @@ void eGame::ProcessDialogs()
     const std::string choice = menu->text;
     if(choice == "d")
     {
-      difficulty = (difficulty + 1) % 3;
+      difficulty = NextDifficulty(difficulty);
       UpdateMenu();
       menu->Text("");
       return;
@@ -156,7 +157,7 @@ void eGame::OpenDialog(xUi::eDialog** slot, xUi::eDialog* dialog)
 
 void eGame::UpdateMenu()
 {
-  xUi::MenuUpdateItem(menu, std::string("Difficulty (") + difficulty_names[difficulty] + ")", "d");
+  xUi::MenuUpdateItem(menu, DifficultyCaption(difficulty), "d");
 }
 
 void eGame::CloseDialog(xUi::eDialog** slot)

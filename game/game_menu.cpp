@@ -25,9 +25,11 @@ namespace
 
 // Lines of past games on one page of their list, so that it fits over the board.
 const size_t PastGamesPerPage = 7;
+// Characters of a line that fit in the menu's box.
+const size_t PastGameColumns = 21;
 
-// "W easy 1-0 2026.12.16 40": the player's side, the level or the opponent, the result,
-// the date and the length in moves.
+// "W 1-0 12.16 40 easy": the player's side, the result, the day, the length in moves and
+// the level (or the opponent), as much as fits.
 std::string PastGameCaption(const ePgnEntry& game)
 {
   const std::string engine = "Varnok Chess (";
@@ -35,8 +37,12 @@ std::string PastGameCaption(const ePgnEntry& game)
   std::string opponent = white ? game.black : black ? game.white : game.white + "-" + game.black;
   if(opponent.compare(0, engine.size(), engine) == 0)
     opponent = opponent.substr(engine.size(), opponent.find(')') - engine.size());
-  return std::string(white ? "W " : black ? "B " : "") + opponent.substr(0, 8) + " " + game.result + " " +
-         game.date + " " + std::to_string((game.moves.size() + 1) / 2);
+  const std::string result = game.result == "1/2-1/2" ? "1/2" : game.result;
+  // "YYYY.MM.DD": the month and the day.
+  const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
+  const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
+                              std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
+  return caption.substr(0, PastGameColumns);
 }
 
 } // namespace

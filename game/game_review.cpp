@@ -171,7 +171,7 @@ void eGame::ShowReviewPanel()
   sidePanel->Current(int(k) - 1);
   sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysed / review->scores.size()));
   sidePanel->Footer("");
-  sidePanel->Text(std::string("review\n") + (k < review->analysed ? EvaluationText(WhiteScore(*review, k)) : "..."));
+  sidePanel->Text(std::string("eval\n") + (k < review->analysed ? EvaluationText(WhiteScore(*review, k)) : "..."));
   statusTop->Text("review");
   statusBottom->Text(std::to_string(k) + "/" + std::to_string(review->moves.size()));
   // A move that gave something away shows what the engine would have played instead.

@@ -36,6 +36,21 @@ std::string Wrapped(const std::string& text)
   return lines + line;
 }
 
+// Covers the whole screen, so that nothing of the board shows in the margin around its text.
+class eMessage : public xUi::eDialog
+{
+public:
+  void Paint(eBuffer<eRGBA>& frame) override
+  {
+    valid = true;
+    for(int y = 0; y < frame.height; ++y)
+      for(int x = 0; x < frame.width; ++x)
+        frame.At(x, y) = eRGBA();
+    if(font)
+      font->DrawText(frame, topLeft, text.c_str(), eRGBA(255, 255, 255, 255));
+  }
+};
+
 } // namespace
 
 xUi::eDialog* MessageBox(const std::string& text)
@@ -51,7 +66,7 @@ xUi::eDialog* MessageBox(const std::string& text)
     lines += "\n";
     start = end + 1;
   }
-  xUi::eDialog* message = new xUi::eDialog;
+  xUi::eDialog* message = new eMessage;
   message->Create();
   message->topLeft = ePoint2(Margin, Margin);
   message->bottomRight = ePoint2(320 - Margin, 240 - Margin);

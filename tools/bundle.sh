@@ -2,6 +2,9 @@
 # Builds a stripped release of the game for a handheld target and packs it with res/ into
 # build/bundle/varnok-chess-<target>.tar.gz, ready to copy to the device; prints the sizes.
 # On the device: unpack, cd varnok-chess, ./varnok-chess (it needs only the C library and SDL 1.2).
+# For 32-bit MIPS it also makes build/bundle/varnok-chess-<target>.opk, the package the launchers
+# of the OpenDingux family (GCW Zero and its kin) install: a SquashFS image of the same tree with
+# the launcher's entry (default.gcw0.desktop) and icon.
 # Usage: tools/bundle.sh [target]   targets: the files of cmake/toolchains/ (default arm-linux-gnueabihf)
 set -eu
 cd "$(dirname "$0")/.."
@@ -27,10 +30,31 @@ cp -R res "$stage/res"
 archive=build/bundle/varnok-chess-$target.tar.gz
 tar -czf "$archive" -C "$(dirname "$stage")" varnok-chess
 
+packages=$archive
+if [ "$target" = mipsel-linux-gnu ]; then
+  opk_tree=build/bundle/$target/opk
+  rm -rf "$opk_tree"
+  cp -R "$stage" "$opk_tree"
+  cp app/default.gcw0.desktop "$opk_tree/"
+  cp res/icon.png "$opk_tree/varnok-chess.png"
+  opk=build/bundle/varnok-chess-$target.opk
+  # gzip: the compression every OpenDingux kernel reads; owned by root as on any installed image.
+  mksquashfs "$opk_tree" "$opk" -noappend -all-root -no-xattrs -comp gzip -quiet >/dev/null
+  packages="$packages $opk"
+fi
+
 binary=$(stat -c %s "$stage/varnok-chess")
 resources=$(du -sb "$stage/res" | cut -f1)
 total=$((binary + resources))
-echo "$archive: $(stat -c %s "$archive") bytes packed; binary $binary + res/ $resources = $total bytes (budget $budget)"
+for package in $packages; do
+  echo "$package: $(stat -c %s "$package") bytes packed"
+done
+echo "binary $binary + res/ $resources = $total bytes (budget $budget)"
+# What the device must provide: the glibc of the newest symbol version the program asks for,
+# and the shared libraries it names.
+glibc=$("$target-readelf" -V "$stage/varnok-chess" | grep -o 'GLIBC_[0-9.]*' | sort -uV | tail -n 1)
+needed=$("$target-readelf" -d "$stage/varnok-chess" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+echo "needs of the device: glibc ${glibc#GLIBC_} or later; $needed"
 if [ "$total" -gt "$budget" ]; then
   echo "Over the handheld's budget by $((total - budget)) bytes" >&2
   exit 1

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the game's pictures and font sheet into res/.
+"""Draws the game's pictures, font sheet and icon into res/.
 
 Needs Debian's python3-pil and fonts-dejavu-core; run it as
     /usr/bin/python3 tools/make_art.py
@@ -204,12 +204,25 @@ def make_splash():
     save(splash, "splash.png")
 
 
+def make_icon():
+    """32x32, for launcher menus: a black knight on four board cells."""
+    size, half = 32, 16
+    icon = Image.new("RGBA", (size, size))
+    for column in range(2):
+        for row in range(2):
+            colour = LIGHT_CELL if (column + row) % 2 == 0 else DARK_CELL
+            icon.paste(Image.new("RGBA", (half, half), colour + (255,)), (column * half, row * half))
+    icon.alpha_composite(piece_sprite(4, 0.92, True, size))
+    save(icon, "icon.png")
+
+
 def main():
     os.makedirs(RES, exist_ok=True)
     make_font_sheet()
     make_board_sheet()
     make_piece_sheet()
     make_splash()
+    make_icon()
 
 
 if __name__ == "__main__":

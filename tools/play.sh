@@ -32,12 +32,13 @@ tools/setup.sh build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_TESTS=OFF
 virtual_display_help() {
   cat >&2 <<'HELP'
 The game needs an X display for its 320x240 window.
-Without a screen, run it in a virtual X server:
-  xvfb-run -s "-screen 0 1280x960x24" tools/play.sh
+Without a screen, run it in a virtual X server (-noreset: without it the server
+starts over, refusing new windows for a moment, each time its last client leaves):
+  xvfb-run -s "-screen 0 1280x960x24 -noreset" tools/play.sh
 To drive and watch it there, start the virtual server on a display of your choice:
-  Xvfb :5 -screen 0 1280x960x24 &
+  Xvfb :5 -screen 0 1280x960x24 -noreset &
   DISPLAY=:5 tools/play.sh &
-  DISPLAY=:5 xdotool key Down Control_L      # buttons: arrow keys, left Ctrl (A), left Alt (B), Escape (menu)
+  DISPLAY=:5 xdotool key Down Control_L      # buttons: arrow keys, left Ctrl (A), left Alt (B), Escape (menu), Tab (hint), BackSpace (takeback)
   DISPLAY=:5 import -window root screen.png  # a picture of the screen
 HELP
 }
@@ -47,6 +48,41 @@ if [ -z "${DISPLAY:-}" ]; then
   virtual_display_help
   exit 1
 fi
+# An X server started without -noreset (xvfb-run's way) starts over whenever its last client
+# leaves and refuses connections meanwhile: the display probe below, closing first, would leave
+# the game's window to that moment. A client that stays connected until the game ends keeps the
+# server from starting over. It is connected once it has said that the property it watches is
+# unset; one that could not connect (a server still starting) is started again, for 5 seconds.
+holder=""
+hold_display() {
+  said=$(mktemp)
+  tries=0
+  while [ "$tries" -lt 20 ]; do
+    xprop -root -spy VARNOK_CHESS_HOLD >"$said" 2>&1 &
+    holder=$!
+    until [ -s "$said" ] || ! kill -0 "$holder" 2>/dev/null; do
+      sleep 0.05
+    done
+    grep -q VARNOK_CHESS_HOLD "$said" && break
+    kill "$holder" 2>/dev/null || true
+    holder=""
+    tries=$((tries + 1))
+    sleep 0.25
+  done
+  rm -f "$said"
+}
+release_display() {
+  if [ -n "$holder" ]; then
+    kill "$holder" 2>/dev/null || true
+    wait "$holder" 2>/dev/null || true
+  fi
+}
+trap release_display EXIT
+# Interrupted, the shell still ends through its EXIT trap: no holder stays on the display.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+hold_display
+
 # The largest whole scale whose window, title bar and panels included, fits the screen.
 fitting_scale() {
   size=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }')

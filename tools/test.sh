@@ -3,8 +3,8 @@
 # the same tests (the slow ones aside) under the address and undefined-behaviour
 # sanitizers; the engine's tests (the slow ones aside) under the thread sanitizer;
 # the engine, the game and all their tests cross-built for the handheld's 32-bit ARM
-# and run under user-mode QEMU, and the handheld bundle for 32-bit MIPS; then a short
-# libFuzzer run of every fuzz target.
+# and run under user-mode QEMU, and the handheld bundle and OPK package for 32-bit MIPS, the
+# package's game played under QEMU; then a short libFuzzer run of every fuzz target.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh build/checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON
@@ -30,4 +30,7 @@ tools/setup.sh build/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnu
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON -DVARNOK_TABLES_AT_STARTUP=ON
 (cd build/armhf && ctest --output-on-failure -j 2)
 tools/bundle.sh mipsel-linux-gnu
+# The MIPS package as the device's launcher meets it: unpacked, its entry checked, its game played under QEMU.
+/usr/bin/python3 tests/e2e/opk_test.py build/bundle-mipsel-linux-gnu/run-on-target \
+  build/bundle/varnok-chess-mipsel-linux-gnu.opk
 tools/fuzz.sh 15

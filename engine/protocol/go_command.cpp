@@ -6,6 +6,7 @@
 #include "engine/protocol/search_channel.h"
 #include "engine/protocol/search_option_values.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
 #include "engine/search/search_limits.h"
 #include "engine/search/think.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 // The words that start a limit; the standalone program ends a "searchmoves" list at any of them.
 bool is_go_keyword(const std::string& word) {
-  static const char* const Keywords[] = {"searchmoves", "ponder", "wtime",    "btime", "winc",     "binc",
-                                         "movestogo",   "depth",  "nodes",    "mate",  "movetime", "infinite"};
+  static const char* const Keywords[] = {"searchmoves", "ponder", "wtime", "btime",    "winc",     "binc", "movestogo",
+                                         "depth",       "nodes",  "mate",  "movetime", "infinite", "elo"};
   for (const char* keyword : Keywords)
     if (word == keyword)
       return true;
@@ -47,7 +48,11 @@ bool go(UCI_Command& uip, const Position& root) {
       {"wtime", &limits.time[White]},      {"btime", &limits.time[Black]}, {"winc", &limits.increment[White]},
       {"binc", &limits.increment[Black]}, {"movestogo", &limits.movesToGo}, {"depth", &limits.depth},
       {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},    {"mate", &limits.mate},
+      {"elo", &limits.elo},
   };
+  // The desktop's limited strength; the game names its level's rating in the command instead.
+  if (get_option_value_bool("UCI_LimitStrength"))
+    limits.elo = get_option_value_int("UCI_Elo");
 
   // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
   bool readingSearchMoves = false;

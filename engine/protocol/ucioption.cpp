@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/search/search_options.h"
+#include "engine/search/strength.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ void load_desktop_options(OptionsMap& o) {
   add(o, "Threads", Option(1, 1, std::min(hardware_threads(), MaxSearchThreads)));
   // Kept back from the clock for the time the interface and the pipes take, in ms.
   add(o, "Move Overhead", Option(30, 0, 5000));
+  // A weaker player for GUIs that offer rated opponents; the rating counts only when limited.
+  add(o, "UCI_LimitStrength", Option(false, CHECK));
+  add(o, "UCI_Elo", Option(StrengthEloDefault, StrengthEloMin, StrengthEloMax));
 }
 
 bool same_name_ignoring_case(const std::string& a, const std::string& b) {

@@ -13,6 +13,7 @@
 #include "engine/search/search_report.h"
 #include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/strength.h"
 #include "engine/search/tt.h"
 
 namespace {
@@ -86,7 +87,7 @@ bool time_to_stop(const SearchThread& th, const RootMoveList& rml, Move bestMove
 
 }  // namespace
 
-Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
+Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], StrengthModel* strength) {
   // 1. Work copy of the position and the root move list with quick scores.
   Position& rootPos = th.rootPosition;
   Move* const pv = th.pv;
@@ -111,6 +112,8 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   // 3. Iteration 1 is the quick scores.
   th.caller->iteration(1);
   th.caller->quick_scores(rml[0].score, rml[0].move);
+  if (strength)
+    strength->take_quick_scores(rml);
 
   // 4. A new table generation and fresh move statistics; then the helpers start.
   TT.new_search();
@@ -128,8 +131,8 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
     easyMove = rml[0].move;
 
   // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
-  //    program's is the quick scores.
-  const int lastIteration = Control.UciConventions ? Control.MaxDepth : std::max(Control.MaxDepth, 2);
+  //    program's, and a strength model's, is the quick scores.
+  const int lastIteration = Control.UciConventions || strength ? Control.MaxDepth : std::max(Control.MaxDepth, 2);
   while (th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
@@ -176,6 +179,13 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]) {
   if (pv[0] == MoveNone) {
     pv[0] = rml[0].move;
     pv[1] = MoveNone;
+  }
+  if (strength) {
+    const Move chosen = strength->choose(th, rootPos, rml);
+    if (chosen != pv[0]) {
+      pv[0] = chosen;
+      pv[1] = MoveNone;
+    }
   }
   th.caller->best_move(pv[0], pv[1]);
   return rml[0].score;

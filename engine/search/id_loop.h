@@ -4,13 +4,15 @@
 #include "engine/core/types.h"
 
 class Position;
+class StrengthModel;
 struct SearchThread;
 
 // Iterative deepening over the root position until a limit, the clock or the time
 // manager stops it; tells the search's sink its progress and the move to play (nothing
 // at all in the game when the position has no legal move). Returns the root value.
-// Searches with th's copy of the position.
-Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[]);
+// Searches with th's copy of the position. With a strength model the model picks the move
+// played from what the search saw, and its depth is the last iteration in the game too.
+Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], StrengthModel* strength);
 
 // A helper thread's search of the same root: deepening until the main thread stops it,
 // filling the shared table and reporting nothing.

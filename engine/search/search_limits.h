@@ -22,6 +22,8 @@ struct SearchLimits {
   // The standalone program's searches: prompt polling, clock limits from iteration 2 on,
   // an answer even without a legal move.
   bool uciConventions = false;
+  // The rating to play at, StrengthModel's; 0 is full strength.
+  int elo = 0;
   // Ends with MoveNone; an empty list means all moves.
   Move searchMoves[MaxSearchMoves] = {MoveNone};
 };

@@ -1,6 +1,7 @@
 #include "engine/search/think.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/key_prefetch.h"
@@ -16,6 +17,7 @@
 #include "engine/search/search_options.h"
 #include "engine/search/search_params.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/strength.h"
 #include "engine/search/time_allocation.h"
 #include "engine/search/tt.h"
 
@@ -67,8 +69,20 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   Control.UseTimeManagement =
       !Control.ExactMaxTime && !Control.MaxDepth && !Control.MaxNodes && !Control.MaxMate && !Control.InfiniteSearch;
 
+  // A limited strength caps the depth on top of the given limits, which all still hold;
+  // without a clock the depth alone decides.
+  const bool clockGiven = limits.time[sideToMove] > 0 || limits.increment[sideToMove] > 0;
+  std::optional<StrengthModel> strength;
+  if (limits.elo > 0) {
+    strength.emplace(limits.elo);
+    const int depth = strength->profile().depth;
+    Control.MaxDepth = Control.MaxDepth ? std::min(Control.MaxDepth, depth) : depth;
+    Control.UseTimeManagement = Control.UseTimeManagement && clockGiven;
+  }
+
   // 3. A book move is played without searching, unless the moves to search are chosen.
-  if (Control.UseTimeManagement && searchMoves[0] == MoveNone && options.ownBook) {
+  if (Control.UseTimeManagement && searchMoves[0] == MoveNone && options.ownBook &&
+      (!strength || strength->profile().book)) {
     const Move bookMove = book_move(pos, options.bookFile, options.bestBookMove);
     if (bookMove != MoveNone) {
       if (Control.PonderSearch)
@@ -103,11 +117,10 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // The game's searches always complete iteration 2. The standalone program's stop there
   // too when a clock is given (a tiny one must not flag) or a node limit is reached;
   // iteration 1 is quick and always has a move to play.
-  const bool clockGiven = limits.time[sideToMove] > 0 || limits.increment[sideToMove] > 0;
   Control.FirstStoppableIteration = Control.UciConventions && (clockGiven || Control.MaxNodes) ? 2 : 3;
 
   // 10. Search.
-  id_loop(th, pos, searchMoves);
+  id_loop(th, pos, searchMoves, strength ? &*strength : nullptr);
   return !Control.Quit;
 }
 

@@ -1,19 +1,17 @@
 """Takeback, hint and the side panel in the real game in a virtual X server: a saved game
-comes back with its moves in short notation beside the board, Y (BackSpace) takes back a
-full move, X (Tab) marks the engine's hint without playing it, and the stored game follows.
+comes back with its moves in short notation beside the board, R (BackSpace) takes back a
+full move, L (Tab) marks the engine's hint without playing it, and the stored game follows.
 
 Usage: feedback_test.py [runner...] <varnok-chess executable> <res directory>
 A cross-built game is started through its runner (the emulator of its CPU).
 """
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_test import (CELL, Expected, Game, VirtualDisplay, cell_origin, fail,  # noqa: E402
-                       regions_match, saved_game, shows_status, wait_for_exit)
+from play_test import (CELL, Game, cell_origin, fail, in_game_folder, regions_match,  # noqa: E402
+                       saved_game, shows_status, wait_for_exit)
 
 PANEL_X, FIRST_MOVE_Y, LINE = 240, 52, 16
 WHITE, AMBER = (255, 255, 255), (246, 200, 80)
@@ -111,16 +109,7 @@ def takeback_and_hint(command, workdir, display, expected):
 
 
 def main():
-    *runner, program, res = sys.argv[1:]
-    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
-    expected = Expected(res)
-    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
-        shutil.copytree(res, os.path.join(workdir, "res"))
-        display = VirtualDisplay()
-        try:
-            takeback_and_hint(command, workdir, display.name, expected)
-        finally:
-            display.close()
+    in_game_folder(takeback_and_hint)
     print("PASS: side panel moves read by pixels, takeback of full moves back to the start, hint shown "
           "and not played, the saved game following")
 

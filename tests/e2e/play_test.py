@@ -215,12 +215,16 @@ def wait_for_exit(game, why, expected=0):
 
 
 def saved_game(workdir):
-    with open(os.path.join(workdir, "varnok-chess.cfg")) as f:
+    path = os.path.join(workdir, "varnok-chess.cfg")
+    if not os.path.isfile(path):
+        fail("no saved game " + path)
+    with open(path) as f:
         return f.read()
 
 
-def play_first_move(command, workdir, display, expected):
-    """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game."""
+def play_first_move(command, workdir, display, expected, saves=None):
+    """Splash, board, e2e4 answered, then "Quit" from the menu; returns the saved game, read
+    from the folder of the player's files (by default the working folder)."""
     game = Game(command, workdir, display)
     try:
         game.find_window()
@@ -257,7 +261,7 @@ def play_first_move(command, workdir, display, expected):
         wait_for_exit(game, "\"Quit\"")
     finally:
         game.stop()
-    saved = saved_game(workdir)
+    saved = saved_game(saves or workdir)
     lines = saved.split("\n")
     if lines[0] != "side: white" or lines[1] != "difficulty: easy" or not lines[2].startswith("moves: e2e4 "):
         fail("unexpected saved game: %r" % saved)
@@ -380,6 +384,21 @@ def missing_picture(command, workdir, display):
         os.rename(kept, picture)
     if saved_game(workdir) != saved:
         fail("the saved game changed although the game could not start")
+
+
+def in_game_folder(scenario):
+    """Runs scenario(command, workdir, display, expected) for the game named by the arguments,
+    in a fresh working folder holding a copy of res/, in a virtual X server of its own."""
+    *runner, program, res = sys.argv[1:]
+    command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
+    expected = Expected(res)
+    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
+        shutil.copytree(res, os.path.join(workdir, "res"))
+        display = VirtualDisplay()
+        try:
+            return scenario(command, workdir, display.name, expected)
+        finally:
+            display.close()
 
 
 def main():

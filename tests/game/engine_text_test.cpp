@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/protocol/engine_front.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 
@@ -93,7 +94,29 @@ TEST(EngineText, BookMoveOfReply)
 
 TEST(EngineText, SearchDepthFollowsDifficultyFromTheFirstMove)
 {
-  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10" };
-  for(int difficulty = 0; difficulty < 3; ++difficulty)
+  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 350",
+                                   "go elo 550", "go elo 750", "go elo 1050" };
+  for(int difficulty = 0; difficulty < 7; ++difficulty)
     EXPECT_EQ(GoCommand(difficulty), commands[difficulty]);
+}
+
+// The weak levels leave the book after their first plies and think; "easy" and up keep it.
+TEST(EngineText, WeakLevelsLeaveTheBookEarly)
+{
+  start_engine();
+  AskEngine("position startpos moves e2e4 e7e5 g1f3 b8c6");
+  const struct
+  {
+    int difficulty;
+    const char* replyStart;
+  } cases[] = { { 0, "bookmove " }, { 2, "bookmove " }, { 3, "info " }, { 4, "info " } };
+  for(const auto& c : cases)
+  {
+    std::string move, reply;
+    EXPECT_TRUE(EngineChoice(c.difficulty, 4, move, reply)) << c.difficulty;
+    EXPECT_EQ(reply.rfind(c.replyStart, 0), 0u) << c.difficulty << ": " << reply;
+  }
+  std::string move, reply;
+  EXPECT_TRUE(EngineChoice(3, 0, move, reply));
+  EXPECT_EQ(reply.rfind("bookmove ", 0), 0u) << reply;
 }

@@ -396,10 +396,10 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
   game->Command('f');
   game->Command('d');
   game->Command('d');
-  game->Command('a'); // difficulty: hard to easy
+  game->Command('a'); // difficulty: from hard, the strongest, round to the weakest
   game->Command('b');
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nat easy");
+  EXPECT_EQ(game->sidePanel->text, "you: black\nat beginner");
 }
 
 } // namespace

@@ -326,10 +326,13 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Difficulty (easy)");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1400");
   game->Command('d');
   game->Command('d');
-  const char* captions[] = { "Difficulty (normal)", "Difficulty (hard)", "Difficulty (easy)" };
+  // Up the ladder, round to the weakest level and up again to "easy".
+  const char* captions[] = { "Level: normal ~2350", "Level: hard ~3050",  "Level: beginner ~350",
+                             "Level: novice ~550",  "Level: learner ~750", "Level: casual ~1050",
+                             "Level: easy ~1400" };
   for(const char* caption : captions)
   {
     game->Command('a');

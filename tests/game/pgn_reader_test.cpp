@@ -119,8 +119,8 @@ TEST_F(GameTest, PastGamesAreListedNewestFirstAndOpenInReview)
   menu = static_cast<xUi::eMenu*>(game->menu);
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->items.size(), 2u);
-  EXPECT_EQ(menu->items[0].caption, "B hard 1-0 2026.12.02 2");
-  EXPECT_EQ(menu->items[1].caption, "W easy 1-0 2026.12.01 4");
+  EXPECT_EQ(menu->items[0].caption, "B 1-0 12.02 2 hard");
+  EXPECT_EQ(menu->items[1].caption, "W 1-0 12.01 4 easy");
   game->Command('d');
   game->Command('a'); // the older game
   ASSERT_NE(game->review, nullptr);

@@ -99,10 +99,10 @@ TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
   EXPECT_NE(better, "g8f6");
   EXPECT_TRUE(game->boardView->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
   EXPECT_TRUE(game->boardView->Marked(better.substr(2, 2).c_str(), xUi::eBoard::MarkHintTo));
-  EXPECT_EQ(game->sidePanel->text, "review\n#1") << "White mates next";
+  EXPECT_EQ(game->sidePanel->text, "eval\n#1") << "White mates next";
 
   game->Command('d');
-  EXPECT_EQ(game->sidePanel->text, "review\n#0") << "Black is mated";
+  EXPECT_EQ(game->sidePanel->text, "eval\n#0") << "Black is mated";
   game->Command('a');
   ASSERT_NE(game->message, nullptr);
   EXPECT_NE(game->message->text.find("Black (you): accuracy"), std::string::npos) << game->message->text;

@@ -28,6 +28,10 @@ TEST(SavedGameText, ReadTolerantly)
     { "no final line feed", "side: white\ndifficulty: normal\nmoves: d2d4", false, 1, "d2d4" },
     { "blank lines and another order", "\nmoves: d2d4\n\ndifficulty: hard\nside: black\n\n", true, 2, "d2d4" },
     { "an empty move list", "side: white\ndifficulty: easy\nmoves: \n", false, 0, "" },
+    { "the weakest level", "side: white\ndifficulty: beginner\nmoves: e2e4\n", false, 3, "e2e4" },
+    { "the levels below easy", "side: black\ndifficulty: Novice\nmoves: \n", true, 4, "" },
+    { "learner", "side: white\ndifficulty: learner\nmoves: \n", false, 5, "" },
+    { "casual", "side: white\ndifficulty: casual\nmoves: \n", false, 6, "" },
   };
   for(const auto& c : cases)
   {
@@ -58,6 +62,19 @@ TEST(SavedGameText, FaultsAreNamed)
   };
   for(const auto& c : cases)
     EXPECT_EQ(ParseSavedGame(c.text).fault, c.fault) << c.text;
+}
+
+// Every level's word is written and read back as the same level.
+TEST(SavedGameText, EveryLevelReadsBackAsItself)
+{
+  for(int difficulty = 0; eGame::difficulty_names[difficulty]; ++difficulty)
+  {
+    eSavedGame game;
+    game.difficulty = difficulty;
+    const std::string text = SavedGameText(game);
+    EXPECT_NE(text.find(std::string("difficulty: ") + eGame::difficulty_names[difficulty] + "\n"), std::string::npos);
+    EXPECT_EQ(ParseSavedGame(text).difficulty, difficulty) << text;
+  }
 }
 
 TEST(SavedGameText, WhatIsWrittenReadsBackAtAnyLength)

@@ -115,6 +115,31 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {"info string Hash value 99999 is out of range, set to 4096",
         "info string MultiPV value 0 is out of range, set to 1", "readyok"},
        {}},
+      {"ratings outside the strength range are clamped and said",
+       "setoption name uci_elo value 100\nsetoption name UCI_Elo value 99999\nisready\n",
+       {"info string UCI_Elo value 100 is out of range, set to 350",
+        "info string UCI_Elo value 99999 is out of range, set to 3050", "readyok"},
+       {}},
+      {"a limit switch takes only true or false", "setoption name UCI_LimitStrength value maybe\nisready\n",
+       {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
+  });
+}
+
+// UCI_Elo counts only while UCI_LimitStrength is on; a limited level answers from its own
+// shallow search even when the clock would allow far more, and a GUI's depth still holds.
+TEST(UciConformance, LimitedStrengthSearchesAsShallowAsItsRating) {
+  const std::string clock = "position startpos moves e2e4 e7e5\ngo wtime 60000 btime 60000\n";
+  check_all({
+      {"rating alone changes nothing", "setoption name OwnBook value false\nsetoption name UCI_Elo value 350\n" + clock,
+       {"info depth 5 ", "bestmove "}, {"info string"}},
+      {"lowest rating: the quick scores only",
+       "setoption name OwnBook value false\nsetoption name UCI_LimitStrength value true\n"
+       "setoption name UCI_Elo value 350\n" + clock,
+       {"info depth 1 ", "bestmove "}, {"info depth 2", "info string", "bestmove (none)"}},
+      {"the GUI's depth below the rating's",
+       "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 3050\n"
+       "position startpos moves e2e4 e7e5 g1f3\ngo depth 3\n",
+       {"info depth 3 ", "bestmove "}, {"info depth 4", "info string"}},
   });
 }
 
@@ -126,6 +151,8 @@ TEST(UciConformance, DesktopSizedHashListedAfterTheGamesOptions) {
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "option name Use Search Log type check default false");
   EXPECT_EQ(lines[39], "option name UCI_AnalyseMode type check default false");
+  EXPECT_EQ(count_prefixed(lines, "option name UCI_LimitStrength type check default false"), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "option name UCI_Elo type spin default 1400 min 350 max 3050"), 1u) << s.output;
   EXPECT_EQ(lines.back(), "uciok");
 }
 

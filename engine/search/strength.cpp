@@ -1,0 +1,152 @@
+#include "engine/search/strength.h"
+
+#include <algorithm>
+#include <iterator>
+#include <random>
+
+#include "engine/core/position.h"
+#include "engine/eval/evaluate.h"
+#include "engine/search/root_moves.h"
+#include "engine/search/search_thread.h"
+
+namespace {
+
+// Rows by rising rating; the ratings are those the ladder measured (see the README's table).
+// The weakest rows glance more, overlook more and misjudge more; from the "easy" row up the
+// search is the plain one, limited in depth only.
+constexpr StrengthProfile Profiles[] = {
+    // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
+    {350, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
+    {550, 1, false, 40, 40, 85, 40, 70},  // novice
+    {750, 1, false, 20, 45, 92, 60, 45},  // learner
+    {1050, 2, false, 8, 30, 97, 80, 30},  // casual
+    {1400, 2, true, 0, 0, 100, 100, 0},   // easy
+    {1800, 3, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {2050, 4, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {2350, 5, true, 0, 0, 100, 100, 0},   // normal
+    {2700, 7, true, 0, 0, 100, 100, 0},   // UCI_Elo only
+    {3050, 10, true, 0, 0, 100, 100, 0},  // hard
+};
+
+static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
+              "the option's range is the table's");
+
+std::mt19937_64 Generator{std::random_device{}()};
+
+int percent() { return int(std::uniform_int_distribution<int>(0, 99)(Generator)); }
+
+int blend(int low, int high, int at, int span) { return low + ((high - low) * at + span / 2) / span; }
+
+// Centipawns in the search's units.
+Value from_centipawns(int cp) { return Value(cp * int(PawnValueMidgame) / 100); }
+
+// A move a player of any strength looks at first.
+bool is_natural(const Position& pos, Move m, const CheckInfo& ci) {
+  const Color us = pos.side_to_move();
+  const Square from = move_from(m);
+  const PieceType moving = pos.type_of_piece_on(from);
+  if (move_is_promotion(m) || move_is_castle(m) || pos.move_is_check(m, ci))
+    return true;
+  if (pos.move_is_capture(m))
+    return pos.see_sign(m) >= 0;
+  if ((moving == Knight || moving == Bishop) && relative_rank(us, from) == Rank1)
+    return true;
+  return moving != Pawn && (pos.attackers_to(from) & pos.pieces_of_color(opposite_color(us)));
+}
+
+// The value seen by looking only at the position right after the move: its own capture
+// counts, the reply is not seen. A move giving check is judged by its exchanges instead.
+Value peek_after(SearchThread& th, Position& pos, Move m, bool givesCheck, Value exchanges) {
+  if (givesCheck)
+    return exchanges;
+  StateInfo st;
+  pos.do_move(m, st);
+  EvalInfo ei;
+  const Value v = -evaluate(pos, ei, th.evalTables);
+  pos.undo_move(m);
+  return v;
+}
+
+enum class Look { MoveOnly, Exchanges, Search };
+
+}  // namespace
+
+StrengthProfile strength_profile(int elo) {
+  const auto first = std::begin(Profiles);
+  const auto last = std::end(Profiles) - 1;
+  if (elo <= first->elo)
+    return *first;
+  if (elo >= last->elo)
+    return *last;
+  const auto high = std::find_if(first, last, [elo](const StrengthProfile& p) { return p.elo >= elo; });
+  const StrengthProfile& low = *(high - 1);
+  const int at = elo - low.elo, span = high->elo - low.elo;
+  return {elo,
+          blend(low.depth, high->depth, at, span),
+          low.book && high->book,
+          blend(low.movePeekShare, high->movePeekShare, at, span),
+          blend(low.exchangePeekShare, high->exchangePeekShare, at, span),
+          blend(low.noticeNatural, high->noticeNatural, at, span),
+          blend(low.noticeOther, high->noticeOther, at, span),
+          blend(low.noiseCentipawns, high->noiseCentipawns, at, span)};
+}
+
+int strength_rung_count() { return int(std::size(Profiles)); }
+
+const StrengthProfile& strength_rung(int i) { return Profiles[i]; }
+
+void seed_strength(uint64_t seed) { Generator.seed(seed); }
+
+StrengthModel::StrengthModel(int elo) : level(strength_profile(std::clamp(elo, StrengthEloMin, StrengthEloMax))) {}
+
+void StrengthModel::take_quick_scores(const RootMoveList& rml) {
+  quickCount = std::min(rml.size(), Capacity);
+  for (int i = 0; i < quickCount; ++i) {
+    quickMoves[i] = rml[i].move;
+    quickScores[i] = rml[i].score;
+  }
+}
+
+Value StrengthModel::quick_score(Move m) const {
+  for (int i = 0; i < quickCount; ++i)
+    if (quickMoves[i] == m)
+      return quickScores[i];
+  return -ValueInfinite;
+}
+
+Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& rml) {
+  // 1. How this move is looked at: the same glance for every candidate, as a player would.
+  const int draw = percent();
+  const Look look = draw < level.movePeekShare               ? Look::MoveOnly
+      : draw < level.movePeekShare + level.exchangePeekShare ? Look::Exchanges
+                                                             : Look::Search;
+  CheckInfo ci;
+  ci.check(pos);
+  std::normal_distribution<double> misjudgement(0.0, double(from_centipawns(level.noiseCentipawns)));
+
+  // 2. The best-looking move among those noticed; when none is, among all of them.
+  for (int pass = 0; pass < 2; ++pass) {
+    Move chosen = MoveNone;
+    double chosenValue = 0;
+    for (int i = 0; i < rml.size(); ++i) {
+      const Move m = rml[i].move;
+      const bool natural = is_natural(pos, m, ci);
+      if (pass == 0 && percent() >= (natural ? level.noticeNatural : level.noticeOther))
+        continue;
+      // Moves after the first were only proved no better than it by the search.
+      const Value exchanges = quick_score(m);
+      const Value searched = i == 0 ? rml[0].score : std::min(exchanges, rml[0].score);
+      const Value seen = look == Look::Search ? searched
+          : look == Look::Exchanges           ? exchanges
+                                              : peek_after(th, pos, m, pos.move_is_check(m, ci), exchanges);
+      const double value = double(seen) + (level.noiseCentipawns ? misjudgement(Generator) : 0.0);
+      if (chosen == MoveNone || value > chosenValue) {
+        chosen = m;
+        chosenValue = value;
+      }
+    }
+    if (chosen != MoveNone)
+      return chosen;
+  }
+  return rml[0].move;
+}

@@ -1,0 +1,131 @@
+// The strength model's choices over many fixed seeds: how often each rung takes what is
+// there to take, and that every choice is a legal move.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/movegen.h"
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
+#include "engine/protocol/uci_command.h"
+#include "engine/protocol/ucioption.h"
+#include "engine/search/search_thread.h"
+#include "engine/search/strength.h"
+
+namespace {
+
+constexpr int Seeds = 40;
+
+// The ladder's rungs, weakest first.
+std::vector<StrengthProfile> rungs() {
+  std::vector<StrengthProfile> all;
+  for (int i = 0; i < strength_rung_count(); ++i)
+    all.push_back(strength_rung(i));
+  return all;
+}
+
+std::string run(const std::string& line) { return UCI_Command().Execute(line); }
+
+std::string bestmove(const std::string& reply) {
+  const std::size_t at = reply.find("bestmove ");
+  if (at == std::string::npos)
+    return "";
+  return reply.substr(at + 9, reply.find_first_of(" \n", at + 9) - at - 9);
+}
+
+std::string choice(const std::string& fen, int elo, int seed) {
+  seed_strength(uint64_t(seed));
+  run("position fen " + fen);
+  return bestmove(run("go elo " + std::to_string(elo)));
+}
+
+// How many of the seeds' choices end on the square.
+int choices_to(const std::string& fen, int elo, const std::string& square) {
+  int count = 0;
+  for (int seed = 0; seed < Seeds; ++seed)
+    count += choice(fen, elo, seed).substr(2, 2) == square;
+  return count;
+}
+
+class Strength : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Application::initialize();
+    run("ucinewgame");
+    run("setoption name Clear Hash");
+  }
+};
+
+TEST_F(Strength, LowestRungSometimesOverlooksAHangingQueen) {
+  // Black's queen on e5 stands undefended in front of the knight on f3.
+  const std::string fen = "rnb1kbnr/pppp1ppp/8/4q3/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 0 3";
+  const int taken = choices_to(fen, StrengthEloMin, "e5");
+  EXPECT_GT(taken, 0);
+  EXPECT_LT(taken, Seeds);
+  for (const StrengthProfile& rung : rungs())
+    EXPECT_TRUE(rung.errs() || choices_to(fen, rung.elo, "e5") == Seeds) << rung.elo;
+}
+
+TEST_F(Strength, EveryRungRecapturesInASimpleExchange) {
+  const struct {
+    const char* what;
+    const char* fen;
+    const char* square;
+  } exchanges[] = {
+      {"bishop took the knight on f3", "rn1qkbnr/ppp2ppp/3p4/4p3/4P3/3P1b2/PPP2PPP/RNBQKB1R w KQkq - 0 4", "f3"},
+      {"knights traded on d4, the queen alone takes back", "r1bqkbnr/pppp1ppp/8/8/3nP3/8/PPP2PPP/RNBQKB1R w KQkq - 0 5",
+       "d4"},
+      {"pawns traded on d5", "rnbqkb1r/ppp2ppp/4pn2/3P4/3P4/2N5/PP2PPPP/R1BQKBNR b KQkq - 0 4", "d5"},
+  };
+  for (const auto& exchange : exchanges)
+    for (const StrengthProfile& rung : rungs()) {
+      // In all seeds where the model does not err (from "easy" up), in most below.
+      const int least = rung.errs() ? Seeds / 2 + 1 : Seeds;
+      EXPECT_GE(choices_to(exchange.fen, rung.elo, exchange.square), least) << exchange.what << " at " << rung.elo;
+    }
+}
+
+TEST_F(Strength, EveryChoiceIsALegalMove) {
+  const char* const positions[] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "4k3/8/8/8/8/8/4q3/4K3 w - - 0 1",  // in check: only evasions
+      "8/P6k/8/8/8/8/8/K7 w - - 0 1",     // a promotion
+      "7k/8/8/8/8/8/6q1/7K w - - 0 1",    // the one legal move takes the queen
+      "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
+  };
+  for (const char* fen : positions) {
+    Position pos(0);
+    ASSERT_TRUE(pos.from_fen(fen));
+    for (const StrengthProfile& rung : rungs())
+      for (int seed = 0; seed < 8; ++seed) {
+        const std::string move = choice(fen, rung.elo, seed);
+        EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, move))) << fen << " at " << rung.elo << ": " << move;
+      }
+  }
+}
+
+// The rating counts only while the strength is limited: then the search is today's to the node.
+TEST_F(Strength, UnlimitedStrengthSearchesAsWithoutTheModel) {
+  const std::string fen = "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
+  auto search = [&fen]() {
+    run("setoption name Clear Hash");
+    main_thread().H.clear();
+    run("position fen " + fen);
+    const std::string reply = run("go depth 6");
+    const std::size_t nodes = reply.rfind("info nodes ");
+    return reply.substr(nodes, reply.find(" nps", nodes) - nodes) + " " + reply.substr(reply.rfind("bestmove "));
+  };
+  const std::string plain = search();
+  use_desktop_options();
+  run("setoption name UCI_Elo value " + std::to_string(StrengthEloMin));
+  EXPECT_EQ(search(), plain);
+  run("setoption name UCI_LimitStrength value true");
+  seed_strength(1);
+  EXPECT_NE(search(), plain);
+  run("setoption name UCI_LimitStrength value false");
+}
+
+}  // namespace
