@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/rgb565.h"
@@ -56,13 +57,25 @@ bool PollEvents(eGame& game)
   return quit;
 }
 
-void Present(const eBuffer<eRGBA>& frame)
+// Shows the areas of the frame that changed, and only those: converting, copying and
+// sending the whole (scaled) frame for a blinking cursor costs most of an idle game's time.
+void Present(const eBuffer<eRGBA>& frame, const std::vector<eRect>& areas)
 {
+  const int scale = options.scale;
   SDL_LockSurface(offscreen);
-  ConvertToRGB565(frame, offscreen->pixels, offscreen->pitch, options.scale);
+  for(const eRect& area : areas)
+    ConvertToRGB565(frame, area, offscreen->pixels, offscreen->pitch, scale);
   SDL_UnlockSurface(offscreen);
-  SDL_UpperBlit(offscreen, nullptr, screen, nullptr);
-  SDL_Flip(screen);
+  std::vector<SDL_Rect> shown;
+  for(const eRect& area : areas)
+  {
+    SDL_Rect rect = { Sint16(area.topLeft.x * scale), Sint16(area.topLeft.y * scale), Uint16(area.Width() * scale),
+                      Uint16(area.Height() * scale) };
+    SDL_Rect to = rect;
+    SDL_UpperBlit(offscreen, &rect, screen, &to);
+    shown.push_back(rect);
+  }
+  SDL_UpdateRects(screen, int(shown.size()), shown.data());
 }
 
 void Loop(eGame& game)
@@ -73,7 +86,7 @@ void Loop(eGame& game)
     if(!game.Update())
       return;
     if(game.desktop->Update())
-      Present(game.desktop->frame);
+      Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
     // Closing the window ends the program once the game is saved, or the player was told it cannot be.
     if(quit && game.Quit())

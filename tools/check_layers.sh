@@ -2,9 +2,13 @@
 # Fails when a folder includes a header it may not: the engine is layered
 # platform <- core <- eval <- search <- protocol and includes nothing of the front-end;
 # the front-end is layered io <- ui <- game <- app and reaches the engine only through
-# its front header (and io its clock through the bottom layer). Prints the count per
-# folder and each offence.
+# its front header (and io its clock through the bottom layer). Given the build's folder
+# of include trees (<build>/layers), also fails when a layer's tree, the only project
+# include path its library compiles with, holds a header the layer may not include.
+# Prints the count per folder and each offence.
+# Usage: tools/check_layers.sh [<build>/layers]
 set -eu
+trees=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
 
 # Each folder with what it may include: folders (ending in "/") or single headers.
@@ -43,6 +47,13 @@ while IFS=: read -r folder permitted; do
     allowed "${hit##*:}" "$permitted" || offences="$offences
   $hit"
   done
+  tree="$trees/${folder##*/}"
+  if [ -n "$trees" ] && [ -d "$tree" ]; then
+    for header in $(cd "$tree" && find -L . -type f -name '*.h' | sed 's|^\./||'); do
+      allowed "$header" "$permitted" || offences="$offences
+  $tree/$header"
+    done
+  fi
   count=$(printf '%s' "$offences" | grep -c . || true)
   echo "$folder: $count forbidden includes"
   if [ "$count" -gt 0 ]; then

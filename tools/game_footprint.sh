@@ -13,8 +13,10 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 ln -s "$PWD/res" "$work/res"
 printf 'side: white\ndifficulty: hard\nmoves: a2a3 h7h6 h2h3\n' >"$work/varnok-chess.cfg"
-# A display number of the server's own choosing, so that runs never meet.
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A display number of the server's own choosing, so that runs never meet. -noreset: SDL
+# probes the display with a connection it closes, and a server that starts over when its
+# last client leaves would refuse the game's window for that moment, now and then.
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 game=""
 finish() {

@@ -62,7 +62,7 @@ template<class F> void ForEachCell(const char* text, F f)
 
 eBoard::eBoard()
   : pieceSheet(6 * CellSize, 2 * CellSize), cellSheet(3 * CellSize, 2 * CellSize), squares(8, 8), marks(8, 8),
-    cursor(), selected(), blinkOn(true), flipped(false), blinkTime(Clock())
+    cursor(), selected(), blinkOn(true), blinked(false), flipped(false), blinkTime(Clock())
 {
   std::fill(squares.data, squares.data + 64, -1);
   std::string cellFault;
@@ -176,17 +176,63 @@ bool eBoard::Command(char c)
 bool eBoard::Update()
 {
   if(cursor[0] && Clock() - blinkTime > BlinkPeriod)
-  {
-    blinkOn = !blinkOn;
-    blinkTime = Clock();
-    valid = false;
-  }
+    Blink();
   return eDialog::Update();
+}
+
+void eBoard::Blink()
+{
+  blinkOn = !blinkOn;
+  blinkTime = Clock();
+  blinked = true;
+}
+
+bool eBoard::Valid() const
+{
+  return eDialog::Valid() && !blinked;
+}
+
+eRect eBoard::Bounds() const
+{
+  return eRect(ePoint2(0, 0), ePoint2(2 * BoardOrigin + 8 * CellSize, 2 * BoardOrigin + 8 * CellSize));
+}
+
+void eBoard::Damage(std::vector<eRect>& areas) const
+{
+  if(!valid)
+    eDialog::Damage(areas);
+  else if(blinked)
+    areas.push_back(CellRect(cursor));
+}
+
+void eBoard::Settle()
+{
+  eDialog::Settle();
+  blinked = false;
+}
+
+eRect eBoard::CellRect(const char* cell) const
+{
+  if(!ValidCell(cell))
+    return eRect();
+  const ePoint2 centre = CellCentre(cell[0] - 'a', '8' - cell[1]);
+  const ePoint2 at(centre.x - CellSize / 2, centre.y - CellSize / 2);
+  return eRect(at, ePoint2(at.x + CellSize, at.y + CellSize));
 }
 
 void eBoard::Paint(eBuffer<eRGBA>& frame)
 {
   valid = true;
+  PaintWithin(frame, Bounds());
+}
+
+void eBoard::PaintArea(eBuffer<eRGBA>& frame, const eRect& area)
+{
+  PaintWithin(frame, area);
+}
+
+void eBoard::PaintWithin(eBuffer<eRGBA>& frame, const eRect& area) const
+{
   for(int i = 0; i < 8; ++i)
   {
     const char file = flipped ? char('h' - i) : char('a' + i);
@@ -212,6 +258,8 @@ void eBoard::Paint(eBuffer<eRGBA>& frame)
       else if(std::strcmp(name, selected) == 0)
         view = CellMarked;
       const ePoint2 at(BoardOrigin + CellSize * k, BoardOrigin + CellSize * b);
+      if(!area.Intersects(eRect(at, ePoint2(at.x + CellSize, at.y + CellSize))))
+        continue;
       const uint8_t mark = marks.At(column, row);
       eRGBA tint;
       if(mark & MarkRefused)

@@ -46,12 +46,24 @@ public:
   void Paint(eBuffer<eRGBA>& frame) override;
   // Moves the cursor on u, d, l, r (consumed even without a cursor).
   bool Command(char c) override;
+  // Blinks the cursor when its phase is over.
   bool Update() override;
+  bool Valid() const override;
+  eRect Bounds() const override;
+  // A blink damages only the cursor's cell.
+  void Damage(std::vector<eRect>& areas) const override;
+  // Paints the labels, the cells in the area and the hint.
+  void PaintArea(eBuffer<eRGBA>& frame, const eRect& area) override;
+  void Settle() override;
+  // The cursor's other phase.
+  void Blink();
 
   // Sets the squares from the piece-placement field of a FEN text.
   void Position(const char* placement);
   void Cursor(const char* cell);
   void Selected(const char* cell);
+  // The frame pixels of a cell, as the board is shown; empty for no cell.
+  eRect CellRect(const char* cell) const;
   // The cell under a frame pixel, seen as the board is shown; empty off the cells.
   std::string CellAt(const ePoint2& pixel) const;
   // Index into "KQRNBPkqrnbp" of the piece on the cell, -1 when empty;
@@ -72,12 +84,14 @@ public:
   char cursor[3];
   char selected[3];
   bool blinkOn;
+  bool blinked; // since the last Settle, and nothing else changed
   bool flipped; // shown from Black's side: rank 1 at the top, file h at the left
   int32_t blinkTime;
   // Why a sprite sheet could not be read; empty when both were.
   std::string fault;
 
 private:
+  void PaintWithin(eBuffer<eRGBA>& frame, const eRect& area) const;
   ePoint2 CellCentre(int column, int row) const;
   void DrawMarks(eBuffer<eRGBA>& frame, const ePoint2& at, uint8_t mark, bool occupied) const;
   void DrawHintStroke(eBuffer<eRGBA>& frame) const;

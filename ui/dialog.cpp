@@ -28,6 +28,13 @@ void eDialog::Destroy()
 void eDialog::Paint(eBuffer<eRGBA>& frame)
 {
   valid = true;
+  PaintOwn(frame);
+  for(eDialog* child : children)
+    child->Paint(frame);
+}
+
+void eDialog::PaintOwn(eBuffer<eRGBA>& frame) const
+{
   const int x0 = std::max(topLeft.x, 0), x1 = std::min(bottomRight.x, frame.width);
   const int y0 = std::max(topLeft.y, 0), y1 = std::min(bottomRight.y, frame.height);
   for(int y = y0; y < y1; ++y)
@@ -35,8 +42,40 @@ void eDialog::Paint(eBuffer<eRGBA>& frame)
       frame.At(x, y) = eRGBA();
   if(!text.empty() && font)
     font->DrawText(frame, topLeft, text.c_str(), eRGBA(255, 255, 255, 255));
+}
+
+eRect eDialog::Bounds() const
+{
+  eRect bounds(topLeft, bottomRight);
+  if(!text.empty() && font)
+    bounds = bounds.Union(eFont::TextBounds(topLeft, text.c_str()));
+  for(const eDialog* child : children)
+    bounds = bounds.Union(child->Bounds());
+  return bounds;
+}
+
+void eDialog::Damage(std::vector<eRect>& areas) const
+{
+  if(!valid)
+  {
+    areas.push_back(painted.Union(Bounds()));
+    return;
+  }
+  for(const eDialog* child : children)
+    child->Damage(areas);
+}
+
+void eDialog::PaintArea(eBuffer<eRGBA>& frame, const eRect&)
+{
+  Paint(frame);
+}
+
+void eDialog::Settle()
+{
+  valid = true;
+  painted = Bounds();
   for(eDialog* child : children)
-    child->Paint(frame);
+    child->Settle();
 }
 
 bool eDialog::Command(char) { return false; }

@@ -1,5 +1,6 @@
 #include "ui/font.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ui/png_reader.h"
@@ -81,6 +82,22 @@ void eFont::DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text,
     else
       pen.x += DrawChar(frame, pen, *c, colour);
   }
+}
+
+eRect eFont::TextBounds(const ePoint2& at, const char* text)
+{
+  int lines = 1, column = 0, columns = 0;
+  for(const char* c = text; c && *c; ++c)
+  {
+    if(*c == '\n')
+    {
+      ++lines;
+      column = 0;
+    }
+    else
+      columns = std::max(columns, ++column);
+  }
+  return eRect(at, ePoint2(at.x + GlyphWidth * columns, at.y + GlyphHeight * lines));
 }
 
 } // namespace xUi

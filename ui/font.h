@@ -5,6 +5,7 @@
 
 #include "ui/buffer.h"
 #include "ui/point2.h"
+#include "ui/rect.h"
 #include "ui/rgba.h"
 
 namespace xUi
@@ -22,6 +23,8 @@ public:
   int DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const;
   // A line feed starts a new line GlyphHeight pixels lower at at.x.
   void DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text, const eRGBA& colour) const;
+  // The pixels DrawText may change.
+  static eRect TextBounds(const ePoint2& at, const char* text);
 
   eBuffer<uint8_t> sheet;
   // Why the glyph sheet could not be read; empty when it was.

@@ -61,10 +61,20 @@ void eMenu::Paint(eBuffer<eRGBA>& frame)
   if(!font)
     return;
   for(int i = 0; i < int(items.size()); ++i)
-  {
-    const ePoint2 at(topLeft.x + Margin, topLeft.y + Margin + eFont::GlyphHeight * i);
-    font->DrawText(frame, at, items[i].caption.c_str(), i == choice ? ChosenColour : OtherColour);
-  }
+    font->DrawText(frame, CaptionAt(i), items[i].caption.c_str(), i == choice ? ChosenColour : OtherColour);
+}
+
+eRect eMenu::Bounds() const
+{
+  eRect bounds(topLeft, bottomRight);
+  for(int i = 0; i < int(items.size()); ++i)
+    bounds = bounds.Union(eFont::TextBounds(CaptionAt(i), items[i].caption.c_str()));
+  return bounds;
+}
+
+ePoint2 eMenu::CaptionAt(int item) const
+{
+  return ePoint2(topLeft.x + Margin, topLeft.y + Margin + eFont::GlyphHeight * item);
 }
 
 int eMenu::ItemAt(const ePoint2& pixel) const

@@ -26,6 +26,8 @@ public:
   // Fits the box to the items added so far.
   void Create() override;
   void Paint(eBuffer<eRGBA>& frame) override;
+  // The box and any caption longer than it.
+  eRect Bounds() const override;
   // Consumes every character: u/d move the highlight, a chooses, b/f cancel ("-").
   bool Command(char c) override;
 
@@ -40,6 +42,9 @@ public:
 
   std::vector<eItem> items;
   int32_t choice;
+
+private:
+  ePoint2 CaptionAt(int item) const;
 };
 
 // A new menu holding the items, top to bottom, its box fitted to them.

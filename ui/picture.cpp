@@ -21,6 +21,11 @@ void ePicture::Paint(eBuffer<eRGBA>& frame)
       frame.At(topLeft.x + x, topLeft.y + y) = image.At(x, y);
 }
 
+eRect ePicture::Bounds() const
+{
+  return eRect(topLeft, ePoint2(topLeft.x + image.width, topLeft.y + image.height));
+}
+
 ePicture* Picture(const char* name, const ePoint2& size)
 {
   ePicture* picture = new ePicture(size);

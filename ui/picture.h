@@ -15,6 +15,7 @@ public:
   explicit ePicture(const ePoint2& size);
   ~ePicture() override;
   void Paint(eBuffer<eRGBA>& frame) override;
+  eRect Bounds() const override;
 
   eBuffer<eRGBA> image;
   // Why the picture could not be read; empty when it was.

@@ -1,6 +1,7 @@
 #include "ui/piece_selector.h"
 
 #include "ui/board.h"
+#include "ui/desktop.h"
 #include "ui/dim.h"
 #include "ui/font.h"
 #include "ui/piece_colour.h"
@@ -19,7 +20,10 @@ const ePoint2 FirstCellAt(68, 116);
 
 } // namespace
 
-ePieceSelector::ePieceSelector(bool _black, eBoard* board) : black(_black), boardView(board), choice(1) {}
+ePieceSelector::ePieceSelector(bool _black, eBoard* board)
+  : black(_black), boardView(board), choice(1), settledBlinkOn(board && board->blinkOn)
+{
+}
 
 ePieceSelector::~ePieceSelector() {}
 
@@ -39,6 +43,41 @@ void ePieceSelector::Paint(eBuffer<eRGBA>& frame)
     const ePoint2 at(FirstCellAt.x + eBoard::CellSize * (i - 1), FirstCellAt.y);
     boardView->DrawCell(frame, at, i % 2 == 1, view, static_cast<signed char>(black ? i + PiecesPerColour : i));
   }
+}
+
+bool ePieceSelector::BlinkChanged() const
+{
+  return boardView && boardView->blinkOn != settledBlinkOn;
+}
+
+bool ePieceSelector::Valid() const
+{
+  return eDialog::Valid() && !BlinkChanged();
+}
+
+eRect ePieceSelector::Bounds() const
+{
+  return eRect(ePoint2(0, 0), ePoint2(eDesktop::Width, eDesktop::Height));
+}
+
+eRect ePieceSelector::ChoiceRect() const
+{
+  const ePoint2 at(FirstCellAt.x + eBoard::CellSize * (choice - 1), FirstCellAt.y);
+  return eRect(at, ePoint2(at.x + eBoard::CellSize, at.y + eBoard::CellSize));
+}
+
+void ePieceSelector::Damage(std::vector<eRect>& areas) const
+{
+  if(!valid)
+    eDialog::Damage(areas);
+  else if(BlinkChanged())
+    areas.push_back(ChoiceRect());
+}
+
+void ePieceSelector::Settle()
+{
+  eDialog::Settle();
+  settledBlinkOn = boardView && boardView->blinkOn;
 }
 
 int ePieceSelector::ChoiceAt(const ePoint2& pixel) const

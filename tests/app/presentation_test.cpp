@@ -55,6 +55,26 @@ TEST(Presentation, ScaledFramePixelsBecomeSquares)
   }
 }
 
+TEST(Presentation, AnAreaLandsInItsScaledPlaceAndTheRestStaysAsItWas)
+{
+  eBuffer<eRGBA> frame(4, 3);
+  for(int y = 0; y < 3; ++y)
+    for(int x = 0; x < 4; ++x)
+      frame.At(x, y) = eRGBA(255, 0, 0, 255);
+  const int scale = 2, pitch = 4 * 2 * scale;
+  std::vector<uint8_t> pixels(pitch * 3 * scale, 0xAA);
+  const eRect area(ePoint2(1, 1), ePoint2(3, 2));
+  ConvertToRGB565(frame, area, pixels.data(), pitch, scale);
+  for(int y = 0; y < 3 * scale; ++y)
+    for(int x = 0; x < 4 * scale; ++x)
+    {
+      uint16_t value;
+      std::memcpy(&value, &pixels[y * pitch + 2 * x], 2);
+      const bool inside = x >= 1 * scale && x < 3 * scale && y >= 1 * scale && y < 2 * scale;
+      EXPECT_EQ(value, inside ? 0xF800 : 0xAAAA) << x << "," << y;
+    }
+}
+
 TEST(Resource, NamesResolveBelowWorkingDirectoryInOneBuffer)
 {
   const char* first = xIo::Resource("res/splash.png");
