@@ -40,6 +40,8 @@ std::string Wrapped(const std::string& text)
 class eMessage : public xUi::eDialog
 {
 public:
+  eRect Bounds() const override { return eRect(ePoint2(0, 0), ePoint2(320, 240)); }
+
   void Paint(eBuffer<eRGBA>& frame) override
   {
     valid = true;
