@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -58,7 +60,8 @@ protected:
   }
 
   std::string write_file(const char* name, const std::string& bytes) {
-    std::string path = ::testing::TempDir() + name;
+    // Named for the process: tests run side by side each write their own books.
+    std::string path = ::testing::TempDir() + "varnok-" + std::to_string(getpid()) + "-" + name;
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
