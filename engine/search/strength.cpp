@@ -16,7 +16,7 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
-    {250, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
+    {250, 1, false, 75, 20, 65, 10, 55},  // the game's beginner
     {450, 1, false, 40, 40, 85, 40, 70},  // novice
     {650, 1, false, 20, 45, 92, 60, 45},  // learner
     {950, 2, false, 8, 30, 97, 80, 30},   // casual
