@@ -301,14 +301,16 @@ struct MatchResult {
   int upper;  // index of the stronger rung, or -1 for the anchor
   int lower;
   MatchScore score;  // from the upper side's view
-  // How the drawn games ended, by name.
+  // How the drawn games ended, by name, and the games won by adjudication.
   std::map<std::string, int> draws;
+  int adjudicated = 0;
 
-  std::string draws_text() const {
+  std::string endings_text() const {
     std::string text;
     for (const auto& [how, count] : draws)
       text += (text.empty() ? "" : ", ") + std::to_string(count) + " by " + how;
-    return text.empty() ? "" : " (draws: " + text + ")";
+    return (text.empty() ? "" : " (draws: " + text + ")") +
+        (adjudicated ? " (won by adjudication: " + std::to_string(adjudicated) + ")" : "");
   }
 };
 
@@ -464,9 +466,9 @@ int main(int argc, char** argv) {
   // seed, so the games do not depend on how the jobs share the work.
   std::vector<MatchResult> matches;
   if (anchorPlayed)
-    matches.push_back({anchored, -1, {}, {}});
+    matches.push_back({anchored, -1, {}, {}, 0});
   for (int r = rungs - 1; r > 0; --r)
-    matches.push_back({r, r - 1, {}, {}});
+    matches.push_back({r, r - 1, {}, {}, 0});
   auto run_match = [&](MatchResult& result, unsigned seed) {
     const int upper = result.upper, lower = result.lower;
     const int games = lower >= 0 ? o.games : o.anchorGames;
@@ -497,6 +499,8 @@ int main(int argc, char** argv) {
       (forA == 1.0 ? result.score.wins : forA == 0.0 ? result.score.losses : result.score.draws)++;
       if (forA == 0.5)
         result.draws[how]++;
+      else if (std::strcmp(how, "adjudication") == 0)
+        result.adjudicated++;
       const int rungOf[2] = {g % 2 ? lower : upper, g % 2 ? upper : lower};
       std::vector<MoveQuality> judged(quality.size());
       judge(referee, moves, rungOf, judged, int(opening.size()));
@@ -515,7 +519,7 @@ int main(int argc, char** argv) {
     }
     const std::lock_guard<std::mutex> lock(shared);
     std::printf("MATCH %s vs %s: %s%s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str(),
-                result.draws_text().c_str());
+                result.endings_text().c_str());
     std::fflush(stdout);
   };
   std::atomic<size_t> nextMatch{0};
@@ -557,7 +561,7 @@ int main(int argc, char** argv) {
     for (const MatchResult& m : matches)
       if (m.upper == upper && m.lower == upper - 1)
         return m;
-    return MatchResult{upper, upper - 1, {}, {}};
+    return MatchResult{upper, upper - 1, {}, {}, 0};
   };
   for (int r = anchored + 1; r < rungs; ++r) {
     const EloEstimate e = difference(step(r).score, bound);
