@@ -16,7 +16,7 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
-    {250, 1, false, 65, 30, 65, 20, 50},  // the game's beginner
+    {250, 1, false, 75, 20, 65, 10, 55},  // the game's beginner
     {450, 1, false, 40, 40, 85, 40, 70},  // novice
     {650, 1, false, 20, 45, 92, 60, 45},  // learner
     {950, 2, false, 8, 30, 97, 80, 30},   // casual
@@ -32,6 +32,25 @@ static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles)
               "the option's range is the table's");
 
 std::mt19937_64 Generator{std::random_device{}()};
+
+// A side this far behind by its own search takes more care, so that it keeps fighting instead
+// of throwing more material: it glances and overlooks half as often, and passes over the
+// moves its search scores as losing a blunder's worth more than the best.
+constexpr int BehindCentipawns = 300;
+constexpr int CarePercent = 50;
+constexpr int BlunderCentipawns = 200;
+
+// A rate of error cut to the share of it a careful player keeps.
+int with_care(int errorPercent) { return (errorPercent * CarePercent + 50) / 100; }
+
+StrengthProfile careful(const StrengthProfile& p) {
+  StrengthProfile c = p;
+  c.movePeekShare = with_care(p.movePeekShare);
+  c.exchangePeekShare = with_care(p.exchangePeekShare);
+  c.noticeNatural = 100 - with_care(100 - p.noticeNatural);
+  c.noticeOther = 100 - with_care(100 - p.noticeOther);
+  return c;
+}
 
 int percent() { return int(std::uniform_int_distribution<int>(0, 99)(Generator)); }
 
@@ -115,14 +134,18 @@ Value StrengthModel::quick_score(Move m) const {
 }
 
 Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& rml) {
-  // 1. How this move is looked at: the same glance for every candidate, as a player would.
+  // 1. How this move is looked at: the same glance for every candidate, as a player would;
+  //    with more care when the search says the side is already well behind.
+  const Value best = rml[0].score;
+  const bool behind = best <= -from_centipawns(BehindCentipawns);
+  const StrengthProfile p = behind ? careful(level) : level;
   const int draw = percent();
-  const Look look = draw < level.movePeekShare               ? Look::MoveOnly
-      : draw < level.movePeekShare + level.exchangePeekShare ? Look::Exchanges
-                                                             : Look::Search;
+  const Look look = draw < p.movePeekShare           ? Look::MoveOnly
+      : draw < p.movePeekShare + p.exchangePeekShare ? Look::Exchanges
+                                                     : Look::Search;
   CheckInfo ci;
   ci.check(pos);
-  std::normal_distribution<double> misjudgement(0.0, double(from_centipawns(level.noiseCentipawns)));
+  std::normal_distribution<double> misjudgement(0.0, double(from_centipawns(p.noiseCentipawns)));
 
   // 2. The best-looking move among those noticed; when none is, among all of them.
   for (int pass = 0; pass < 2; ++pass) {
@@ -131,15 +154,17 @@ Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& 
     for (int i = 0; i < rml.size(); ++i) {
       const Move m = rml[i].move;
       const bool natural = is_natural(pos, m, ci);
-      if (pass == 0 && percent() >= (natural ? level.noticeNatural : level.noticeOther))
+      if (pass == 0 && percent() >= (natural ? p.noticeNatural : p.noticeOther))
         continue;
       // Moves after the first were only proved no better than it by the search.
       const Value exchanges = quick_score(m);
-      const Value searched = i == 0 ? rml[0].score : std::min(exchanges, rml[0].score);
+      const Value searched = i == 0 ? best : std::min(exchanges, best);
+      if (behind && searched <= best - from_centipawns(BlunderCentipawns))
+        continue;
       const Value seen = look == Look::Search ? searched
           : look == Look::Exchanges           ? exchanges
                                               : peek_after(th, pos, m, pos.move_is_check(m, ci), exchanges);
-      const double value = double(seen) + (level.noiseCentipawns ? misjudgement(Generator) : 0.0);
+      const double value = double(seen) + (p.noiseCentipawns ? misjudgement(Generator) : 0.0);
       if (chosen == MoveNone || value > chosenValue) {
         chosen = m;
         chosenValue = value;

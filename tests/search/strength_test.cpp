@@ -2,6 +2,8 @@
 // there to take, and that every choice is a legal move.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,32 @@ int choices_to(const std::string& fen, int elo, const std::string& square) {
   return count;
 }
 
+// The side to move's value in centipawns by a full-strength search; mates count as 10 queens.
+int full_strength_value(const std::string& fen, const std::string& moves) {
+  run("position fen " + fen + (moves.empty() ? "" : " moves " + moves));
+  const std::string reply = run("go depth 6");
+  const std::size_t at = reply.rfind(" score ");
+  std::istringstream score(reply.substr(at + 7));
+  std::string kind;
+  int value = 0;
+  score >> kind >> value;
+  return kind == "mate" ? (value > 0 ? 9000 : -9000) : value;
+}
+
+// How many of the seeds' choices lose 200 centipawns or more by the full-strength search.
+int blunders(const std::string& fen, int elo) {
+  const int before = full_strength_value(fen, "");
+  std::map<std::string, int> after;
+  int count = 0;
+  for (int seed = 0; seed < Seeds; ++seed) {
+    const std::string move = choice(fen, elo, seed);
+    if (!after.count(move))
+      after[move] = -full_strength_value(fen, move);
+    count += before - after[move] >= 200;
+  }
+  return count;
+}
+
 class Strength : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -85,6 +113,27 @@ TEST_F(Strength, EveryRungRecapturesInASimpleExchange) {
       const int least = rung.errs() ? Seeds / 2 + 1 : Seeds;
       EXPECT_GE(choices_to(exchange.fen, rung.elo, exchange.square), least) << exchange.what << " at " << rung.elo;
     }
+}
+
+// A piece attacked by a pawn, once with the game level and once a rook behind. A weak rung
+// still gives pieces away when level; already behind, it must not throw more material away.
+TEST_F(Strength, WeakRungsKeepFightingWhenBehind) {
+  const struct {
+    const char* what;
+    const char* level;
+    const char* behind;
+  } positions[] = {
+      {"white's knight on d4 attacked by the pawn on e5", "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1",
+       "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1"},
+      {"black's bishop on c5 attacked by the pawn on b4", "r3k2r/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQkq - 0 1",
+       "r3k3/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQq - 0 1"},
+  };
+  for (const auto& p : positions) {
+    EXPECT_GT(blunders(p.level, StrengthEloMin), 0) << p.what;
+    // From "easy" up nothing is left to give away here; below, at most half as often as when level.
+    for (const StrengthProfile& rung : rungs())
+      EXPECT_LE(2 * blunders(p.behind, rung.elo), blunders(p.level, rung.elo)) << p.what << " at " << rung.elo;
+  }
 }
 
 TEST_F(Strength, EveryChoiceIsALegalMove) {

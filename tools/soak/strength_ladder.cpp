@@ -6,10 +6,15 @@
 // blunder shares (loss >= 200 cp) overall, when balanced and when already 300 cp behind.
 // Usage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] [--anchor-rung ELO]
 //                        [--anchor-games N] [--clock-base MS] [--clock-increment MS] (the anchor's)
+//                        [--top-rung ELO]
 //                        [--ladder-clock-base MS] [--ladder-clock-increment MS]
 //                        [--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N]
 //                        [--engine PATH]
-// The anchor speaks the xboard protocol (fairymax, phalanx). Run from the project root.
+// The anchor speaks the xboard protocol (fairymax, phalanx). With --anchor-games 0 no anchor is
+// played: the anchored rung stands at --anchor-rating (an earlier run's figure). --top-rung
+// plays only the rungs up to that one, to re-measure the lower ladder alone. Run from the
+// project root.
+// A game cut by the ply cap is won by a side the referee finds 5 pawns ahead, else drawn.
 // Prints one line per game set and the Markdown table for the README at the end.
 
 #include <signal.h>
@@ -20,6 +25,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -45,6 +52,8 @@ struct Options {
   // The depth-5 row, the game's "normal": the row nearest an even score against fairymax.
   int anchorRung = 2200;
   int anchorGames = 30;
+  // The highest rung played; 0 is the whole ladder.
+  int topRung = 0;
   // The anchor's games; the rungs among themselves get a clock long enough never to cut their
   // depth, so that they play as the game plays them.
   int clockBase = 10000;
@@ -62,7 +71,7 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
                "strength_ladder: %s\nusage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] "
-               "[--anchor-rung ELO] [--anchor-games N] [--clock-base MS] [--clock-increment MS] "
+               "[--anchor-rung ELO] [--anchor-games N] [--top-rung ELO] [--clock-base MS] [--clock-increment MS] "
                "[--ladder-clock-base MS] [--ladder-clock-increment MS] "
                "[--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N] [--engine PATH]\n",
                problem.c_str());
@@ -90,6 +99,7 @@ Options parse(int argc, char** argv) {
     else if (name == "--anchor-rating") o.anchorRating = number(value, name);
     else if (name == "--anchor-rung") o.anchorRung = number(value, name);
     else if (name == "--anchor-games") o.anchorGames = number(value, name);
+    else if (name == "--top-rung") o.topRung = number(value, name);
     else if (name == "--clock-base") o.clockBase = number(value, name);
     else if (name == "--clock-increment") o.clockIncrement = number(value, name);
     else if (name == "--ladder-clock-base") o.ladderClockBase = number(value, name);
@@ -291,6 +301,17 @@ struct MatchResult {
   int upper;  // index of the stronger rung, or -1 for the anchor
   int lower;
   MatchScore score;  // from the upper side's view
+  // How the drawn games ended, by name, and the games won by adjudication.
+  std::map<std::string, int> draws;
+  int adjudicated = 0;
+
+  std::string endings_text() const {
+    std::string text;
+    for (const auto& [how, count] : draws)
+      text += (text.empty() ? "" : ", ") + std::to_string(count) + " by " + how;
+    return (text.empty() ? "" : " (draws: " + text + ")") +
+        (adjudicated ? " (won by adjudication: " + std::to_string(adjudicated) + ")" : "");
+  }
 };
 
 std::vector<Move> random_opening(int plies, std::mt19937& rng) {
@@ -341,6 +362,21 @@ double play(Player* players[2], const std::vector<Move>& opening, const Options&
     clocks[mover] += clockIncrement;
     record.play(m);
   }
+}
+
+// A game cut by the ply cap goes to the side the referee finds a rook or more ahead: the weak
+// rungs often cannot mate a defender who keeps their pieces, and such a game is not a draw.
+constexpr int AdjudicationCentipawns = 500;
+
+double adjudicated(Referee& referee, const std::string& moves, double white, const char*& how) {
+  if (std::strcmp(how, "ply cap") != 0)
+    return white;
+  const int value = referee.value(moves);
+  if (std::abs(value) < AdjudicationCentipawns)
+    return white;
+  how = "adjudication";
+  const bool whiteToMove = std::count(moves.begin(), moves.end(), ' ') % 2 == 1;
+  return (value > 0) == whiteToMove ? 1.0 : 0.0;
 }
 
 // The referee's verdict on every move of a game, credited to the rung that played it.
@@ -403,13 +439,17 @@ int main(int argc, char** argv) {
   signal(SIGINT, request_stop);
   signal(SIGTERM, request_stop);
   Application::initialize();
-  const int rungs = strength_rung_count();
-  int anchored = -1;
-  for (int r = 0; r < rungs; ++r)
-    if (strength_rung(r).elo == o.anchorRung)
-      anchored = r;
-  if (anchored < 0)
-    usage("--anchor-rung " + std::to_string(o.anchorRung) + " is no rung of the table");
+  auto rung_of = [](int elo, const std::string& option) {
+    for (int r = 0; r < strength_rung_count(); ++r)
+      if (strength_rung(r).elo == elo)
+        return r;
+    usage(option + " " + std::to_string(elo) + " is no rung of the table");
+  };
+  const int rungs = o.topRung ? rung_of(o.topRung, "--top-rung") + 1 : strength_rung_count();
+  const int anchored = rung_of(o.anchorRung, "--anchor-rung");
+  if (anchored >= rungs)
+    usage("--anchor-rung is above --top-rung");
+  const bool anchorPlayed = o.anchorGames > 0;
   std::printf("strength_ladder: %d rungs, %d games per neighbour match, %d anchor games, clock %d ms + %d ms, "
               "random plies 0-%d, ply cap %d, reference depth %d, seed %u, jobs %d\n",
               rungs, o.games, o.anchorGames, o.clockBase, o.clockIncrement, o.randomPlies, o.plyCap, o.referenceDepth,
@@ -424,9 +464,11 @@ int main(int argc, char** argv) {
   // The anchor's match, then the neighbour matches from the top down (the slow ones first);
   // each opening is played twice, colours swapped. Each match draws its openings from its own
   // seed, so the games do not depend on how the jobs share the work.
-  std::vector<MatchResult> matches = {{anchored, -1, {}}};
+  std::vector<MatchResult> matches;
+  if (anchorPlayed)
+    matches.push_back({anchored, -1, {}, {}, 0});
   for (int r = rungs - 1; r > 0; --r)
-    matches.push_back({r, r - 1, {}});
+    matches.push_back({r, r - 1, {}, {}, 0});
   auto run_match = [&](MatchResult& result, unsigned seed) {
     const int upper = result.upper, lower = result.lower;
     const int games = lower >= 0 ? o.games : o.anchorGames;
@@ -448,10 +490,17 @@ int main(int argc, char** argv) {
       Player* players[2] = {g % 2 ? b.get() : a.get(), g % 2 ? a.get() : b.get()};
       std::string moves;
       const char* how = "";
-      const double white = lower >= 0 ? play(players, opening, o, o.ladderClockBase, o.ladderClockIncrement, moves, how)
-                                      : play(players, opening, o, o.clockBase, o.clockIncrement, moves, how);
+      const double white = adjudicated(
+          referee, moves,
+          lower >= 0 ? play(players, opening, o, o.ladderClockBase, o.ladderClockIncrement, moves, how)
+                     : play(players, opening, o, o.clockBase, o.clockIncrement, moves, how),
+          how);
       const double forA = g % 2 ? 1.0 - white : white;
       (forA == 1.0 ? result.score.wins : forA == 0.0 ? result.score.losses : result.score.draws)++;
+      if (forA == 0.5)
+        result.draws[how]++;
+      else if (std::strcmp(how, "adjudication") == 0)
+        result.adjudicated++;
       const int rungOf[2] = {g % 2 ? lower : upper, g % 2 ? upper : lower};
       std::vector<MoveQuality> judged(quality.size());
       judge(referee, moves, rungOf, judged, int(opening.size()));
@@ -469,7 +518,8 @@ int main(int argc, char** argv) {
       }
     }
     const std::lock_guard<std::mutex> lock(shared);
-    std::printf("MATCH %s vs %s: %s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str());
+    std::printf("MATCH %s vs %s: %s%s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str(),
+                result.endings_text().c_str());
     std::fflush(stdout);
   };
   std::atomic<size_t> nextMatch{0};
@@ -501,9 +551,9 @@ int main(int argc, char** argv) {
   };
   std::vector<double> rating(size_t(rungs), 0), margin(size_t(rungs), 0);
   std::vector<bool> bounded(size_t(rungs), false);
-  const MatchResult& anchorMatch = matches.front();
+  const MatchScore anchorScore = anchorPlayed ? matches.front().score : MatchScore{};
   bool bound = false;
-  const EloEstimate anchorGap = difference(anchorMatch.score, bound);
+  const EloEstimate anchorGap = anchorPlayed ? difference(anchorScore, bound) : EloEstimate{0, 0};
   rating[size_t(anchored)] = o.anchorRating + anchorGap.elo;
   margin[size_t(anchored)] = anchorGap.margin;
   bounded[size_t(anchored)] = bound;
@@ -511,7 +561,7 @@ int main(int argc, char** argv) {
     for (const MatchResult& m : matches)
       if (m.upper == upper && m.lower == upper - 1)
         return m;
-    return MatchResult{upper, upper - 1, {}};
+    return MatchResult{upper, upper - 1, {}, {}, 0};
   };
   for (int r = anchored + 1; r < rungs; ++r) {
     const EloEstimate e = difference(step(r).score, bound);
@@ -531,20 +581,20 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rungs; ++r) {
     const StrengthProfile& p = strength_rung(r);
     const std::string below = r ? std::to_string(int(std::lround(100 * step(r).score.score()))) + "%" : "-";
-    const std::string anchors =
-        r == anchored ? "fairymax " + std::to_string(o.anchorRating) + " (" + std::to_string(anchorMatch.score.games()) +
-                            " games, " + std::to_string(int(std::lround(100 * anchorMatch.score.score()))) + "%)"
-        : r < anchored ? "carried down by neighbour matches"
-                       : "carried up by neighbour matches";
+    const std::string anchors = r != anchored ? (r < anchored ? "carried down by neighbour matches"
+                                                              : "carried up by neighbour matches")
+        : anchorPlayed ? "fairymax " + std::to_string(o.anchorRating) + " (" + std::to_string(anchorScore.games()) +
+            " games, " + std::to_string(int(std::lround(100 * anchorScore.score()))) + "%)"
+                       : "placed at " + std::to_string(o.anchorRating) + " (an earlier run's rating)";
     std::printf("| %d | %d%s | %s%.0f | +- %.0f | %d | %s | %s |\n", p.elo, p.depth,
                 p.errs() ? " + errors" : "", bounded[size_t(r)] ? "~" : "",
                 rating[size_t(r)], margin[size_t(r)], gamesOf[size_t(r)], below.c_str(), anchors.c_str());
   }
-  std::printf("\nTime control: rungs among themselves %g s + %g s a game (never reached: each searches to its depth); "
-              "against the anchor %g s + %g s a game for both. \"~\": a clean sweep on the way, counted as half a "
-              "point less, so the rating is a bound.\n",
-              o.ladderClockBase / 1000.0, o.ladderClockIncrement / 1000.0, o.clockBase / 1000.0,
-              o.clockIncrement / 1000.0);
+  std::printf("\nTime control: rungs among themselves %g s + %g s a game (never reached: each searches to its depth)",
+              o.ladderClockBase / 1000.0, o.ladderClockIncrement / 1000.0);
+  if (anchorPlayed)
+    std::printf("; against the anchor %g s + %g s a game for both", o.clockBase / 1000.0, o.clockIncrement / 1000.0);
+  std::printf(". \"~\": a clean sweep on the way, counted as half a point less, so the rating is a bound.\n");
   std::printf("\n| UCI_Elo | moves judged | average loss (cp) | blunders | blunders when balanced | "
               "blunders when 300 cp behind | nodes per move (%zu common positions) |\n|---|---|---|---|---|---|---|\n",
               nodeSamples.size());
