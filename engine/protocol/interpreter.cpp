@@ -74,7 +74,7 @@ void set_position(UCI_Command& channel) {
   RootPosition.detach();
 }
 
-void flip_root() {
+void flip_root(UCI_Command&) {
   Position copy;
   copy.Create(RootPosition, 0);
   RootPosition.flipped_copy(copy);
@@ -112,6 +112,26 @@ void run_perft(UCI_Command& channel) {
           << static_cast<unsigned long long>(rate) << endl;
 }
 
+void print_uci(UCI_Command& channel) {
+  channel << "id name " << engine_name() << "\nid author Ostrand\n";
+  print_uci_options(channel);
+  channel << "uciok" << endl;
+}
+
+void new_game(UCI_Command& channel) {
+  push_button(channel, "New Game");
+  Position::init_piece_square_tables(get_option_value_int("Randomness"));
+  RootPosition.from_fen(StartPosition);
+}
+
+void answer_ready(UCI_Command& channel) { channel << "readyok" << endl; }
+
+void print_diagram(UCI_Command& channel) {
+  std::string diagram;
+  RootPosition.print(diagram, MoveNone);
+  channel << diagram;
+}
+
 void print_keys(UCI_Command& channel) {
   const StateInfo& st = RootPosition.get_state();
   channel << "key: " << static_cast<unsigned long long>(st.positionKey)
@@ -142,6 +162,13 @@ void set_option(UCI_Command& channel) {
 
 namespace {
 
+// A command after which the program goes on, whatever it did.
+template <void (*command)(UCI_Command&)>
+bool goes_on(UCI_Command& channel) {
+  command(channel);
+  return true;
+}
+
 // The commands by their verb; a handler answers false when the program is to end ("quit",
 // or "quit" heard during a search).
 const struct {
@@ -154,62 +181,20 @@ const struct {
        locate_book(channel);
        return go(channel, RootPosition);
      }},
-    {"uci",
-     [](UCI_Command& channel) {
-       channel << "id name " << engine_name() << "\nid author Ostrand\n";
-       print_uci_options(channel);
-       channel << "uciok" << endl;
-       return true;
-     }},
-    {"ucinewgame",
-     [](UCI_Command& channel) {
-       push_button(channel, "New Game");
-       Position::init_piece_square_tables(get_option_value_int("Randomness"));
-       RootPosition.from_fen(StartPosition);
-       return true;
-     }},
-    {"isready",
-     [](UCI_Command& channel) {
-       channel << "readyok" << endl;
-       return true;
-     }},
-    {"position",
-     [](UCI_Command& channel) {
-       set_position(channel);
-       return true;
-     }},
-    {"setoption",
-     [](UCI_Command& channel) {
-       set_option(channel);
-       return true;
-     }},
-    {"d",
-     [](UCI_Command& channel) {
-       std::string diagram;
-       RootPosition.print(diagram, MoveNone);
-       channel << diagram;
-       return true;
-     }},
-    {"flip",
-     [](UCI_Command&) {
-       flip_root();
-       return true;
-     }},
-    {"eval",
-     [](UCI_Command& channel) {
-       print_evaluation(channel);
-       return true;
-     }},
-    {"key",
-     [](UCI_Command& channel) {
-       print_keys(channel);
-       return true;
-     }},
     {"perft",
      [](UCI_Command& channel) {
        run_perft(channel);
        return !Control.Quit;
      }},
+    {"uci", goes_on<print_uci>},
+    {"ucinewgame", goes_on<new_game>},
+    {"isready", goes_on<answer_ready>},
+    {"position", goes_on<set_position>},
+    {"setoption", goes_on<set_option>},
+    {"d", goes_on<print_diagram>},
+    {"flip", goes_on<flip_root>},
+    {"eval", goes_on<print_evaluation>},
+    {"key", goes_on<print_keys>},
 };
 
 }  // namespace
