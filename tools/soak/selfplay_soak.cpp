@@ -12,6 +12,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -185,7 +186,10 @@ public:
       return "";
     }
     std::string line;
-    const UciProcess::Read r = process->wait_for("bestmove", line, waitMs);
+    int depth = 0;
+    UciProcess::Read r;
+    while ((r = process->read_line(line, waitMs)) == UciProcess::Line && line.rfind("bestmove", 0) != 0)
+      depth = std::max(depth, info_depth(line));
     if (r == UciProcess::Closed) {
       fault = "engine died: " + process->death();
       return "";
@@ -196,10 +200,31 @@ public:
       process->kill();
       return "";
     }
+    if (depth) {
+      thinking.depths += depth;
+      thinking.searches++;
+    }
     std::istringstream words(line);
     std::string word, move;
     words >> word >> move;
     return move.empty() ? "(empty)" : move;
+  }
+
+  // What the engine's moves cost and reached, for comparing how two settings use the clock.
+  struct Thinking {
+    long moves = 0, searches = 0;
+    long long ms = 0, depths = 0;
+  };
+  void count_move(int usedMs) {
+    thinking.moves++;
+    thinking.ms += usedMs;
+  }
+  std::string thinking_summary() const {
+    char text[128];
+    std::snprintf(text, sizeof text, "%.0f ms a move over %ld moves, depth %.1f over %ld searches",
+                  thinking.moves ? double(thinking.ms) / thinking.moves : 0.0, thinking.moves,
+                  thinking.searches ? double(thinking.depths) / thinking.searches : 0.0, thinking.searches);
+    return text;
   }
 
   void discard() { process.reset(); }
@@ -222,10 +247,22 @@ private:
     return "engine died before " + word + ": " + process->death();
   }
 
+  // The depth an info line reports, 0 when it gives none.
+  static int info_depth(const std::string& line) {
+    if (line.rfind("info", 0) != 0)
+      return 0;
+    std::istringstream words(line);
+    for (std::string w; words >> w;)
+      if (w == "depth" && words >> w)
+        return std::atoi(w.c_str());
+    return 0;
+  }
+
   std::string path;
   EngineOptions options;
   int hangMs;
   std::unique_ptr<UciProcess> process;
+  Thinking thinking;
 };
 
 void report_fault(const char* kind, int game, const Player& p, const GameRecord& record, const std::string& go,
@@ -316,6 +353,7 @@ bool play_game(int game, const Options& o, Player* players[2], const std::vector
       return false;
     }
     tally.moves++;
+    p.count_move(used);
     record.play(m);
     if (clock) {
       clocks[mover] -= used;
@@ -418,6 +456,8 @@ int main(int argc, char** argv) {
               "crashes %d, hangs %d, illegal moves %d, elapsed %.1f s\n",
               tally.games, tally.distinct.size(), tally.aborted, tally.moves, results.c_str(), timeLosses.c_str(),
               tally.crashes, tally.hangs, tally.illegal, elapsed);
+  for (const Player* p : players)
+    std::printf("THINKING %s: %s\n", p->name().c_str(), p->thinking_summary().c_str());
   std::printf("MATCH A %s vs B %s: %s\n", first.name().c_str(), second.name().c_str(),
               match_summary(tally.match).c_str());
   Application::free_resources();

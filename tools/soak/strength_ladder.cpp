@@ -2,8 +2,10 @@
 // UCI_LimitStrength) on one rating scale. Neighbouring rungs play matches, one rung plays an
 // anchor engine of published rating, and the differences are chained from the anchored rung;
 // below the anchor the scale is carried down by the neighbour matches alone. A reference
-// search of the engine at full strength judges every move of the ladder's games: average loss,
-// blunder shares (loss >= 200 cp) overall, when balanced and when already 300 cp behind.
+// search of the engine at full strength judges every move of the ladder's games: a move loses
+// what its own search (searchmoves) scores below the reference's best, both to the same depth
+// from the same position, so the reference's horizon is not charged to the mover. Printed:
+// average loss, blunder shares (loss >= 200 cp) overall, when balanced and when 300 cp behind.
 // Usage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] [--anchor-rung ELO]
 //                        [--anchor-games N] [--clock-base MS] [--clock-increment MS] (the anchor's)
 //                        [--top-rung ELO]
@@ -231,10 +233,10 @@ public:
     process.send("uci");
     process.wait_for("uciok", line, ReplyTimeoutMs);
   }
-  // Centipawns, mates as +-ValueCap.
-  int value(const std::string& moves) {
+  // Centipawns, mates as +-ValueCap; with `only`, the value of that move alone.
+  int value(const std::string& moves, const std::string& only = "") {
     process.send(moves.empty() ? "position startpos" : "position startpos moves " + moves);
-    process.send("go depth " + std::to_string(depth));
+    process.send("go depth " + std::to_string(depth) + (only.empty() ? "" : " searchmoves " + only));
     std::string line;
     int cp = 0;
     while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line && line.rfind("bestmove", 0) != 0) {
@@ -278,10 +280,10 @@ struct MoveQuality {
     behindBlunders += q.behindBlunders;
   }
 
-  void add(int before, int after) {
+  void add(int before, int played) {
     if (std::abs(before) >= Decided)
       return;
-    const int lost = std::max(0, before + after);
+    const int lost = std::max(0, before - played);
     moves++;
     loss += lost;
     blunders += lost >= Blunder;
@@ -387,16 +389,13 @@ void judge(Referee& referee, const std::string& moves, const int rungOf[2], std:
   for (std::string w; in >> w;)
     words.push_back(w);
   std::string prefix;
-  std::vector<int> values;
-  for (size_t i = 0; i <= words.size(); ++i) {
-    values.push_back(referee.value(prefix));
-    if (i < words.size())
-      prefix += (prefix.empty() ? "" : " ") + words[i];
-  }
-  for (size_t i = size_t(openingPlies); i < words.size(); ++i) {
+  for (size_t i = 0; i < words.size(); ++i) {
     const int rung = rungOf[i % 2];
-    if (rung >= 0)
-      quality[size_t(rung)].add(values[i], values[i + 1]);
+    if (i >= size_t(openingPlies) && rung >= 0) {
+      const int best = referee.value(prefix);
+      quality[size_t(rung)].add(best, referee.value(prefix, words[i]));
+    }
+    prefix += (prefix.empty() ? "" : " ") + words[i];
   }
 }
 
