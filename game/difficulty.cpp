@@ -10,13 +10,13 @@ namespace
 // model at the level's rating, with fewer book plies, so the weak levels do not play
 // perfect opening lines. Ratings: README, "Strength ladder".
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1400, 1000 },
-  { "depth 5", 2200, 1000 },
-  { "depth 10", 3000, 1000 },
-  { "elo 250", 250, 2 },
-  { "elo 450", 450, 4 },
-  { "elo 650", 650, 6 },
-  { "elo 950", 950, 10 },
+  { "depth 2", 1700, 1000 },
+  { "depth 5", 2300, 1000 },
+  { "depth 10", 3200, 1000 },
+  { "elo 400", 400, 2 },
+  { "elo 600", 600, 4 },
+  { "elo 800", 800, 6 },
+  { "elo 1200", 1200, 10 },
 };
 
 // Weakest first.

@@ -131,8 +131,10 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     easyMove = rml[0].move;
 
   // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
-  //    program's, and a strength model's, is the quick scores.
-  const int lastIteration = Control.UciConventions || strength ? Control.MaxDepth : std::max(Control.MaxDepth, 2);
+  //    program's is the quick scores. A strength model's depth depends on the quick scores.
+  const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
+      : Control.UciConventions    ? Control.MaxDepth
+                                  : std::max(Control.MaxDepth, 2);
   while (th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;

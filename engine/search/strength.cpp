@@ -1,6 +1,7 @@
 #include "engine/search/strength.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <random>
 
@@ -15,17 +16,17 @@ namespace {
 // The weakest rows glance more, overlook more and misjudge more; from the "easy" row up the
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
-    // elo, depth, book, glances (move only, exchanges), noticed (natural, other), noise
-    {250, 1, false, 75, 20, 65, 10, 55},  // the game's beginner
-    {450, 1, false, 40, 40, 85, 40, 70},  // novice
-    {650, 1, false, 20, 45, 92, 60, 45},  // learner
-    {950, 2, false, 8, 30, 97, 80, 30},   // casual
-    {1400, 2, true, 0, 0, 100, 100, 0},   // easy
-    {1850, 3, true, 0, 0, 100, 100, 0},   // UCI_Elo only
-    {2050, 4, true, 0, 0, 100, 100, 0},   // UCI_Elo only
-    {2200, 5, true, 0, 0, 100, 100, 0},   // normal
-    {2600, 7, true, 0, 0, 100, 100, 0},   // UCI_Elo only
-    {3000, 10, true, 0, 0, 100, 100, 0},  // hard
+    // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
+    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // the game's beginner
+    {600,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
+    {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
+    {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
+    {1700, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
+    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {2300, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
+    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {3200, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
@@ -33,28 +34,27 @@ static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles)
 
 std::mt19937_64 Generator{std::random_device{}()};
 
-// A side this far behind by its own search takes more care, so that it keeps fighting instead
-// of throwing more material: it glances and overlooks half as often, and passes over the
-// moves its search scores as losing a blunder's worth more than the best.
+// A side this far behind takes more care, so that it keeps fighting instead of throwing more
+// material: by its quick scores it searches to its row's depth when behind; by its search it
+// keeps only its row's share of its glances and overlooks, and passes over the moves its
+// search scores as losing a blunder's worth more than the best.
 constexpr int BehindCentipawns = 300;
-constexpr int CarePercent = 50;
 constexpr int BlunderCentipawns = 200;
 
-// A rate of error cut to the share of it a careful player keeps.
-int with_care(int errorPercent) { return (errorPercent * CarePercent + 50) / 100; }
-
 StrengthProfile careful(const StrengthProfile& p) {
+  const auto kept = [&p](int errorPercent) { return (errorPercent * p.errorsKeptWhenBehind + 50) / 100; };
   StrengthProfile c = p;
-  c.movePeekShare = with_care(p.movePeekShare);
-  c.exchangePeekShare = with_care(p.exchangePeekShare);
-  c.noticeNatural = 100 - with_care(100 - p.noticeNatural);
-  c.noticeOther = 100 - with_care(100 - p.noticeOther);
+  c.movePeekShare = kept(p.movePeekShare);
+  c.exchangePeekShare = kept(p.exchangePeekShare);
+  c.noticeNatural = 100 - kept(100 - p.noticeNatural);
+  c.noticeOther = 100 - kept(100 - p.noticeOther);
   return c;
 }
 
 int percent() { return int(std::uniform_int_distribution<int>(0, 99)(Generator)); }
 
-int blend(int low, int high, int at, int span) { return low + ((high - low) * at + span / 2) / span; }
+// Rounded to the nearer whole either way, so a falling column reaches the next row's value too.
+int blend(int low, int high, int at, int span) { return low + int(std::lround(double(high - low) * at / span)); }
 
 // Centipawns in the search's units.
 Value from_centipawns(int cp) { return Value(cp * int(PawnValueMidgame) / 100); }
@@ -98,16 +98,20 @@ StrengthProfile strength_profile(int elo) {
   if (elo >= last->elo)
     return *last;
   const auto high = std::find_if(first, last, [elo](const StrengthProfile& p) { return p.elo >= elo; });
+  if (high->elo == elo)
+    return *high;
   const StrengthProfile& low = *(high - 1);
   const int at = elo - low.elo, span = high->elo - low.elo;
   return {elo,
           blend(low.depth, high->depth, at, span),
+          blend(low.depthWhenBehind, high->depthWhenBehind, at, span),
           low.book && high->book,
           blend(low.movePeekShare, high->movePeekShare, at, span),
           blend(low.exchangePeekShare, high->exchangePeekShare, at, span),
           blend(low.noticeNatural, high->noticeNatural, at, span),
           blend(low.noticeOther, high->noticeOther, at, span),
-          blend(low.noiseCentipawns, high->noiseCentipawns, at, span)};
+          blend(low.noiseCentipawns, high->noiseCentipawns, at, span),
+          blend(low.errorsKeptWhenBehind, high->errorsKeptWhenBehind, at, span)};
 }
 
 int strength_rung_count() { return int(std::size(Profiles)); }
@@ -124,6 +128,10 @@ void StrengthModel::take_quick_scores(const RootMoveList& rml) {
     quickMoves[i] = rml[i].move;
     quickScores[i] = rml[i].score;
   }
+}
+
+int StrengthModel::depth_after_quick_scores(Value quickBest) const {
+  return quickBest <= -from_centipawns(BehindCentipawns) ? level.depthWhenBehind : level.depth;
 }
 
 Value StrengthModel::quick_score(Move m) const {

@@ -1,6 +1,7 @@
 #ifndef VARNOK_ENGINE_SEARCH_STRENGTH_H
 #define VARNOK_ENGINE_SEARCH_STRENGTH_H
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -10,9 +11,9 @@ class RootMoveList;
 struct SearchThread;
 
 // Ratings a limited search can be asked for; a request outside is clamped.
-constexpr int StrengthEloMin = 250;
-constexpr int StrengthEloMax = 3000;
-constexpr int StrengthEloDefault = 1400;
+constexpr int StrengthEloMin = 400;
+constexpr int StrengthEloMax = 3200;
+constexpr int StrengthEloDefault = 1700;
 
 // How a player of some rating searches and errs. The search is limited by depth and nodes
 // only, never by time, so a level plays alike on a slow handheld and a fast desktop.
@@ -20,6 +21,10 @@ struct StrengthProfile {
   int elo;
   // Iterations searched; 1 is the quick scores alone (every root move's exchanges resolved).
   int depth;
+  // Iterations searched when the quick scores say the side is already well behind: a weak
+  // player thinks harder when losing instead of throwing more away. Rare enough that the weak
+  // rows still search fewer nodes a move than "easy" on average.
+  int depthWhenBehind;
   // Whether the engine's own book may answer; the weak levels think from the first move.
   bool book;
   // Chances (percent) of each move's glance: only the position right after the move is
@@ -33,6 +38,9 @@ struct StrengthProfile {
   int noticeOther;
   // Spread of the misjudgement of a move's value, in centipawns.
   int noiseCentipawns;
+  // Share (percent) of its glances and overlooks a row keeps when its search says it is well
+  // behind: the stronger rows steady themselves fully; a beginner stays a beginner.
+  int errorsKeptWhenBehind;
 
   // Whether the choice may differ from the search's best move.
   bool errs() const {
@@ -56,6 +64,9 @@ public:
   explicit StrengthModel(int elo);
 
   const StrengthProfile& profile() const { return level; }
+  // The deepest iteration this level may search, and the one it searches after its quick scores.
+  int max_depth() const { return std::max(level.depth, level.depthWhenBehind); }
+  int depth_after_quick_scores(Value quickBest) const;
 
   // Iteration 1's quick scores of every root move (exchanges resolved), before deepening.
   void take_quick_scores(const RootMoveList& rml);

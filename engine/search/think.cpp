@@ -75,7 +75,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   std::optional<StrengthModel> strength;
   if (limits.elo > 0) {
     strength.emplace(limits.elo);
-    const int depth = strength->profile().depth;
+    const int depth = strength->max_depth();
     Control.MaxDepth = Control.MaxDepth ? std::min(Control.MaxDepth, depth) : depth;
     Control.UseTimeManagement = Control.UseTimeManagement && clockGiven;
   }

@@ -94,8 +94,8 @@ TEST(EngineText, BookMoveOfReply)
 
 TEST(EngineText, SearchDepthFollowsDifficultyFromTheFirstMove)
 {
-  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 250",
-                                   "go elo 450", "go elo 650", "go elo 950" };
+  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 400",
+                                   "go elo 600", "go elo 800", "go elo 1200" };
   for(int difficulty = 0; difficulty < 7; ++difficulty)
     EXPECT_EQ(GoCommand(difficulty), commands[difficulty]);
 }

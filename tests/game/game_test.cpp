@@ -326,13 +326,13 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1400");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1700");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: normal ~2200", "Level: hard ~3000",  "Level: beginner ~250",
-                             "Level: novice ~450",  "Level: learner ~650", "Level: casual ~950",
-                             "Level: easy ~1400" };
+  const char* captions[] = { "Level: normal ~2300", "Level: hard ~3200",  "Level: beginner ~400",
+                             "Level: novice ~600",  "Level: learner ~800", "Level: casual ~1200",
+                             "Level: easy ~1700" };
   for(const char* caption : captions)
   {
     game->Command('a');

@@ -2,6 +2,8 @@
 // there to take, and that every choice is a legal move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -86,6 +88,26 @@ protected:
   }
 };
 
+// A row's own rating is that row, whole: the ladder measured the rows, and the game asks for them.
+// Between two rows every column lies between theirs.
+TEST(StrengthProfiles, ARowsRatingIsThatRowAndBetweenRowsABlend) {
+  const auto columns = [](const StrengthProfile& p) {
+    return std::vector<int>{p.depth,        p.depthWhenBehind, p.book,          p.movePeekShare,        p.exchangePeekShare,
+                            p.noticeNatural, p.noticeOther,    p.noiseCentipawns, p.errorsKeptWhenBehind};
+  };
+  for (int i = 0; i < strength_rung_count(); ++i) {
+    const StrengthProfile& row = strength_rung(i);
+    EXPECT_EQ(columns(strength_profile(row.elo)), columns(row)) << row.elo;
+    if (i == 0)
+      continue;
+    const std::vector<int> below = columns(strength_rung(i - 1)), above = columns(row);
+    const std::vector<int> between = columns(strength_profile((strength_rung(i - 1).elo + row.elo) / 2));
+    for (size_t c = 0; c < between.size(); ++c)
+      EXPECT_TRUE(between[c] >= std::min(below[c], above[c]) && between[c] <= std::max(below[c], above[c]))
+          << "column " << c << " below " << row.elo;
+  }
+}
+
 TEST_F(Strength, LowestRungSometimesOverlooksAHangingQueen) {
   // Black's queen on e5 stands undefended in front of the knight on f3.
   const std::string fen = "rnb1kbnr/pppp1ppp/8/4q3/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 0 3";
@@ -133,6 +155,31 @@ TEST_F(Strength, WeakRungsKeepFightingWhenBehind) {
     // From "easy" up nothing is left to give away here; below, at most half as often as when level.
     for (const StrengthProfile& rung : rungs())
       EXPECT_LE(2 * blunders(p.behind, rung.elo), blunders(p.level, rung.elo)) << p.what << " at " << rung.elo;
+  }
+}
+
+// The deepest iteration a search reply reports.
+int deepest_iteration(const std::string& reply) {
+  std::istringstream words(reply);
+  int deepest = 0;
+  for (std::string w; words >> w;)
+    if (w == "depth" && words >> w)
+      deepest = std::max(deepest, std::atoi(w.c_str()));
+  return deepest;
+}
+
+// Level, a weak rung answers from its quick scores; a rook behind, it thinks as deep as its row
+// says for that. From "easy" up the depth is the same either way.
+TEST_F(Strength, WeakRungsThinkDeeperOnlyWhenBehind) {
+  const char* const level = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1";
+  const char* const behind = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1";
+  for (const StrengthProfile& rung : rungs()) {
+    seed_strength(1);
+    run(std::string("position fen ") + level);
+    EXPECT_EQ(deepest_iteration(run("go elo " + std::to_string(rung.elo))), rung.depth) << rung.elo;
+    run(std::string("position fen ") + behind);
+    EXPECT_EQ(deepest_iteration(run("go elo " + std::to_string(rung.elo))), rung.depthWhenBehind) << rung.elo;
+    EXPECT_GE(rung.depthWhenBehind, rung.depth) << rung.elo;
   }
 }
 

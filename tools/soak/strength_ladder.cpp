@@ -19,8 +19,6 @@
 // A game cut by the ply cap is won by a side the referee finds 5 pawns ahead, else drawn.
 // Prints one line per game set and the Markdown table for the README at the end.
 
-#include <signal.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -41,6 +39,7 @@
 #include "engine/search/strength.h"
 #include "tools/soak/game_record.h"
 #include "tools/soak/match_score.h"
+#include "tools/soak/referee_signals.h"
 #include "tools/soak/uci_process.h"
 
 namespace {
@@ -262,13 +261,16 @@ struct MoveQuality {
   long blunders = 0;
   long balanced = 0, balancedBlunders = 0;
   long behind = 0, behindBlunders = 0;
+  // Already down in material (pieces counted P1 N3 B3 R5 Q9): behind as the player sees it,
+  // with no tactic pending that only the referee sees.
+  long materialBehind = 0, materialBehindBlunders = 0;
   // Nodes per move on the same positions for every rung, past the opening.
   long searched = 0;
   long long nodes = 0;
 
   // Positions this far from level are decided: every move there loses little or everything, and
   // the referee's values are capped, so they are left out of the figures.
-  static constexpr int Blunder = 200, Behind = -300, Balanced = 100, Decided = 1000;
+  static constexpr int Blunder = 200, Behind = -300, Balanced = 100, Decided = 1000, MaterialBehind = -3;
 
   void merge(const MoveQuality& q) {
     moves += q.moves;
@@ -278,15 +280,21 @@ struct MoveQuality {
     balancedBlunders += q.balancedBlunders;
     behind += q.behind;
     behindBlunders += q.behindBlunders;
+    materialBehind += q.materialBehind;
+    materialBehindBlunders += q.materialBehindBlunders;
   }
 
-  void add(int before, int played) {
+  void add(int before, int played, int materialBalance) {
     if (std::abs(before) >= Decided)
       return;
     const int lost = std::max(0, before - played);
     moves++;
     loss += lost;
     blunders += lost >= Blunder;
+    if (materialBalance <= MaterialBehind) {
+      materialBehind++;
+      materialBehindBlunders += lost >= Blunder;
+    }
     if (before <= Behind) {
       behind++;
       behindBlunders += lost >= Blunder;
@@ -381,6 +389,16 @@ double adjudicated(Referee& referee, const std::string& moves, double white, con
   return (value > 0) == whiteToMove ? 1.0 : 0.0;
 }
 
+// The side to move's material minus the other side's, in pawns.
+int material_balance(const Position& pos) {
+  static constexpr int Pawns[] = {0, 1, 3, 3, 5, 9};
+  const Color us = pos.side_to_move();
+  int balance = 0;
+  for (int pt = Pawn; pt <= Queen; ++pt)
+    balance += Pawns[pt] * (pos.piece_count(us, PieceType(pt)) - pos.piece_count(opposite_color(us), PieceType(pt)));
+  return balance;
+}
+
 // The referee's verdict on every move of a game, credited to the rung that played it.
 void judge(Referee& referee, const std::string& moves, const int rungOf[2], std::vector<MoveQuality>& quality,
            int openingPlies) {
@@ -389,13 +407,15 @@ void judge(Referee& referee, const std::string& moves, const int rungOf[2], std:
   for (std::string w; in >> w;)
     words.push_back(w);
   std::string prefix;
+  GameRecord record;
   for (size_t i = 0; i < words.size(); ++i) {
     const int rung = rungOf[i % 2];
     if (i >= size_t(openingPlies) && rung >= 0) {
       const int best = referee.value(prefix);
-      quality[size_t(rung)].add(best, referee.value(prefix, words[i]));
+      quality[size_t(rung)].add(best, referee.value(prefix, words[i]), material_balance(record.position()));
     }
     prefix += (prefix.empty() ? "" : " ") + words[i];
+    record.play(record.legal_move(words[i]));
   }
 }
 
@@ -427,16 +447,11 @@ void count_nodes(const Options& o, int rung, const std::vector<std::string>& sam
   }
 }
 
-volatile sig_atomic_t stopRequested = 0;
-void request_stop(int) { stopRequested = 1; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGINT, request_stop);
-  signal(SIGTERM, request_stop);
+  catch_referee_signals();
   Application::initialize();
   auto rung_of = [](int elo, const std::string& option) {
     for (int r = 0; r < strength_rung_count(); ++r)
@@ -483,7 +498,7 @@ int main(int argc, char** argv) {
       b.reset(anchor);
     }
     std::vector<Move> opening;
-    for (int g = 0; g < games && !stopRequested; ++g) {
+    for (int g = 0; g < games && !stop_requested(); ++g) {
       if (g % 2 == 0)
         opening = random_opening(o.randomPlies, rng);
       Player* players[2] = {g % 2 ? b.get() : a.get(), g % 2 ? a.get() : b.get()};
@@ -525,12 +540,12 @@ int main(int argc, char** argv) {
   std::vector<std::thread> workers;
   for (int j = 0; j < o.jobs; ++j)
     workers.emplace_back([&]() {
-      for (size_t m; (m = nextMatch++) < matches.size() && !stopRequested;)
+      for (size_t m; (m = nextMatch++) < matches.size() && !stop_requested();)
         run_match(matches[m], o.seed + unsigned(m));
     });
   for (std::thread& worker : workers)
     worker.join();
-  if (stopRequested) {
+  if (stop_requested()) {
     std::printf("stopped early on request: no scale\n");
     return 1;
   }
@@ -585,7 +600,9 @@ int main(int argc, char** argv) {
         : anchorPlayed ? "fairymax " + std::to_string(o.anchorRating) + " (" + std::to_string(anchorScore.games()) +
             " games, " + std::to_string(int(std::lround(100 * anchorScore.score()))) + "%)"
                        : "placed at " + std::to_string(o.anchorRating) + " (an earlier run's rating)";
-    std::printf("| %d | %d%s | %s%.0f | +- %.0f | %d | %s | %s |\n", p.elo, p.depth,
+    const std::string depth = std::to_string(p.depth) +
+        (p.depthWhenBehind != p.depth ? " (" + std::to_string(p.depthWhenBehind) + " behind)" : "");
+    std::printf("| %d | %s%s | %s%.0f | +- %.0f | %d | %s | %s |\n", p.elo, depth.c_str(),
                 p.errs() ? " + errors" : "", bounded[size_t(r)] ? "~" : "",
                 rating[size_t(r)], margin[size_t(r)], gamesOf[size_t(r)], below.c_str(), anchors.c_str());
   }
@@ -595,14 +612,15 @@ int main(int argc, char** argv) {
     std::printf("; against the anchor %g s + %g s a game for both", o.clockBase / 1000.0, o.clockIncrement / 1000.0);
   std::printf(". \"~\": a clean sweep on the way, counted as half a point less, so the rating is a bound.\n");
   std::printf("\n| UCI_Elo | moves judged | average loss (cp) | blunders | blunders when balanced | "
-              "blunders when 300 cp behind | nodes per move (%zu common positions) |\n|---|---|---|---|---|---|---|\n",
+              "blunders when 300 cp behind | blunders when 3 pawns down in material | nodes per move (%zu common positions) "
+              "|\n|---|---|---|---|---|---|---|---|\n",
               nodeSamples.size());
   for (int r = 0; r < rungs; ++r) {
     const MoveQuality& q = quality[size_t(r)];
-    std::printf("| %d | %ld | %.0f | %.1f%% | %.1f%% (%ld) | %.1f%% (%ld) | %.0f |\n", strength_rung(r).elo, q.moves,
-                q.moves ? double(q.loss) / q.moves : 0.0, share(q.blunders, q.moves),
+    std::printf("| %d | %ld | %.0f | %.1f%% | %.1f%% (%ld) | %.1f%% (%ld) | %.1f%% (%ld) | %.0f |\n",
+                strength_rung(r).elo, q.moves, q.moves ? double(q.loss) / q.moves : 0.0, share(q.blunders, q.moves),
                 share(q.balancedBlunders, q.balanced), q.balanced, share(q.behindBlunders, q.behind), q.behind,
-                q.searched ? double(q.nodes) / q.searched : 0.0);
+                share(q.materialBehindBlunders, q.materialBehind), q.materialBehind, q.searched ? double(q.nodes) / q.searched : 0.0);
   }
   Application::free_resources();
   return 0;
