@@ -14,10 +14,9 @@ import filecmp
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from installed_game import check_icon, check_program, desktop_entry, play_from, remove  # noqa: E402
+from installed_game import check_icon, check_program, desktop_entry, play_from, scratch_folder  # noqa: E402
 from play_test import VirtualDisplay, fail  # noqa: E402
 
 
@@ -33,9 +32,7 @@ def check_resources(res, installed):
 
 def main():
     *runner, cmake, build, res = sys.argv[1:]
-    scratch = tempfile.mkdtemp(prefix="varnok-install-")
-    display = None
-    try:
+    with scratch_folder("varnok-install-") as scratch:
         prefix = os.path.join(scratch, "prefix")
         installed = subprocess.run([cmake, "--install", build, "--prefix", prefix], capture_output=True)
         if installed.returncode != 0:
@@ -56,16 +53,12 @@ def main():
 
         elsewhere = os.path.join(scratch, "elsewhere")
         os.makedirs(elsewhere)
-        display = VirtualDisplay()
-        command = runner + [os.path.join(prefix, "bin", "varnok-chess")]
-        saved = play_from(command, prefix, elsewhere, os.path.join(scratch, "home"), res, display.name)
-        print("PASS: installed to a prefix with entry, icon and res/; the installed game, run read-only "
-              "from another folder, played e2e4 (answered %s) and saved in $HOME/.local/share/varnok-chess"
-              % saved.split()[-1])
-    finally:
-        if display:
-            display.close()
-        remove(scratch)
+        with VirtualDisplay() as display:
+            command = runner + [os.path.join(prefix, "bin", "varnok-chess")]
+            saved = play_from(command, prefix, elsewhere, os.path.join(scratch, "home"), res, display.name)
+            print("PASS: installed to a prefix with entry, icon and res/; the installed game, run read-only "
+                  "from another folder, played e2e4 (answered %s) and saved in $HOME/.local/share/varnok-chess"
+                  % saved.split()[-1])
 
 
 if __name__ == "__main__":

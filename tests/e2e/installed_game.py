@@ -3,9 +3,11 @@ and the game run as its users run it, from a tree it cannot write (a handheld mo
 read-only; a desktop install belongs to root), with a home folder of its own for the player's files.
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
+import tempfile
 
 from play_test import (CELL, Expected, Game, cell_origin, fail, play_first_move, shows_status, wait_for_exit,
                        write_saved_game)
@@ -109,7 +111,12 @@ def finish_saved_game(command, tree, workdir, saves, display, expected):
             fail("the record does not hold the mate")
 
 
-def remove(folder):
-    """Removes a folder that read_only may have left without write bits."""
-    subprocess.run(["chmod", "-R", "u+w", folder], check=False)
-    shutil.rmtree(folder, ignore_errors=True)
+@contextlib.contextmanager
+def scratch_folder(prefix):
+    """A fresh folder, removed afterwards even where read_only left it without write bits."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    try:
+        yield folder
+    finally:
+        subprocess.run(["chmod", "-R", "u+w", folder], check=False)
+        shutil.rmtree(folder, ignore_errors=True)

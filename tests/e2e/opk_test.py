@@ -11,10 +11,9 @@ The runner is the emulator of the package's CPU (build/bundle-<target>/run-on-ta
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from installed_game import check_icon, check_program, desktop_entry, play_from, remove  # noqa: E402
+from installed_game import check_icon, check_program, desktop_entry, play_from, scratch_folder  # noqa: E402
 from play_test import VirtualDisplay, fail  # noqa: E402
 
 
@@ -22,9 +21,7 @@ def main():
     *runner, package = sys.argv[1:]
     # The game starts in the unpacked tree: a runner given by a relative path is found from here.
     runner = [os.path.abspath(word) if "/" in word else word for word in runner]
-    scratch = tempfile.mkdtemp(prefix="varnok-opk-")
-    display = None
-    try:
+    with scratch_folder("varnok-opk-") as scratch:
         tree = os.path.join(scratch, "opk")
         unpacked = subprocess.run(["unsquashfs", "-no-xattrs", "-d", tree, package], capture_output=True)
         if unpacked.returncode != 0:
@@ -38,16 +35,12 @@ def main():
         check_program(program)
         check_icon(os.path.join(tree, entry["Icon"] + ".png"))
 
-        display = VirtualDisplay()
-        saved = play_from(runner + [program] + exec_words[1:], tree, tree, os.path.join(scratch, "home"),
-                          os.path.join(tree, "res"), display.name)
-        print("PASS: %s unpacked, its entry and icon checked; the game run from the read-only tree "
-              "played e2e4 (answered %s) and saved in $HOME/.local/share/varnok-chess"
-              % (os.path.basename(package), saved.split()[-1]))
-    finally:
-        if display:
-            display.close()
-        remove(scratch)
+        with VirtualDisplay() as display:
+            saved = play_from(runner + [program] + exec_words[1:], tree, tree, os.path.join(scratch, "home"),
+                              os.path.join(tree, "res"), display.name)
+            print("PASS: %s unpacked, its entry and icon checked; the game run from the read-only tree "
+                  "played e2e4 (answered %s) and saved in $HOME/.local/share/varnok-chess"
+                  % (os.path.basename(package), saved.split()[-1]))
 
 
 if __name__ == "__main__":

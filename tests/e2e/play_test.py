@@ -124,6 +124,12 @@ class VirtualDisplay:
         self.server.terminate()
         self.server.wait()
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
 
 class Game:
     def __init__(self, command, workdir, display, scale=1):
@@ -402,23 +408,17 @@ def in_game_folder(scenario):
     *runner, program, res = sys.argv[1:]
     command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
-    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir:
+    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir, VirtualDisplay() as display:
         shutil.copytree(res, os.path.join(workdir, "res"))
-        display = VirtualDisplay()
-        try:
-            return scenario(command, workdir, display.name, expected)
-        finally:
-            display.close()
+        return scenario(command, workdir, display.name, expected)
 
 
 def main():
     *runner, program, res = sys.argv[1:]
     command, res = runner + [os.path.abspath(program)], os.path.abspath(res)
     expected = Expected(res)
-    workdir = tempfile.mkdtemp(prefix="varnok-e2e-")
-    shutil.copytree(res, os.path.join(workdir, "res"))
-    display = VirtualDisplay()
-    try:
+    with tempfile.TemporaryDirectory(prefix="varnok-e2e-") as workdir, VirtualDisplay() as display:
+        shutil.copytree(res, os.path.join(workdir, "res"))
         saved = play_first_move(command, workdir, display.name, expected)
         resume_and_terminate(command, workdir, display.name, expected, saved)
         restore_crlf_game(command, workdir, display.name, expected)
@@ -427,9 +427,6 @@ def main():
         print("PASS: splash, board, e2e4 answered (%s), menu, quit, saved game restored and stored on a quit event, "
               "CRLF game restored exactly, a move by mouse clicks at 2x, a missing picture named with status 2"
               % saved.split()[-1])
-    finally:
-        display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -196,18 +196,13 @@ def main():
     args.log_dir = args.log_dir or tempfile.mkdtemp(prefix="keypress-soak-log-")
     os.makedirs(args.log_dir, exist_ok=True)
 
-    workdir = tempfile.mkdtemp(prefix="keypress-soak-")
-    shutil.copytree(args.res, os.path.join(workdir, "res"))
-    display = VirtualDisplay()
-    print("keypress_soak: %d presses, an end every ~%d, seed %d, display %s, work in %s"
-          % (args.presses, args.restart_every, args.seed, display.name, workdir), flush=True)
-    started = time.time()
-    soak = Soak(args, workdir, display.name)
-    try:
+    with tempfile.TemporaryDirectory(prefix="keypress-soak-") as workdir, VirtualDisplay() as display:
+        shutil.copytree(args.res, os.path.join(workdir, "res"))
+        print("keypress_soak: %d presses, an end every ~%d, seed %d, display %s, work in %s"
+              % (args.presses, args.restart_every, args.seed, display.name, workdir), flush=True)
+        started = time.time()
+        soak = Soak(args, workdir, display.name)
         soak.run()
-    finally:
-        display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
     ends = ", ".join("%s %d" % item for item in soak.ends.items())
     print("SUMMARY presses %d, restarts survived %d (%s), saved-game checks passed %d, faults %d, elapsed %.0f s"
           % (soak.presses, sum(soak.ends.values()), ends, soak.checks, len(soak.faults), time.time() - started))

@@ -10,8 +10,6 @@
 // Run it from the project root so that the engines find their opening book. SIGINT or
 // SIGTERM ends the run after the game in progress, with the summary.
 
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,14 +29,10 @@
 #include "engine/protocol/application.h"
 #include "tools/soak/game_record.h"
 #include "tools/soak/match_score.h"
+#include "tools/soak/referee_signals.h"
 #include "tools/soak/uci_process.h"
 
 namespace {
-
-// Set by SIGINT or SIGTERM: the run stops after the game in progress and still sums up.
-volatile sig_atomic_t stopRequested = 0;
-
-void request_stop(int) { stopRequested = 1; }
 
 // UCI options as name and value, set on an engine before its first game.
 using EngineOptions = std::vector<std::pair<std::string, std::string>>;
@@ -394,10 +388,7 @@ std::vector<Move> random_opening(const Options& o, std::mt19937& rng) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  // A write to a dead engine must fail with EPIPE, not end the referee.
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGINT, request_stop);
-  signal(SIGTERM, request_stop);
+  catch_referee_signals();
   Application::initialize();
   std::mt19937 rng(o.seed);
   std::printf("selfplay_soak: %d games, movetime %d ms, clock games every %d (%d ms + %d ms), engine %s, "
@@ -421,7 +412,7 @@ int main(int argc, char** argv) {
   Tally tally;
   std::vector<Move> opening;
   const auto started = std::chrono::steady_clock::now();
-  for (int game = 0; game < o.games && !stopRequested; ++game) {
+  for (int game = 0; game < o.games && !stop_requested(); ++game) {
     // Each opening is played twice, the engines swapping colours, so neither gains from a lopsided one.
     if (game % 2 == 0)
       opening = random_opening(o, rng);
@@ -433,7 +424,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
-  if (stopRequested)
+  if (stop_requested())
     std::printf("stopped early on request\n");
   for (Player* p : players) {
     const pid_t pid = p->pid();
