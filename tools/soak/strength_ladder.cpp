@@ -51,8 +51,8 @@ struct Options {
   // Fairy-Max's manual page: micro-Max, which it derives from, rates about 2050 on the CCRL list.
   int anchorRating = 2050;
   // The depth-5 row, the game's "normal": the row nearest an even score against fairymax.
-  int anchorRung = 2200;
-  int anchorGames = 30;
+  int anchorRung = 2300;
+  int anchorGames = 60;
   // The highest rung played; 0 is the whole ladder.
   int topRung = 0;
   // The anchor's games; the rungs among themselves get a clock long enough never to cut their
