@@ -59,7 +59,7 @@ class Soak:
 
     def start(self):
         self.session = []
-        self.game = Game(self.program, self.workdir, self.display)
+        self.game = Game([self.program], self.workdir, self.display)
         try:
             self.game.find_window()
         except SystemExit as e:
