@@ -79,6 +79,10 @@ int blunders(const std::string& fen, int elo) {
   return count;
 }
 
+// White's knight on d4 attacked by the pawn on e5, once with the game level and once a rook behind.
+const char* const KnightAttackedLevel = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1";
+const char* const KnightAttackedBehind = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1";
+
 class Strength : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -145,8 +149,7 @@ TEST_F(Strength, WeakRungsKeepFightingWhenBehind) {
     const char* level;
     const char* behind;
   } positions[] = {
-      {"white's knight on d4 attacked by the pawn on e5", "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1",
-       "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1"},
+      {"white's knight on d4 attacked by the pawn on e5", KnightAttackedLevel, KnightAttackedBehind},
       {"black's bishop on c5 attacked by the pawn on b4", "r3k2r/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQkq - 0 1",
        "r3k3/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQq - 0 1"},
   };
@@ -171,13 +174,11 @@ int deepest_iteration(const std::string& reply) {
 // Level, a weak rung answers from its quick scores; a rook behind, it thinks as deep as its row
 // says for that. From "easy" up the depth is the same either way.
 TEST_F(Strength, WeakRungsThinkDeeperOnlyWhenBehind) {
-  const char* const level = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1";
-  const char* const behind = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1";
   for (const StrengthProfile& rung : rungs()) {
     seed_strength(1);
-    run(std::string("position fen ") + level);
+    run(std::string("position fen ") + KnightAttackedLevel);
     EXPECT_EQ(deepest_iteration(run("go elo " + std::to_string(rung.elo))), rung.depth) << rung.elo;
-    run(std::string("position fen ") + behind);
+    run(std::string("position fen ") + KnightAttackedBehind);
     EXPECT_EQ(deepest_iteration(run("go elo " + std::to_string(rung.elo))), rung.depthWhenBehind) << rung.elo;
     EXPECT_GE(rung.depthWhenBehind, rung.depth) << rung.elo;
   }
