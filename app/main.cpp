@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "app/rgb565.h"
-#include "game/game.h"
+#include "game/shell.h"
 #include "ui/desktop.h"
 
 namespace
@@ -30,7 +30,7 @@ const struct
 };
 
 // Hands queued key presses and clicks to the game; true when SDL asked the program to end.
-bool PollEvents(eGame& game)
+bool PollEvents(eShell& game)
 {
   bool quit = false;
   SDL_Event event;
@@ -78,7 +78,7 @@ void Present(const eBuffer<eRGBA>& frame, const std::vector<eRect>& areas)
   SDL_UpdateRects(screen, int(shown.size()), shown.data());
 }
 
-void Loop(eGame& game)
+void Loop(eShell& game)
 {
   for(;;)
   {
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     CloseDisplay();
     return 1;
   }
-  eGame* game = new eGame;
+  eShell* game = new eShell;
   Loop(*game);
   // A game that could not start ends apart from a display that could not open (1).
   const int status = game->failure.empty() ? 0 : 2;

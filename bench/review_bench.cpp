@@ -12,7 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "game/game.h"
+#include "game/play_mode.h"
+#include "game/review_mode.h"
+#include "game/shell.h"
 #include "game/review.h"
 #include "ui/desktop.h"
 
@@ -39,20 +41,21 @@ int main()
   if(!mkdtemp(scratch) || chdir(scratch) != 0)
     return 1;
   std::ofstream("varnok-chess.cfg") << "side: white\ndifficulty: easy\nmoves: " << FortyMoves << "\n";
-  eGame* game = new eGame;
-  for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+  eShell* game = new eShell;
+  for(int i = 0; i < 1000 && !game->playing; ++i)
   {
     game->Update();
     game->desktop->Update();
     usleep(5000);
   }
-  if(game->stage != eGame::StagePlay)
+  if(!game->playing)
     return 1;
-  game->StartReview();
+  static_cast<ePlayMode&>(game->At(0)).StartReview();
+  const eReview& review = static_cast<eReviewMode&>(game->Top()).review;
   const Clock::time_point start = Clock::now();
   int frames = 0;
   double longest = 0;
-  while(!game->review->Complete())
+  while(!review.Complete())
   {
     const Clock::time_point frame = Clock::now();
     game->Update();
@@ -63,7 +66,7 @@ int main()
   std::printf("review of 80 plies: %.0f ms, %d frames, longest frame %.1f ms\n", Milliseconds(Clock::now() - start),
               frames, longest);
   // The engine's tables stay: the game goes as if it never started them.
-  game->stage = eGame::StageSplash;
+  game->engineRunning = false;
   delete game;
   std::remove("varnok-chess.cfg");
   rmdir(scratch);

@@ -35,6 +35,11 @@ const eDifficulty& Difficulty(int difficulty)
   return Difficulties[difficulty];
 }
 
+int DifficultyCount()
+{
+  return int(std::size(Difficulties));
+}
+
 int NextDifficulty(int difficulty)
 {
   const int count = int(std::size(Ladder));

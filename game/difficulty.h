@@ -16,6 +16,7 @@ struct eDifficulty
 };
 
 const eDifficulty& Difficulty(int difficulty);
+int DifficultyCount();
 
 // The next level up the ladder; after the strongest, the weakest.
 int NextDifficulty(int difficulty);

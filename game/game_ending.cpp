@@ -1,8 +1,10 @@
 #include <string>
 
 #include "game/engine_text.h"
-#include "game/game.h"
-#include "ui/board.h"
+#include "game/game_ending.h"
+#include "game/pgn_record.h"
+#include "game/play_mode.h"
+#include "game/shell.h"
 
 namespace
 {
@@ -17,30 +19,30 @@ const int DrawFairMaterial = 0;
 
 } // namespace
 
-bool eGame::CanOfferDraw() const
+bool CanOfferDraw(const ePlayMode& play)
 {
-  return InProgress() && moveState == PlayerTurn;
+  return play.shell.game.InProgress() && play.turn.PlayerMoves();
 }
 
-void eGame::EndBy(eResult result, const std::string& words)
+void EndBy(ePlayMode& play, eResult result, const std::string& words)
 {
-  gameResult = result;
-  outcome = words;
-  RecordGame();
-  UpdateBoardPosition();
-  ShowGame();
-  ApplyCell(nullptr);
+  play.shell.game.result = result;
+  play.shell.game.outcome = words;
+  RecordGame(play.shell);
+  play.UpdateBoardPosition();
+  play.shell.views.ShowGame(play.shell.game);
+  play.Unpick();
 }
 
-void eGame::Resign()
+void Resign(ePlayMode& play)
 {
-  if(InProgress())
-    EndBy(ResultResigned, boardView->flipped ? "Black resigns" : "White resigns");
+  if(play.shell.game.InProgress())
+    EndBy(play, ResultResigned, play.shell.game.playerBlack ? "Black resigns" : "White resigns");
 }
 
-void eGame::OfferDraw()
+void OfferDraw(ePlayMode& play)
 {
-  if(!CanOfferDraw())
+  if(!CanOfferDraw(play))
     return;
   // The player has the move: the search's score is the player's, the engine's is its negative.
   int score = 0;
@@ -48,12 +50,12 @@ void eGame::OfferDraw()
   if(!ScoreOfReply(AskEngine(DrawJudgement), score) || !PlacementOfDiagram(AskEngine("d"), placement))
     return;
   const int engineScore = -score;
-  const int engineMaterial = MaterialBalance(placement) * (boardView->flipped ? 1 : -1);
+  const int engineMaterial = MaterialBalance(placement) * (play.shell.game.playerBlack ? 1 : -1);
   if(engineScore <= DrawFairScore && engineMaterial <= DrawFairMaterial)
   {
-    EndBy(ResultDrawAgreed, "draw agreed");
+    EndBy(play, ResultDrawAgreed, "draw agreed");
     return;
   }
-  Tell(std::string("Quillfern declines the draw: ") +
-       (engineMaterial > DrawFairMaterial ? "it is ahead in material." : "it judges its position better."));
+  play.shell.Tell(std::string("Quillfern declines the draw: ") +
+                  (engineMaterial > DrawFairMaterial ? "it is ahead in material." : "it judges its position better."));
 }

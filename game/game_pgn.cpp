@@ -3,11 +3,11 @@
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
-#include "game/game.h"
 #include "game/pgn_game.h"
+#include "game/pgn_record.h"
+#include "game/shell.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
-#include "ui/board.h"
 
 namespace
 {
@@ -24,38 +24,20 @@ std::string Today()
 
 } // namespace
 
-std::string eGame::PgnResult() const
-{
-  switch(gameResult)
-  {
-  case ResultMate:
-    // Won by the side that moved last.
-    return plyCount % 2 == 1 ? "1-0" : "0-1";
-  case ResultResigned:
-    return boardView->flipped ? "1-0" : "0-1";
-  case ResultStalemate:
-  case ResultDraw:
-  case ResultDrawAgreed:
-    return "1/2-1/2";
-  default:
-    return "*";
-  }
-}
-
-std::string eGame::PgnRecord(const std::string& movetext, const std::string& ending) const
+std::string PgnRecord(const eChessGame& played, const std::string& movetext, const std::string& ending)
 {
   ePgnGame game;
   game.date = Today();
-  const std::string engine = std::string("Varnok Chess (") + difficulty_names[difficulty] + ")";
-  game.white = boardView->flipped ? engine : "Player";
-  game.black = boardView->flipped ? "Player" : engine;
-  game.result = PgnResult();
+  const std::string engine = std::string("Varnok Chess (") + difficulty_names[played.level] + ")";
+  game.white = played.playerBlack ? engine : "Player";
+  game.black = played.playerBlack ? "Player" : engine;
+  game.result = played.PgnResult();
   game.movetext = movetext;
   game.ending = ending;
   return PgnGameText(game);
 }
 
-std::string eGame::AddToRecord(const std::string& record)
+std::string AddToRecord(eShell& shell, const std::string& record)
 {
   std::string why = xIo::MakePlayerFolder();
   if(why.empty())
@@ -63,16 +45,16 @@ std::string eGame::AddToRecord(const std::string& record)
   if(!why.empty())
   {
     std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
-    Tell("The game could not be added to the record of games: " + why + ".");
+    shell.Tell("The game could not be added to the record of games: " + why + ".");
   }
   return why;
 }
 
-void eGame::RecordGame()
+void RecordGame(eShell& shell)
 {
-  const std::string reply = AskEngine("pgn " + moveList);
+  const std::string reply = AskEngine("pgn " + shell.game.MoveText());
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)
-    AddToRecord(PgnRecord(reply.substr(label.size(), reply.find('\n') - label.size()),
-                          Finished() ? outcome : "abandoned for a new game"));
+    AddToRecord(shell, PgnRecord(shell.game, reply.substr(label.size(), reply.find('\n') - label.size()),
+                                 shell.game.Finished() ? shell.game.outcome : "abandoned for a new game"));
 }

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "game/engine_text.h"
-#include "game/game.h"
-#include "game/review.h"
+#include "game/modal.h"
+#include "game/pgn_record.h"
+#include "game/review_mode.h"
+#include "game/shell.h"
 #include "io/clock.h"
 #include "ui/board.h"
+#include "ui/desktop.h"
 #include "ui/side_panel.h"
 
 namespace
@@ -20,14 +23,6 @@ const long long NodesPerPosition = 40000;
 // Searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
 
-std::string PositionCommand(const std::vector<std::string>& moves, size_t plies)
-{
-  std::string command = "position startpos";
-  for(size_t i = 0; i < plies; ++i)
-    command += (i ? " " : " moves ") + moves[i];
-  return command;
-}
-
 // A score for the side to move in position k, from White's side.
 int WhiteScore(const eReview& review, size_t k)
 {
@@ -36,102 +31,94 @@ int WhiteScore(const eReview& review, size_t k)
 
 } // namespace
 
-bool eGame::CanReview() const
+eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame) : shell(shell_), game(game_)
 {
-  return !review && !moveList.empty() && (moveState == PlayerTurn || Finished());
+  review.playerBlack = game.playerBlack;
+  review.pastGame = pastGame;
+  for(const eMove& move : game.moves)
+    review.moves.push_back(move.Text());
+  review.san = WordsOfReply(AskEngine("san " + game.start + " " + game.MoveText()));
+  review.ply = review.moves.size();
+  review.scores.assign(review.moves.size() + 1, 0);
+  review.best.assign(review.moves.size() + 1, "");
 }
 
-void eGame::StartReview()
+void eReviewMode::Enter()
 {
-  if(!CanReview())
-    return;
-  ApplyCell(nullptr);
-  ReviewMoves(moveList, boardView->flipped, false);
+  xUi::eBoard& board = *shell.views.board;
+  savedCursor = board.cursor;
+  board.Cursor("");
+  shell.desktop->current = &board;
+  ShowPly();
 }
 
-void eGame::ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame)
+void eReviewMode::Resume(bool)
 {
-  review = new eReview;
-  review->playerBlack = playerBlack;
-  review->pastGame = pastGame;
-  review->moves = WordsOfReply(moves);
-  review->san = WordsOfReply(AskEngine("san startpos " + moves));
-  review->ply = review->moves.size();
-  review->scores.assign(review->moves.size() + 1, 0);
-  review->best.assign(review->moves.size() + 1, "");
-  std::snprintf(reviewCursor, sizeof reviewCursor, "%s", boardView->cursor);
-  boardView->Cursor("");
-  ShowReviewPly();
+  shell.desktop->current = shell.views.board;
 }
 
-void eGame::LeaveReview()
+void eReviewMode::Leave()
 {
-  // The engine holds the game in progress again, as it stood.
-  AskEngine(moveList.empty() ? "position startpos" : "position startpos moves " + moveList);
-  delete review;
-  review = nullptr;
-  boardView->Cursor(Finished() ? "" : reviewCursor);
-  sidePanel->Current(-1);
-  sidePanel->Progress(-1);
-  UpdateBoardPosition();
-  ShowGame();
+  shell.views.board->Cursor(shell.game.Finished() ? "" : savedCursor.c_str());
+  shell.views.sidePanel->Current(-1);
+  shell.views.sidePanel->Progress(-1);
 }
 
-bool eGame::ReviewCommand(char c)
+bool eReviewMode::Command(char c)
 {
-  const size_t last = review->moves.size();
+  const size_t last = review.moves.size();
   switch(c)
   {
   case 'l':
-    review->ply -= review->ply > 0;
+    review.ply -= review.ply > 0;
     break;
   case 'r':
-    review->ply += review->ply < last;
+    review.ply += review.ply < last;
     break;
   case 'u':
-    review->ply = 0;
+    review.ply = 0;
     break;
   case 'd':
-    review->ply = last;
+    review.ply = last;
     break;
   case 'a':
-    Tell(ReviewSummary());
+    shell.Tell(Summary());
     return true;
   case 'n':
     RecordReviewedGame();
     return true;
   case 'b':
   case 'f':
-    LeaveReview();
+    shell.Leave(*this); // gone from here on
     return true;
   default:
     return false;
   }
-  ShowReviewPly();
+  ShowPly();
   return true;
 }
 
-void eGame::UpdateReview()
+void eReviewMode::Update()
 {
-  if(review->Complete())
+  if(review.Complete())
     return;
   const int start = Clock();
   do
     AnalyseSlice();
-  while(!review->Complete() && Clock() - start < SliceTime);
-  ShowReviewPanel();
+  while(!review.Complete() && Clock() - start < SliceTime);
+  ShowPanel();
 }
 
-void eGame::AnalyseSlice()
+void eReviewMode::AnalyseSlice()
 {
-  const size_t k = review->analysed;
-  AskEngine(PositionCommand(review->moves, k));
+  const size_t k = review.analysed;
+  AskEngine(game.PositionCommand(k));
   // A game over by the rules scores as the rules say, whatever a search would make of going on.
-  const std::string ending = k == review->moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
+  const std::string ending = k == review.moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
   if(!ending.empty())
   {
-    review->scores[k] = ending == "checkmate" ? -MateScore : 0;
-    ++review->analysed;
+    review.scores[k] = ending == "checkmate" ? -MateScore : 0;
+    ++review.analysed;
     return;
   }
   const std::string reply = AskEngine("go nodes " + std::to_string(SliceNodes));
@@ -140,52 +127,51 @@ void eGame::AnalyseSlice()
   const bool searched = ScoreOfReply(reply, score) && BestMoveOfReply(reply, move);
   if(searched)
   {
-    review->scores[k] = score;
-    review->best[k] = move;
+    review.scores[k] = score;
+    review.best[k] = move;
   }
-  review->nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
-  if(!searched || review->nodesSpent >= NodesPerPosition)
+  review.nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
+  if(!searched || review.nodesSpent >= NodesPerPosition)
   {
-    ++review->analysed;
-    review->nodesSpent = 0;
+    ++review.analysed;
+    review.nodesSpent = 0;
   }
 }
 
-void eGame::ShowReviewPly()
+void eReviewMode::ShowPly()
 {
-  const size_t k = review->ply;
-  const std::string reply = AskEngine(PositionCommand(review->moves, k));
-  UpdateBoardPosition();
-  boardView->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review->moves[k - 1].c_str() : "");
-  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
-  ShowReviewPanel();
+  const size_t k = review.ply;
+  const std::string reply = AskEngine(game.PositionCommand(k));
+  shell.views.ShowEnginePosition();
+  shell.views.board->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review.moves[k - 1].c_str() : "");
+  shell.views.MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
+  ShowPanel();
 }
 
-void eGame::ShowReviewPanel()
+void eReviewMode::ShowPanel()
 {
-  const size_t k = review->ply;
-  std::vector<std::string> lines = review->san;
-  for(size_t i = 1; i < review->analysed && i <= lines.size(); ++i)
-    lines[i - 1] += Glyph(review->Judgement(i));
-  sidePanel->Moves(lines);
-  sidePanel->Current(int(k) - 1);
-  sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysed / review->scores.size()));
-  sidePanel->Footer("");
-  sidePanel->Text(std::string("eval\n") + (k < review->analysed ? EvaluationText(WhiteScore(*review, k)) : "..."));
-  statusTop->Text("review");
-  statusBottom->Text(std::to_string(k) + "/" + std::to_string(review->moves.size()));
+  const size_t k = review.ply;
+  std::vector<std::string> lines = review.san;
+  for(size_t i = 1; i < review.analysed && i <= lines.size(); ++i)
+    lines[i - 1] += Glyph(review.Judgement(i));
+  shell.views.sidePanel->Moves(lines);
+  shell.views.sidePanel->Current(int(k) - 1);
+  shell.views.sidePanel->Progress(review.Complete() ? -1 : int(100 * review.analysed / review.scores.size()));
+  shell.views.sidePanel->Footer("");
+  shell.views.sidePanel->Text(std::string("eval\n") + (k < review.analysed ? EvaluationText(WhiteScore(review, k)) : "..."));
+  shell.views.statusTop->Text("review");
+  shell.views.statusBottom->Text(std::to_string(k) + "/" + std::to_string(review.moves.size()));
   // A move that gave something away shows what the engine would have played instead.
-  const bool better = review->Judged(k) && review->Judgement(k) >= JudgedInaccuracy;
-  const std::string best = better ? review->best[k - 1] : "";
-  boardView->Mark(xUi::eBoard::MarkHintFrom, best.substr(0, 2).c_str());
-  boardView->Mark(xUi::eBoard::MarkHintTo, best.size() >= 4 ? best.substr(2, 2).c_str() : "");
+  const bool better = review.Judged(k) && review.Judgement(k) >= JudgedInaccuracy;
+  const std::string best = better ? review.best[k - 1] : "";
+  shell.views.MarkHint(best);
 }
 
-std::string eGame::ReviewSummary() const
+std::string eReviewMode::Summary() const
 {
-  if(!review->Complete())
+  if(!review.Complete())
     return "The engine is still going over the game: " +
-           std::to_string(100 * review->analysed / review->scores.size()) + "% done.";
+           std::to_string(100 * review.analysed / review.scores.size()) + "% done.";
   static const char* const Names[] = { "best", "good", "inaccuracies", "mistakes", "blunders" };
   std::string text;
   for(int side = 0; side < 2; ++side)
@@ -193,13 +179,13 @@ std::string eGame::ReviewSummary() const
     int counts[JudgementCount] = {};
     double accuracy = 0;
     int moves = 0;
-    for(size_t k = 1 + side; k <= review->moves.size(); k += 2, ++moves)
+    for(size_t k = 1 + side; k <= review.moves.size(); k += 2, ++moves)
     {
-      ++counts[review->Judgement(k)];
-      accuracy += MoveAccuracy(review->Lost(k));
+      ++counts[review.Judgement(k)];
+      accuracy += MoveAccuracy(review.Lost(k));
     }
-    const bool player = (side == 1) == review->playerBlack;
-    const char* const who = review->pastGame ? "" : player ? " (you)" : " (Quillfern)";
+    const bool player = (side == 1) == review.playerBlack;
+    const char* const who = review.pastGame ? "" : player ? " (you)" : " (Quillfern)";
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
             std::to_string(moves ? int(accuracy / moves + 0.5) : 100) + "%\n";
     for(int j = 0; j < JudgementCount; ++j)
@@ -208,27 +194,36 @@ std::string eGame::ReviewSummary() const
   return text;
 }
 
-void eGame::RecordReviewedGame()
+void eReviewMode::RecordReviewedGame()
 {
-  if(review->pastGame)
+  if(review.pastGame)
   {
-    Tell("This game is in the record already.");
+    shell.Tell("This game is in the record already.");
     return;
   }
-  if(!review->Complete())
+  if(!review.Complete())
   {
-    Tell(ReviewSummary());
+    shell.Tell(Summary());
     return;
   }
   // Each move with its glyph and the evaluation after it, as other PGN programs show them.
   std::string movetext;
-  for(size_t k = 1; k <= review->moves.size(); ++k)
+  for(size_t k = 1; k <= review.moves.size(); ++k)
   {
     if(k % 2 == 1)
       movetext += (k > 1 ? " " : "") + std::to_string(k / 2 + 1) + ".";
-    movetext += " " + review->san[k - 1] + Glyph(review->Judgement(k)) + " {[%eval " +
-                PgnEvaluation(WhiteScore(*review, k)) + "]}";
+    movetext += " " + review.san[k - 1] + Glyph(review.Judgement(k)) + " {[%eval " +
+                PgnEvaluation(WhiteScore(review, k)) + "]}";
   }
-  if(AddToRecord(PgnRecord(movetext, Finished() ? outcome : "")).empty())
-    Tell("The game is added to the record of games with the engine's judgement.");
+  if(AddToRecord(shell, PgnRecord(shell.game, movetext, shell.game.Finished() ? shell.game.outcome : "")).empty())
+    shell.Tell("The game is added to the record of games with the engine's judgement.");
 }
+
+#ifdef VARNOK_CHECKS
+bool eReviewMode::IsOk() const
+{
+  const size_t plies = review.moves.size();
+  return game.IsOk() && plies == game.Plies() && review.ply <= plies && review.analysed <= plies + 1 &&
+         review.scores.size() == plies + 1 && review.best.size() == plies + 1;
+}
+#endif

@@ -1,3 +1,5 @@
+#include "game/saved_game.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -5,12 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "game/game.h"
-#include "game/saved_game_text.h"
-#include "io/clock.h"
+#include "game/play_mode.h"
+#include "game/shell.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
-#include "ui/board.h"
 
 namespace
 {
@@ -50,27 +50,31 @@ std::string FreeCopyName(const std::string& name)
 
 } // namespace
 
-std::string eGame::Store()
+eSavedGame SavedGameOf(const eChessGame& game)
+{
+  eSavedGame saved;
+  saved.black = game.playerBlack;
+  saved.difficulty = game.level;
+  saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  return saved;
+}
+
+std::string eShell::Store()
 {
   if(!storeAllowed)
     return "the saved game that could not be read could not be set aside either";
-  eSavedGame game;
-  game.black = boardView->flipped;
-  game.difficulty = difficulty;
-  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
-  game.moves = gameResult >= ResultResigned ? "" : moveList;
   const std::string folder = xIo::MakePlayerFolder();
   if(!folder.empty())
     return folder;
-  return xIo::ReplaceFile(xIo::PlayerFile(xIo::SavedGameName), SavedGameText(game));
+  return xIo::ReplaceFile(xIo::PlayerFile(xIo::SavedGameName), SavedGameText(SavedGameOf(game)));
 }
 
-void eGame::Load()
+std::string LoadGame(eShell& shell, ePlayMode& play)
 {
   const std::string name = xIo::PlayerFile(xIo::SavedGameName);
   FILE* file = std::fopen(name.c_str(), "rb");
   if(!file)
-    return;
+    return "";
   std::string text;
   const bool whole = ReadAll(file, text);
   std::fclose(file);
@@ -78,31 +82,31 @@ void eGame::Load()
   if(!whole)
     saved.fault = "larger than any saved game";
 
-  boardView->flipped = saved.black;
-  boardView->Cursor(saved.black ? "d6" : "e3");
-  boardView->blinkTime = Clock();
-  boardView->valid = false;
-  difficulty = saved.difficulty;
+  shell.game.playerBlack = saved.black;
+  shell.game.level = saved.difficulty;
+  shell.views.ShowSide(saved.black);
 
-  restoring = true;
-  if(!saved.moves.empty() && !Move(saved.moves.c_str()))
+  play.restoring = true;
+  std::vector<eMove> moves;
+  if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
   {
     if(saved.fault.empty())
       saved.fault = "the moves are no legal game from the start";
-    New(saved.black); // a damaged list may have been played in part: start afresh
+    play.New(saved.black); // a damaged list may have been played in part: start afresh
   }
-  else if(saved.black != (plyCount % 2 == 1))
-    Move(nullptr);
-  restoring = false;
+  else if(saved.black != shell.game.BlackToMove())
+    play.HandToEngine();
+  play.restoring = false;
 
   if(saved.fault.empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
-    return;
+    return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);
-  storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  startNotice = "The saved game " + name + " could not be read (" + saved.fault + "). " +
-                (storeAllowed ? "It is kept as " + kept + "; a new game begins."
-                              : "It could not be set aside (" + std::string(std::strerror(errno)) +
-                                  "), so it is left as it is and this game will not be saved.");
-  std::fprintf(stderr, "Varnok Chess: %s\n", startNotice.c_str());
+  shell.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
+  const std::string notice = "The saved game " + name + " could not be read (" + saved.fault + "). " +
+                             (shell.storeAllowed ? "It is kept as " + kept + "; a new game begins."
+                                                 : "It could not be set aside (" + std::string(std::strerror(errno)) +
+                                                     "), so it is left as it is and this game will not be saved.");
+  std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
+  return notice;
 }

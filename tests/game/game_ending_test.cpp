@@ -20,7 +20,7 @@ protected:
   void Choose(const std::string& key)
   {
     game->Command('f');
-    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
+    const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr);
     size_t line = 0;
     while(line < menu->items.size() && menu->items[line].key != key)
@@ -53,7 +53,7 @@ TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
     Choose("rs");
     game->Command('d'); // the question: "Resign this game"
     game->Command('a');
-    ASSERT_TRUE(game->Finished()) << c.side;
+    ASSERT_TRUE(game->game.Finished()) << c.side;
     EXPECT_EQ(StatusTop(), "resigned");
     EXPECT_EQ(StatusBottom(), "you lose");
     const std::string pgn = RecordedTail(ReadSavedGame("varnok-chess.pgn"));
@@ -86,7 +86,7 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
     WriteSavedGame(SavedText("white", "easy", c.moves));
     Start();
     Choose("dr");
-    EXPECT_EQ(game->Finished(), c.accepted) << c.moves;
+    EXPECT_EQ(game->game.Finished(), c.accepted) << c.moves;
     if(c.accepted)
     {
       EXPECT_EQ(StatusTop(), "draw");
@@ -95,8 +95,8 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
     }
     else
     {
-      ASSERT_NE(game->message, nullptr) << "the refusal is said";
-      EXPECT_NE(game->message->text.find("declines the draw"), std::string::npos) << game->message->text;
+      ASSERT_NE(Message(), nullptr) << "the refusal is said";
+      EXPECT_NE(Message()->text.find("declines the draw"), std::string::npos) << Message()->text;
       EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), "");
     }
     Dispose();
@@ -111,7 +111,7 @@ TEST_F(GameEnding, AGameDiscardedForANewOneIsRecordedUnfinished)
   Choose("nw");
   game->Command('d'); // "Discard this game"
   game->Command('a');
-  EXPECT_EQ(game->moveList, "");
+  EXPECT_EQ(MoveList(), "");
   const std::string pgn = ReadSavedGame("varnok-chess.pgn");
   EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("1. e4 e5 {abandoned for a new game} *"), std::string::npos) << pgn;

@@ -1,0 +1,85 @@
+#include "game/past_games_mode.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/engine_text.h"
+#include "game/game_menu.h"
+#include "game/modal.h"
+#include "game/review_mode.h"
+#include "game/shell.h"
+#include "io/player_folder.h"
+
+namespace
+{
+
+// The game as the engine replays it from its moves in SAN; false, and the player told why,
+// when it cannot be.
+bool Replayed(eShell& shell, const ePgnEntry& entry, eChessGame& game)
+{
+  std::string san;
+  for(const std::string& move : entry.moves)
+    san += " " + move;
+  const std::string reply = AskEngine("fromsan startpos" + san);
+  if(reply.find("illegal") != std::string::npos || entry.moves.empty())
+  {
+    shell.Tell("That game cannot be replayed: " + (entry.moves.empty() ? std::string("it has no moves") : reply));
+    return false;
+  }
+  game.playerBlack = entry.black == "Player";
+  return ParseMoves(reply.substr(0, reply.find('\n')), game.moves);
+}
+
+} // namespace
+
+void OpenPastGames(eShell& shell)
+{
+  std::ifstream file(xIo::PlayerFile(xIo::FinishedGamesName), std::ios::binary);
+  if(!file)
+  {
+    shell.Tell("No game has been recorded yet.");
+    return;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::vector<ePgnEntry> games;
+  std::string why;
+  if(!ReadPgn(text.str(), games, why))
+  {
+    shell.Tell("The record of games cannot be read: " + why + ".");
+    return;
+  }
+  shell.Enter(std::make_unique<ePastGamesMode>(shell, std::move(games)));
+}
+
+ePastGamesMode::ePastGamesMode(eShell& shell_, std::vector<ePgnEntry> games_) : games(std::move(games_)), shell(shell_)
+{
+}
+
+void ePastGamesMode::Enter()
+{
+  ShowPage(0);
+}
+
+void ePastGamesMode::ShowPage(size_t page)
+{
+  shell.Enter(eModal::Menu(shell, PastGamesMenu(games, page), [this](const std::string& key) { Choose(key); }));
+}
+
+void ePastGamesMode::Choose(const std::string& key)
+{
+  // The list numbers its lines.
+  if(key.compare(0, 4, "page") == 0)
+  {
+    ShowPage(std::stoul(key.substr(4)));
+    return;
+  }
+  eShell& owner = shell;
+  const size_t index = key.compare(0, 4, "game") == 0 ? std::stoul(key.substr(4)) : games.size();
+  const bool picked = index < games.size();
+  const ePgnEntry chosen = picked ? games[index] : ePgnEntry();
+  owner.Leave(*this); // gone from here on
+  eChessGame game;
+  if(picked && Replayed(owner, chosen, game))
+    owner.Enter(std::make_unique<eReviewMode>(owner, game, true));
+}

@@ -1,0 +1,49 @@
+#ifndef VARNOK_GAME_REVIEW_MODE_H
+#define VARNOK_GAME_REVIEW_MODE_H
+
+#include <string>
+
+#include "game/chess_game.h"
+#include "game/mode.h"
+#include "game/review.h"
+
+class eShell;
+
+// Going back over a game, with the engine's judgement of each move analysed in slices
+// between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
+// the judgement, X adds the annotated game to the record, B or the menu key leave.
+class eReviewMode : public eMode
+{
+public:
+  // `pastGame`: a game from the record rather than the one in progress.
+  eReviewMode(eShell& shell, const eChessGame& game, bool pastGame);
+
+  void Enter() override;
+  void Resume(bool covered) override;
+  void Leave() override;
+  bool Command(char c) override;
+  // Once per pass: analysis for at most a frame's time.
+  void Update() override;
+  const char* Name() const override { return "review"; }
+#ifdef VARNOK_CHECKS
+  bool IsOk() const override;
+#endif
+
+  std::string Summary() const;
+
+  // The game gone back over and the engine's judgement of it.
+  eReview review;
+
+private:
+  void AnalyseSlice();
+  void ShowPly();
+  void ShowPanel();
+  void RecordReviewedGame();
+
+  eShell& shell;
+  eChessGame game;
+  // The player's cursor before the review, given back after it.
+  std::string savedCursor;
+};
+
+#endif
