@@ -4,6 +4,7 @@
 #include "game/game_ending.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 
 namespace
@@ -56,6 +57,5 @@ void OfferDraw(ePlayMode& play)
     EndBy(play, ResultDrawAgreed, "draw agreed");
     return;
   }
-  play.shell.Tell(std::string("Quillfern declines the draw: ") +
-                  (engineMaterial > DrawFairMaterial ? "it is ahead in material." : "it judges its position better."));
+  play.shell.Tell(Say(engineMaterial > DrawFairMaterial ? SayDrawDeclinedAhead : SayDrawDeclinedBetter));
 }

@@ -5,6 +5,7 @@
 #include "game/engine_text.h"
 #include "game/pgn_game.h"
 #include "game/pgn_record.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
@@ -45,7 +46,7 @@ std::string AddToRecord(eShell& shell, const std::string& record)
   if(!why.empty())
   {
     std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
-    shell.Tell("The game could not be added to the record of games: " + why + ".");
+    shell.Tell(Say(SayNotRecorded, { why }));
   }
   return why;
 }

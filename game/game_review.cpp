@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/engine_text.h"
-#include "game/modal.h"
 #include "game/pgn_record.h"
 #include "game/review_mode.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 #include "io/clock.h"
 #include "ui/board.h"
@@ -153,7 +153,7 @@ void eReviewMode::ShowPanel()
   const size_t k = review.ply;
   std::vector<std::string> lines = review.san;
   for(size_t i = 1; i < review.analysed && i <= lines.size(); ++i)
-    lines[i - 1] += Glyph(review.Judgement(i));
+    lines[i - 1] += Label(review.Judgement(i)).glyph;
   shell.views.sidePanel->Moves(lines);
   shell.views.sidePanel->Current(int(k) - 1);
   shell.views.sidePanel->Progress(review.Complete() ? -1 : int(100 * review.analysed / review.scores.size()));
@@ -170,9 +170,7 @@ void eReviewMode::ShowPanel()
 std::string eReviewMode::Summary() const
 {
   if(!review.Complete())
-    return "The engine is still going over the game: " +
-           std::to_string(100 * review.analysed / review.scores.size()) + "% done.";
-  static const char* const Names[] = { "best", "good", "inaccuracies", "mistakes", "blunders" };
+    return Say(SayStillAnalysing, { std::to_string(100 * review.analysed / review.scores.size()) });
   std::string text;
   for(int side = 0; side < 2; ++side)
   {
@@ -189,7 +187,7 @@ std::string eReviewMode::Summary() const
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
             std::to_string(moves ? int(accuracy / moves + 0.5) : 100) + "%\n";
     for(int j = 0; j < JudgementCount; ++j)
-      text += std::string(" ") + Names[j] + " " + std::to_string(counts[j]) + (j + 1 < JudgementCount ? "," : "\n");
+      text += std::string(" ") + Label(eJudgement(j)).counted + " " + std::to_string(counts[j]) + (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
 }
@@ -198,7 +196,7 @@ void eReviewMode::RecordReviewedGame()
 {
   if(review.pastGame)
   {
-    shell.Tell("This game is in the record already.");
+    shell.Tell(Say(SayRecordedAlready));
     return;
   }
   if(!review.Complete())
@@ -212,11 +210,11 @@ void eReviewMode::RecordReviewedGame()
   {
     if(k % 2 == 1)
       movetext += (k > 1 ? " " : "") + std::to_string(k / 2 + 1) + ".";
-    movetext += " " + review.san[k - 1] + Glyph(review.Judgement(k)) + " {[%eval " +
+    movetext += " " + review.san[k - 1] + Label(review.Judgement(k)).glyph + " {[%eval " +
                 PgnEvaluation(WhiteScore(review, k)) + "]}";
   }
   if(AddToRecord(shell, PgnRecord(shell.game, movetext, shell.game.Finished() ? shell.game.outcome : "")).empty())
-    shell.Tell("The game is added to the record of games with the engine's judgement.");
+    shell.Tell(Say(SayRecordedJudged));
 }
 
 #ifdef VARNOK_CHECKS

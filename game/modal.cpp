@@ -4,15 +4,11 @@
 #include <cassert>
 
 #include "game/message_box.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
 #include "ui/piece_selector.h"
-
-namespace
-{
-const char* const GoOn = "Press any key to go on.";
-}
 
 eModal::eModal(eShell& shell_, eKind kind_, xUi::eDialog* dialog_, eAnswer then_)
   : dialog(dialog_), shell(shell_), kind(kind_), then(std::move(then_))
@@ -39,7 +35,7 @@ std::unique_ptr<eModal> eModal::Pieces(eShell& shell, bool black, eAnswer then)
 std::unique_ptr<eModal> eModal::Message(eShell& shell, const std::string& text, eAnswer then)
 {
   return std::unique_ptr<eModal>(
-    new eModal(shell, KindMessage, MessageBox(text + "\n\n" + GoOn), std::move(then)));
+    new eModal(shell, KindMessage, MessageBox(text + "\n\n" + Say(SayGoOn)), std::move(then)));
 }
 
 std::unique_ptr<eModal> eModal::Question(eShell& shell, const std::string& text, eAnswer then, char onQuit)
@@ -99,8 +95,8 @@ bool eModal::AddNotice(const std::string& text)
   if(kind != KindMessage)
     return false;
   // A second notice while one is up is shown with it, not in its place.
-  const std::string shown = dialog->text.substr(0, dialog->text.rfind(GoOn)) + "\n" + text;
-  xUi::eDialog* next = MessageBox(shown + "\n\n" + GoOn);
+  const std::string shown = dialog->text.substr(0, dialog->text.rfind(Say(SayGoOn))) + "\n" + text;
+  xUi::eDialog* next = MessageBox(shown + "\n\n" + Say(SayGoOn));
   shell.Close(dialog);
   dialog = next;
   shell.Show(dialog);

@@ -1,16 +1,25 @@
 #include "game/move_judgement.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/engine_text.h"
 
 namespace
 {
 
-const double InaccuracyLoss = 0.05, MistakeLoss = 0.10, BlunderLoss = 0.15;
+const eJudgementLabel Labels[] = {
+  { JudgedBest, 0, "", "best" },
+  { JudgedGood, 0, "", "good" },
+  { JudgedInaccuracy, 0.05, "?!", "inaccuracies" },
+  { JudgedMistake, 0.10, "?", "mistakes" },
+  { JudgedBlunder, 0.15, "??", "blunders" },
+};
+static_assert(std::size(Labels) == JudgementCount, "a label for every verdict");
 // A loss of this much or more leaves nothing of the move's accuracy.
 const double WorthlessLoss = 0.25;
 // Scores this close to MateScore are mates: the distance is in plies.
@@ -44,21 +53,19 @@ double ScoreLost(int before, int after)
   return std::max(0.0, ExpectedScore(before) - ExpectedScore(after));
 }
 
-eJudgement Judge(double lost, bool playedBest)
+const eJudgementLabel& Label(eJudgement judgement)
 {
-  if(lost >= BlunderLoss)
-    return JudgedBlunder;
-  if(lost >= MistakeLoss)
-    return JudgedMistake;
-  if(lost >= InaccuracyLoss)
-    return JudgedInaccuracy;
-  return playedBest ? JudgedBest : JudgedGood;
+  assert(judgement >= 0 && judgement < JudgementCount && Labels[judgement].judgement == judgement);
+  return Labels[judgement];
 }
 
-const char* Glyph(eJudgement judgement)
+eJudgement Judge(double lost, bool playedBest)
 {
-  static const char* const Glyphs[] = { "", "", "?!", "?", "??" };
-  return Glyphs[judgement];
+  // The worst label whose threshold the loss reaches.
+  for(int j = JudgementCount - 1; j > JudgedGood; --j)
+    if(lost >= Labels[j].fromLoss)
+      return Labels[j].judgement;
+  return playedBest ? JudgedBest : JudgedGood;
 }
 
 double MoveAccuracy(double lost)

@@ -7,6 +7,7 @@
 #include "game/game_menu.h"
 #include "game/modal.h"
 #include "game/review_mode.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 #include "io/player_folder.h"
 
@@ -23,7 +24,7 @@ bool Replayed(eShell& shell, const ePgnEntry& entry, eChessGame& game)
   const std::string reply = AskEngine("fromsan startpos" + san);
   if(reply.find("illegal") != std::string::npos || entry.moves.empty())
   {
-    shell.Tell("That game cannot be replayed: " + (entry.moves.empty() ? std::string("it has no moves") : reply));
+    shell.Tell(Say(SayCannotReplay, { entry.moves.empty() ? "it has no moves" : reply }));
     return false;
   }
   game.playerBlack = entry.black == "Player";
@@ -37,7 +38,7 @@ void OpenPastGames(eShell& shell)
   std::ifstream file(xIo::PlayerFile(xIo::FinishedGamesName), std::ios::binary);
   if(!file)
   {
-    shell.Tell("No game has been recorded yet.");
+    shell.Tell(Say(SayNoRecord));
     return;
   }
   std::ostringstream text;
@@ -46,7 +47,7 @@ void OpenPastGames(eShell& shell)
   std::string why;
   if(!ReadPgn(text.str(), games, why))
   {
-    shell.Tell("The record of games cannot be read: " + why + ".");
+    shell.Tell(Say(SayRecordUnreadable, { why }));
     return;
   }
   shell.Enter(std::make_unique<ePastGamesMode>(shell, std::move(games)));

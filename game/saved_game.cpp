@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/play_mode.h"
+#include "game/sayings.h"
 #include "game/shell.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
@@ -103,10 +104,8 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);
   shell.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  const std::string notice = "The saved game " + name + " could not be read (" + saved.fault + "). " +
-                             (shell.storeAllowed ? "It is kept as " + kept + "; a new game begins."
-                                                 : "It could not be set aside (" + std::string(std::strerror(errno)) +
-                                                     "), so it is left as it is and this game will not be saved.");
+  const std::string notice = shell.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
+                                                : Say(SaySavedGameLeft, { name, saved.fault, std::strerror(errno) });
   std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
   return notice;
 }

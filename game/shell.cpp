@@ -1,3 +1,4 @@
+#include "game/sayings.h"
 #include "game/shell.h"
 
 #include <cassert>
@@ -114,7 +115,7 @@ void eShell::Fail(const std::string& why)
     quitting = true;
     return;
   }
-  Enter(eModal::Question(*this, "Varnok Chess cannot start: " + failure + "\n\nPress any key to quit.",
+  Enter(eModal::Question(*this, Say(SayCannotStart, { failure }),
                          [this](const std::string&) { quitting = true; }));
 }
 
@@ -135,9 +136,7 @@ bool eShell::Quit()
     return true;
   }
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
-  Enter(eModal::Question(*this,
-                         "This game could not be saved: " + why +
-                           ".\n\nA: quit without saving it\nAny other key: keep playing",
+  Enter(eModal::Question(*this, Say(SayNotSaved, { why }),
                          [this](const std::string& key) { saveSettled = quitting = key == "a"; }, 'a'));
   return false;
 }

@@ -39,8 +39,22 @@ TEST(MoveJudgement, MovesAreJudgedByTheExpectedScoreTheyLose)
   {
     const eJudgement judged = Judge(ScoreLost(c.before, c.after), c.playedBest);
     EXPECT_EQ(judged, c.judgement) << c.before << " " << c.after;
-    EXPECT_STREQ(Glyph(judged), c.glyph) << c.before << " " << c.after;
+    EXPECT_STREQ(Label(judged).glyph, c.glyph) << c.before << " " << c.after;
   }
+}
+
+// Each label's threshold belongs to it; just below, the label under it.
+TEST(MoveJudgement, ThresholdsAreTheLabelsOwn)
+{
+  const double below = 1e-9;
+  for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
+  {
+    const eJudgementLabel& label = Label(eJudgement(j));
+    EXPECT_EQ(Judge(label.fromLoss, false), label.judgement) << label.counted;
+    EXPECT_EQ(Judge(label.fromLoss - below, false), eJudgement(j - 1)) << label.counted;
+  }
+  EXPECT_EQ(Judge(0, true), JudgedBest);
+  EXPECT_EQ(Judge(0, false), JudgedGood);
 }
 
 TEST(MoveJudgement, AccuracyAndEvaluationsForPeople)
