@@ -50,7 +50,7 @@ int main()
   }
   if(!game->playing)
     return 1;
-  static_cast<ePlayMode&>(game->At(0)).StartReview();
+  StartReview(static_cast<ePlayMode&>(game->At(0)));
   const eReview& review = static_cast<eReviewMode&>(game->Top()).review;
   const Clock::time_point start = Clock::now();
   int frames = 0;

@@ -8,6 +8,7 @@
 #include "game/past_games_mode.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
+#include "game/review_mode.h"
 #include "game/shell.h"
 
 namespace
@@ -44,7 +45,7 @@ const struct eMenuLine
     [](ePlayMode& play) { play.shell.game.level = NextDifficulty(play.shell.game.level); } },
   { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, OfferDraw },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
-  { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](ePlayMode& play) { play.StartReview(); } },
+  { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },
 };

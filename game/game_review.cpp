@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <string>
 
 #include "game/engine_text.h"
 #include "game/pgn_record.h"
+#include "game/play_mode.h"
 #include "game/review_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
@@ -31,8 +33,20 @@ int WhiteScore(const eReview& review, size_t k)
 
 } // namespace
 
+bool CanReview(const ePlayMode& play)
+{
+  return !play.shell.game.moves.empty() && (play.turn.PlayerMoves() || play.shell.game.Finished());
+}
+
+void StartReview(ePlayMode& play)
+{
+  if(CanReview(play))
+    play.shell.Enter(std::make_unique<eReviewMode>(play.shell, play.shell.game, false));
+}
+
 eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame) : shell(shell_), game(game_)
 {
+  assert(!game.moves.empty());
   review.playerBlack = game.playerBlack;
   review.pastGame = pastGame;
   for(const eMove& move : game.moves)

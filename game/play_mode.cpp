@@ -1,5 +1,7 @@
 #include "game/play_mode.h"
 
+#include <cassert>
+
 #include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game_ending.h"
@@ -51,7 +53,7 @@ bool ePlayMode::Command(char c)
     ::TakeBack(*this);
     return true;
   case 'n':
-    Hint();
+    ::Hint(*this);
     return true;
   case 'a':
     if(shell.game.Finished())
@@ -89,19 +91,15 @@ void ePlayMode::ChooseCell()
     }
     break;
   case eMovePick::Promotion:
-    shell.Enter(eModal::Pieces(shell, shell.game.BlackToMove(),
-                               [this, move](const std::string& piece) { ChoosePromotion(move, piece); }));
+    shell.Enter(eModal::Pieces(shell, shell.game.BlackToMove(), [this, move](const std::string& piece) {
+      // Cancelled, nothing stays picked.
+      if(piece != "-" && Play({ move.PromotedTo(piece[0]) }))
+        HandToEngine();
+      else
+        Unpick();
+    }));
     break;
   }
-}
-
-void ePlayMode::ChoosePromotion(const eMove& move, const std::string& piece)
-{
-  // Cancelled, nothing stays picked.
-  if(piece != "-" && Play({ move.PromotedTo(piece[0]) }))
-    HandToEngine();
-  else
-    Unpick();
 }
 
 // A click does what the buttons would: on the board it moves the cursor there and presses A.
@@ -137,6 +135,7 @@ void ePlayMode::Unpick()
 
 bool ePlayMode::Play(const std::vector<eMove>& moves)
 {
+  assert(!moves.empty());
   eChessGame& game = shell.game;
   if(game.Finished())
     return false;
@@ -152,6 +151,7 @@ bool ePlayMode::Play(const std::vector<eMove>& moves)
   game.result = ResultOfMove(reply, ending);
   game.outcome = OutcomeWords(ending);
   game.drawReason = DrawReasonOfReply(ending);
+  assert_game_ok(game);
   if(game.Finished() && !restoring)
     RecordGame(shell);
   UpdateBoardPosition();
@@ -219,7 +219,7 @@ void ePlayMode::OpenMenu()
   eMenuState state;
   state.inProgress = shell.game.InProgress();
   state.canOfferDraw = CanOfferDraw(*this);
-  state.canReview = CanReview();
+  state.canReview = CanReview(*this);
   xUi::eMenu* menu = GameMenu(state);
   if(shell.game.Finished())
     menu->Choose(shell.game.playerBlack ? "nb" : "nw"); // a new game on the same side
@@ -233,18 +233,6 @@ void ePlayMode::OpenMenu()
         menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
     },
     MenuLinesStayingOpen()));
-}
-
-bool ePlayMode::CanReview() const
-{
-  return !shell.game.moves.empty() && (turn.PlayerMoves() || shell.game.Finished());
-}
-
-void ePlayMode::StartReview()
-{
-  if(!CanReview())
-    return;
-  shell.Enter(std::make_unique<eReviewMode>(shell, shell.game, false));
 }
 
 #ifdef VARNOK_CHECKS

@@ -42,13 +42,8 @@ public:
   void Unpick();
   // The engine's position on the board and the status lines for the game and the turn.
   void UpdateBoardPosition();
-  // The engine's choice for the player at the level, shown and not played; the search
-  // runs on the next pass, after "thinking" is painted.
-  void Hint();
   // The game's menu: its lines for the game as it stands.
   void OpenMenu();
-  bool CanReview() const;
-  void StartReview();
 
   eShell& shell;
   // The engine's side of the turn.
@@ -61,11 +56,13 @@ public:
 private:
   // A (the button) on the cursor's cell.
   void ChooseCell();
-  void ChoosePromotion(const eMove& move, const std::string& piece);
   void UpdateTurn();
   void UpdateFeedback();
 };
 
+// The engine's choice for the player at the level, shown and not played; the search
+// runs on the next pass, after "thinking" is painted.
+void Hint(ePlayMode& play);
 // Takes back the moves since the player's last one, both plies of a full move;
 // false when the player has no move to take back or it is not the player's turn.
 bool TakeBack(ePlayMode& play);

@@ -10,10 +10,10 @@ namespace
 const int ShowTime = 501;
 }
 
-void ePlayMode::Hint()
+void Hint(ePlayMode& play)
 {
-  if(turn.PlayerMoves() && !shell.game.Finished())
-    SetTurn(eEngineTurn::PlayerHint);
+  if(play.turn.PlayerMoves() && !play.shell.game.Finished())
+    play.SetTurn(eEngineTurn::PlayerHint);
 }
 
 void ePlayMode::UpdateTurn()

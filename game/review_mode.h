@@ -8,6 +8,7 @@
 #include "game/review.h"
 
 class eShell;
+class ePlayMode;
 
 // Going back over a game, with the engine's judgement of each move analysed in slices
 // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
@@ -27,6 +28,11 @@ public:
   const char* Name() const override { return "review"; }
 #ifdef VARNOK_CHECKS
   bool IsOk() const override;
+// There are moves to go over, and the engine is not thinking.
+bool CanReview(const ePlayMode& play);
+// The game in progress gone over in review.
+void StartReview(ePlayMode& play);
+
 #endif
 
   std::string Summary() const;
@@ -45,5 +51,10 @@ private:
   // The player's cursor before the review, given back after it.
   std::string savedCursor;
 };
+
+// There are moves to go over, and the engine is not thinking.
+bool CanReview(const ePlayMode& play);
+// The game in progress gone over in review.
+void StartReview(ePlayMode& play);
 
 #endif

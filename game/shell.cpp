@@ -51,12 +51,17 @@ bool eShell::Update()
 
 bool eShell::Command(char c)
 {
-  return Top().Command(c);
+  const bool consumed = Top().Command(c);
+  if(!quitting)
+    assert_mode_ok(Top());
+  return consumed;
 }
 
 void eShell::Click(const ePoint2& pixel)
 {
   Top().Click(pixel);
+  if(!quitting)
+    assert_mode_ok(Top());
 }
 
 void eShell::Enter(std::unique_ptr<eMode> mode)

@@ -23,7 +23,7 @@ protected:
     WriteSavedGame(SavedText(side, "easy", moves));
     Start();
     ASSERT_TRUE(WaitForPlayer());
-    Play().StartReview();
+    StartReview(Play());
     ASSERT_NE(Reviewed(), nullptr);
   }
   // Passes until the engine has judged the whole game; false if it never finishes.
