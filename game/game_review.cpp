@@ -112,6 +112,12 @@ bool eReviewMode::Command(char c)
   return true;
 }
 
+void eReviewMode::Click(const ePoint2&)
+{
+  if(shell.game.Finished())
+    Command('a');
+}
+
 void eReviewMode::Update()
 {
   if(review.Complete())

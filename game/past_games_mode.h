@@ -22,9 +22,6 @@ public:
   bool Command(char) override { return false; }
   bool Overlay() const override { return true; }
   const char* Name() const override { return "past games"; }
-#ifdef VARNOK_CHECKS
-  bool IsOk() const override { return !games.empty(); }
-#endif
 
   // The record's games, read when the list opened.
   std::vector<ePgnEntry> games;

@@ -23,6 +23,8 @@ public:
   void Resume(bool covered) override;
   void Leave() override;
   bool Command(char c) override;
+  // After the end of the game in progress a click asks for what A gives, as on the board.
+  void Click(const ePoint2& pixel) override;
   // Once per pass: analysis for at most a frame's time.
   void Update() override;
   const char* Name() const override { return "review"; }

@@ -41,15 +41,20 @@ TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
     const char* black;
     const char* result;
     const char* comment;
+    bool turned; // the board shown from the other side: a view's choice, the game's side stays
   } cases[] = {
-    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1" },
-    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0" },
+    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1", false },
+    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0", false },
+    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1", true },
+    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0", true },
   };
   for(const auto& c : cases)
   {
     WriteSavedGame(SavedText(c.side, "easy", "e2e4 e7e5"));
     Start();
     ASSERT_TRUE(WaitForPlayer()) << "the engine replies as White";
+    if(c.turned)
+      game->views.board->flipped = !game->views.board->flipped;
     Choose("rs");
     game->Command('d'); // the question: "Resign this game"
     game->Command('a');
