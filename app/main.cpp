@@ -145,7 +145,7 @@ int main(int argc, char** argv)
   eShell* game = new eShell;
   Loop(*game);
   // A game that could not start ends apart from a display that could not open (1).
-  const int status = game->failure.empty() ? 0 : 2;
+  const int status = game->ending.failure.empty() ? 0 : 2;
   delete game;
   CloseDisplay();
   return status;

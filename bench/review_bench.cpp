@@ -66,7 +66,7 @@ int main()
   std::printf("review of 80 plies: %.0f ms, %d frames, longest frame %.1f ms\n", Milliseconds(Clock::now() - start),
               frames, longest);
   // The engine's tables stay: the game goes as if it never started them.
-  game->engineRunning = false;
+  game->ending.engineRunning = false;
   delete game;
   std::remove("varnok-chess.cfg");
   rmdir(scratch);

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   {
     // What was not understood is set aside whole, and the game is stored in its place.
     FUZZ_CHECK(file_text(DamagedCopy) == std::string(reinterpret_cast<const char*>(data), size));
-    FUZZ_CHECK(Game->storeAllowed);
+    FUZZ_CHECK(Game->ending.storeAllowed);
     std::remove(DamagedCopy);
   }
 

@@ -62,7 +62,7 @@ eSavedGame SavedGameOf(const eChessGame& game)
 
 std::string eShell::Store()
 {
-  if(!storeAllowed)
+  if(!ending.storeAllowed)
     return "the saved game that could not be read could not be set aside either";
   const std::string folder = xIo::MakePlayerFolder();
   if(!folder.empty())
@@ -103,8 +103,8 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
     return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);
-  shell.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  const std::string notice = shell.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
+  shell.ending.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
+  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
                                                 : Say(SaySavedGameLeft, { name, saved.fault, std::strerror(errno) });
   std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
   return notice;

@@ -20,10 +20,10 @@ eShell::eShell() : desktop(new xUi::eDesktop)
 
 eShell::~eShell()
 {
-  if(engineRunning && failure.empty())
+  if(ending.engineRunning && ending.failure.empty())
   {
     stop_engine();
-    const std::string why = saveSettled ? "" : Store();
+    const std::string why = ending.saveSettled ? "" : Store();
     if(!why.empty())
       std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   }
@@ -38,21 +38,21 @@ eShell::~eShell()
 bool eShell::Update()
 {
   // The top mode that has the views runs; dialogs over it wait for a key.
-  for(size_t depth = modes.size(); !quitting && depth-- > 0;)
+  for(size_t depth = modes.size(); !ending.quitting && depth-- > 0;)
     if(!modes[depth]->Overlay())
     {
       modes[depth]->Update();
       break;
     }
-  if(!quitting)
+  if(!ending.quitting)
     assert_mode_ok(Top());
-  return !quitting;
+  return !ending.quitting;
 }
 
 bool eShell::Command(char c)
 {
   const bool consumed = Top().Command(c);
-  if(!quitting)
+  if(!ending.quitting)
     assert_mode_ok(Top());
   return consumed;
 }
@@ -60,7 +60,7 @@ bool eShell::Command(char c)
 void eShell::Click(const ePoint2& pixel)
 {
   Top().Click(pixel);
-  if(!quitting)
+  if(!ending.quitting)
     assert_mode_ok(Top());
 }
 
@@ -112,36 +112,36 @@ void eShell::Tell(const std::string& text)
 
 void eShell::Fail(const std::string& why)
 {
-  failure = why;
-  std::fprintf(stderr, "Varnok Chess cannot start: %s\n", failure.c_str());
+  ending.failure = why;
+  std::fprintf(stderr, "Varnok Chess cannot start: %s\n", ending.failure.c_str());
   if(!xUi::eDialog::font->fault.empty())
   {
     // Without glyphs nothing can be said on screen.
-    quitting = true;
+    ending.quitting = true;
     return;
   }
-  Enter(eModal::Question(*this, Say(SayCannotStart, { failure }),
-                         [this](const std::string&) { quitting = true; }));
+  Enter(eModal::Question(*this, Say(SayCannotStart, { ending.failure }),
+                         [this](const std::string&) { ending.quitting = true; }));
 }
 
 bool eShell::Quit()
 {
   if(Top().AnswerQuit())
-    return quitting;
+    return ending.quitting;
   if(!playing)
   {
-    quitting = true;
+    ending.quitting = true;
     return true;
   }
   const std::string why = Store();
   if(why.empty())
   {
-    saveSettled = true;
-    quitting = true;
+    ending.saveSettled = true;
+    ending.quitting = true;
     return true;
   }
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   Enter(eModal::Question(*this, Say(SayNotSaved, { why }),
-                         [this](const std::string& key) { saveSettled = quitting = key == "a"; }, 'a'));
+                         [this](const std::string& key) { ending.saveSettled = ending.quitting = key == "a"; }, 'a'));
   return false;
 }

@@ -16,6 +16,20 @@ class eDesktop;
 class eDialog;
 }
 
+// What the end of the program does: stops the engine once it was started, and stores the
+// game unless the start failed or the store is settled or not allowed.
+struct eEnding
+{
+  bool quitting = false; // the program ends after this pass
+  bool engineRunning = false;
+  // Why the game could not start; empty when it did.
+  std::string failure;
+  // Cleared when a saved game that could not be read could not be set aside either.
+  bool storeAllowed = true;
+  // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
+  bool saveSettled = false;
+};
+
 // The game program's shell: owns the desktop, the views, the game in progress and the
 // stack of modes, and keeps the game stored. It judges nothing itself: every rule comes
 // from the engine's replies, and every key from a mode.
@@ -56,25 +70,16 @@ public:
   void Fail(const std::string& why);
   // Writes the saved game; empty, or why it could not be written.
   std::string Store();
-  bool Ending() const { return quitting; }
 
   xUi::eDesktop* desktop;
   eViews views;
   // The game in progress, from the time play began.
   eChessGame game;
   bool playing = false;
-  // The engine was started: stopped, and the game stored, at the end.
-  bool engineRunning = false;
-  // Why the game could not start; empty when it did.
-  std::string failure;
-  // Cleared when a saved game that could not be read could not be set aside either.
-  bool storeAllowed = true;
-  // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
-  bool saveSettled = false;
+  eEnding ending;
 
 private:
   std::vector<std::unique_ptr<eMode>> modes;
-  bool quitting = false;
 };
 
 #endif

@@ -76,7 +76,7 @@ void eStartMode::Init()
     return;
   }
   start_engine();
-  shell.engineRunning = true;
+  shell.ending.engineRunning = true;
   play = std::make_unique<ePlayMode>(shell);
   play->New(false);
   notice = LoadGame(shell, *play);

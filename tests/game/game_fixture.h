@@ -88,7 +88,7 @@ protected:
   }
 
   // Play has begun and the program goes on.
-  bool Playing() const { return game->playing && !game->Ending(); }
+  bool Playing() const { return game->playing && !game->ending.quitting; }
   bool TopIs(const char* name) const { return std::string(game->Top().Name()) == name; }
 
   // The engine's tables are process-wide and cannot be built again once freed,
@@ -97,7 +97,7 @@ protected:
   {
     if(!game)
       return;
-    game->engineRunning = false;
+    game->ending.engineRunning = false;
     delete game;
     game = nullptr;
   }

@@ -54,9 +54,9 @@ protected:
 
   std::string State() const
   {
-    if(game->Ending())
+    if(game->ending.quitting)
       return "quit";
-    if(!game->failure.empty())
+    if(!game->ending.failure.empty())
       return "failed";
     return Playing() ? "play" : "starting";
   }
@@ -94,7 +94,7 @@ TEST_F(PictureFailure, NamesTheFileAndWhyAndStoresNothing)
     WriteSavedGame(saved);
     Run();
     EXPECT_EQ(State(), c.stage) << c.picture;
-    EXPECT_EQ(game->failure.compare(0, std::string(c.failure).size(), c.failure), 0) << game->failure;
+    EXPECT_EQ(game->ending.failure.compare(0, std::string(c.failure).size(), c.failure), 0) << game->ending.failure;
     if(c.stage == "failed")
     {
       EXPECT_TRUE(game->Update()) << "the message stays up";
@@ -116,7 +116,7 @@ TEST_F(PictureFailure, WrongShapeIsDescribed)
   const std::string boardBytes((std::istreambuf_iterator<char>(board)), std::istreambuf_iterator<char>());
   UseResources("chess_pieces.png", &boardBytes);
   Run();
-  EXPECT_EQ(game->failure, "res/chess_pieces.png: 78x52 8-bit RGBA where 156x52 8-bit RGBA is needed");
+  EXPECT_EQ(game->ending.failure, "res/chess_pieces.png: 78x52 8-bit RGBA where 156x52 8-bit RGBA is needed");
 }
 
 } // namespace

@@ -77,8 +77,8 @@ TEST_F(PlayerFiles, AReadOnlySavedGameIsNotReplacedAndQuitAsksFirst)
   EXPECT_EQ(Message(), nullptr);
   EXPECT_FALSE(game->Quit());
   EXPECT_TRUE(game->Command('a')) << "quit without saving";
-  EXPECT_TRUE(game->Ending());
-  EXPECT_TRUE(game->saveSettled);
+  EXPECT_TRUE(game->ending.quitting);
+  EXPECT_TRUE(game->ending.saveSettled);
   EXPECT_EQ(ReadSavedGame(), ShortGame);
 }
 
@@ -96,7 +96,7 @@ TEST_F(PlayerFiles, AGameThatCannotBeSavedIsNotThrownAwaySilently)
   EXPECT_TRUE(Playing()) << "a click is no answer";
   EXPECT_FALSE(game->Quit());
   EXPECT_TRUE(game->Quit()) << "asked twice, as by closing the window again";
-  EXPECT_TRUE(game->Ending());
+  EXPECT_TRUE(game->ending.quitting);
 }
 
 TEST_F(PlayerFiles, AnInstalledGameKeepsThePlayersFilesInTheUsersFolder)
