@@ -103,6 +103,16 @@ bool eModal::AddNotice(const std::string& text)
   return true;
 }
 
+bool eModal::GiveWay()
+{
+  if(kind != KindMessage)
+    return false;
+  shell.Close(dialog);
+  dialog = nullptr;
+  shell.Leave(*this); // gone from here on
+  return true;
+}
+
 bool eModal::AnswerQuit()
 {
   if(!onQuit)

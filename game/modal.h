@@ -40,6 +40,7 @@ public:
   bool Overlay() const override { return true; }
   bool AddNotice(const std::string& text) override;
   bool AnswerQuit() override;
+  bool GiveWay() override;
   const char* Name() const override;
 #ifdef VARNOK_CHECKS
   bool IsOk() const override;

@@ -32,6 +32,9 @@ public:
   virtual bool Overlay() const { return false; }
   // A notice while this mode is up: true when the mode shows it itself.
   virtual bool AddNotice(const std::string&) { return false; }
+  // A question that cannot wait comes up: true when this mode left to make way for it
+  // (a message does).
+  virtual bool GiveWay() { return false; }
   // Asked to quit again while this mode is up: true when it answered (the question
   // whether to quit without saving).
   virtual bool AnswerQuit() { return false; }

@@ -141,6 +141,8 @@ bool eShell::Quit()
     return true;
   }
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
+  while(Top().GiveWay())
+    continue;
   Enter(eModal::Question(*this, Say(SayNotSaved, { why }),
                          [this](const std::string& key) { ending.saveSettled = ending.quitting = key == "a"; }, 'a'));
   return false;

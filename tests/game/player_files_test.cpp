@@ -94,7 +94,10 @@ TEST_F(PlayerFiles, AGameThatCannotBeSavedIsNotThrownAwaySilently)
   EXPECT_TRUE(Mentions(MessageText(), "This game could not be saved: cannot make the folder")) << MessageText();
   game->Click(ePoint2(10, 10));
   EXPECT_TRUE(Playing()) << "a click is no answer";
+  game->Tell("a notice");
   EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(Mentions(MessageText(), "This game could not be saved")) << "in the notice's place";
+  EXPECT_EQ(game->Depth(), 2u);
   EXPECT_TRUE(game->Quit()) << "asked twice, as by closing the window again";
   EXPECT_TRUE(game->ending.quitting);
 }
