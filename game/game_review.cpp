@@ -49,12 +49,11 @@ eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame)
   assert(!game.moves.empty());
   review.playerBlack = game.playerBlack;
   review.pastGame = pastGame;
-  for(const eMove& move : game.moves)
-    review.moves.push_back(move.Text());
+  review.moves = game.moves;
   review.san = WordsOfReply(AskEngine("san " + game.start + " " + game.MoveText()));
   review.ply = review.moves.size();
   review.scores.assign(review.moves.size() + 1, 0);
-  review.best.assign(review.moves.size() + 1, "");
+  review.best.assign(review.moves.size() + 1, eMove());
 }
 
 void eReviewMode::Enter()
@@ -148,7 +147,7 @@ void eReviewMode::AnalyseSlice()
   if(searched)
   {
     review.scores[k] = score;
-    review.best[k] = move;
+    review.best[k] = eMove::Parse(move);
   }
   review.nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
   if(!searched || review.nodesSpent >= NodesPerPosition)
@@ -163,7 +162,7 @@ void eReviewMode::ShowPly()
   const size_t k = review.ply;
   const std::string reply = AskEngine(game.PositionCommand(k));
   shell.views.ShowEnginePosition();
-  shell.views.board->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review.moves[k - 1].c_str() : "");
+  shell.views.board->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review.moves[k - 1].Text().c_str() : "");
   shell.views.MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
   ShowPanel();
 }
@@ -183,7 +182,7 @@ void eReviewMode::ShowPanel()
   shell.views.statusBottom->Text(std::to_string(k) + "/" + std::to_string(review.moves.size()));
   // A move that gave something away shows what the engine would have played instead.
   const bool better = review.Judged(k) && review.Judgement(k) >= JudgedInaccuracy;
-  const std::string best = better ? review.best[k - 1] : "";
+  const std::string best = better ? review.best[k - 1].Text() : "";
   shell.views.MarkHint(best);
 }
 

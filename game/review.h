@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/move.h"
 #include "game/move_judgement.h"
 
 // A game gone back over: its moves, the ply on show, and the engine's judgement of each
@@ -13,13 +14,13 @@ struct eReview
   bool playerBlack = false;
   // A game from the record rather than the one in progress.
   bool pastGame = false;
-  std::vector<std::string> moves; // coordinate notation
+  std::vector<eMove> moves;
   std::vector<std::string> san;
   size_t ply = 0;
   // Per position, once analysed: the score for the side to move, and its best move
-  // (empty when the position has no move).
+  // (no move when the position has none).
   std::vector<int> scores;
-  std::vector<std::string> best;
+  std::vector<eMove> best;
   // Positions analysed in full, from the first; the next one's search so far.
   size_t analysed = 0;
   long long nodesSpent = 0;

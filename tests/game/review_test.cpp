@@ -94,7 +94,7 @@ TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
 
   game->Command('l'); // to the blunder
   EXPECT_EQ(Reviewed()->ply, 6u);
-  const std::string better = Reviewed()->best[5];
+  const std::string better = Reviewed()->best[5].Text();
   ASSERT_EQ(better.size(), 4u);
   EXPECT_NE(better, "g8f6");
   EXPECT_TRUE(game->views.board->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
