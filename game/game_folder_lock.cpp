@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "game/game.h"
@@ -15,6 +16,8 @@ void eGame::TakePlayerFolder()
   otherCopyAsked = true;
   startNotice = "Another copy of Varnok Chess is playing with the player's files in " + PlayerFolderName() +
                 ", and only one can save its game there.\n\nA: play without saving\nAny other key: quit";
+  std::fprintf(stderr, "Varnok Chess: another copy of Varnok Chess is playing with the player's files in %s\n",
+               PlayerFolderName().c_str());
 }
 
 std::string eGame::PlayerFolderName()

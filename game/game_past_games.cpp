@@ -6,24 +6,6 @@
 #include "io/file_text.h"
 #include "io/player_folder.h"
 
-namespace
-{
-
-// Where the games of a text cut from the end of a larger file begin: at the first tag that
-// follows a blank line (what separates two games), else at the first tag line.
-size_t FirstWholeGame(const std::string& text)
-{
-  for(const char* start : { "\n\n[", "\n\r\n[", "\n[" })
-  {
-    const size_t at = text.find(start);
-    if(at != std::string::npos)
-      return at + std::string(start).size() - 1;
-  }
-  return text.size();
-}
-
-} // namespace
-
 void eGame::ShowPastGames(size_t page)
 {
   if(pastGames.empty())
