@@ -25,7 +25,7 @@ const char* const Record = "varnok-chess.pgn";
 // A date that tells the numbered game apart from the others.
 std::string DateOf(int number)
 {
-  char date[16];
+  char date[32];
   std::snprintf(date, sizeof(date), "%04d.%02d.%02d", 2000 + number / 372, number / 31 % 12 + 1, number % 31 + 1);
   return date;
 }
