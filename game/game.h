@@ -139,7 +139,8 @@ public:
   // Ends the program once the game is stored. When it cannot be, the player is told why and
   // asked first; true when the program may end now.
   bool Quit();
-  // A key while a message is up: closes it, and answers the question Quit asked.
+  // A key while a message is up: closes it, and answers the question up (Quit's, or the
+  // second copy's: A plays without saving, any other key quits).
   bool AnswerMessage(char c);
   // Takes the player's folder for this copy of the game, before anything is read from it;
   // when another copy has it, this one writes nothing there and asks whether to play so.
