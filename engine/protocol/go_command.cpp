@@ -38,6 +38,15 @@ void add_search_move(const UCI_Command& uip, const Position& root, const std::st
 
 }  // namespace
 
+void follow_desktop_conventions(SearchLimits& limits) {
+  limits.answerWithoutMove = true;
+  limits.minimumDepth = 1;
+  limits.unwindAtOnce = true;
+  limits.pollPromptly = true;
+  limits.stopInIterationTwo = true;
+  limits.reportProgress = true;
+}
+
 bool go(UCI_Command& uip, const Position& root) {
   SearchLimits limits;
   // Each of these keywords takes the next word as a number; a missing word changes nothing.
@@ -76,7 +85,8 @@ bool go(UCI_Command& uip, const Position& root) {
           uip >> *number.field;
   }
   limits.searchMoves[searchMoveCount] = MoveNone;
-  limits.uciConventions = uip.uciConventions;
+  if (uip.uciConventions)
+    follow_desktop_conventions(limits);
   SearchChannel channel(uip);
   return think(root, limits, search_option_values(), channel);
 }

@@ -234,9 +234,9 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   // 13. Search the moves until one fails high.
   Move* movesSearched = frame->movesSearched;
   Move move;
-  // The engine program leaves the loop once the search is aborted, so that a node limit holds
-  // closely; the game's nodes run through their remaining moves, each returning at once.
-  while (bestValue < beta && !(Control.UciConventions && Control.AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
+  // An aborted search may leave the loop at once, so that a node limit holds closely; else the
+  // remaining moves run through, each returning at once.
+  while (bestValue < beta && !(Control.UnwindAtOnce && Control.AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
     // 13.1 The move left out by a singular-extension test.
     if (move == excludedMove)
       continue;
@@ -246,7 +246,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     const bool moveIsCheck = pos.move_is_check(move, ci);
     const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
     bool dangerous;
-    Depth ext = extension<Type>(pos, move, captureOrPromotion, moveIsCheck, singleEvasion, mateThreat, &dangerous);
+    Depth ext = extension<Type>(Control.Extensions, pos, move, captureOrPromotion, moveIsCheck, singleEvasion, mateThreat, &dangerous);
 
     // 13.3 Singular extension: the table move is extended when every other move fails
     //      clearly below its value.

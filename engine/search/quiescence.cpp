@@ -43,9 +43,8 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const Color us = pos.side_to_move();
   th.count_node();
   th.SelDepth = std::max(th.SelDepth, ply);
-  // The engine program unwinds an aborted search here too, so that a node limit holds closely;
-  // the game's quiescence searches run on as they always have.
-  if (Control.UciConventions && Control.AbortSearch)
+  // An aborted search may unwind here too, so that a node limit holds closely.
+  if (Control.UnwindAtOnce && Control.AbortSearch)
     return ValueDraw;
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;

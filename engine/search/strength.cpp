@@ -17,7 +17,7 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
-    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // the game's beginner
+    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
     {600,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
     {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
     {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
