@@ -59,10 +59,6 @@ bool go(UCI_Command& uip, const Position& root) {
       {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},    {"mate", &limits.mate},
       {"elo", &limits.elo},
   };
-  // The desktop's limited strength; the game names its level's rating in the command instead.
-  if (get_option_value_bool("UCI_LimitStrength"))
-    limits.elo = get_option_value_int("UCI_Elo");
-
   // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
   bool readingSearchMoves = false;
   int searchMoveCount = 0;
@@ -85,6 +81,11 @@ bool go(UCI_Command& uip, const Position& root) {
           uip >> *number.field;
   }
   limits.searchMoves[searchMoveCount] = MoveNone;
+  // The desktop's limited strength is for play: analysis runs at full strength. The game names
+  // its level's rating in the command instead.
+  const bool analysis = limits.infinite || get_option_value_bool("UCI_AnalyseMode");
+  if (!limits.elo && !analysis && get_option_value_bool("UCI_LimitStrength"))
+    limits.elo = get_option_value_int("UCI_Elo");
   if (uip.uciConventions)
     follow_desktop_conventions(limits);
   SearchChannel channel(uip);

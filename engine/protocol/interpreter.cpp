@@ -15,11 +15,13 @@
 #include "engine/protocol/game_queries.h"
 #include "engine/protocol/go_command.h"
 #include "engine/protocol/search_channel.h"
+#include "engine/protocol/search_option_values.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/perft.h"
 #include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 
 Position RootPosition(0);
 
@@ -124,7 +126,11 @@ void new_game(UCI_Command& channel) {
   RootPosition.from_fen(StartPosition);
 }
 
-void answer_ready(UCI_Command& channel) { channel << "readyok" << endl; }
+// Ready means the next search starts at once: the table and threads it needs are made now.
+void answer_ready(UCI_Command& channel) {
+  prepare_search(search_option_values());
+  channel << "readyok" << endl;
+}
 
 void print_diagram(UCI_Command& channel) {
   std::string diagram;

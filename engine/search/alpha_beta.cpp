@@ -123,7 +123,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   // 7. At non-PV nodes a deep enough bound decides the node; storing it again renews its age.
   if (!PvNode && tte && can_use_tt_value(tte, depth, beta, ply)) {
     TT.store(posKey, tte->value(), tte->type(), tte->depth(), ttMove, tte->static_value(),
-             tte->static_value_margin(), th.index);
+             tte->static_value_margin());
     ss->currentMove = ttMove;
     return value_from_tt(tte->value(), ply);
   }
@@ -147,7 +147,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     if (depth < RazorDepth && !isCheck && refinedValue < beta - razor_margin(depth) && !ttMove &&
         (ss - 1)->currentMove != MoveNull && !is_mate_bound(beta) && !pos.has_pawn_on_7th(us)) {
       if (!tte || tte->static_value() == ValueNone)
-        TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us], th.index);
+        TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us]);
       const Value rbeta = beta - razor_margin(depth);
       const Value v = qsearch<NonPV>(th, pos, ss, rbeta - 1, rbeta, DepthZero, ply);
       if (v < rbeta)
@@ -324,11 +324,10 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     return bestValue;
 
   if (bestValue <= oldAlpha)
-    TT.store(posKey, value_to_tt(bestValue, ply), ValueTypeUpper, depth, MoveNone, ss->eval, ei.kingDanger[us],
-             th.index);
+    TT.store(posKey, value_to_tt(bestValue, ply), ValueTypeUpper, depth, MoveNone, ss->eval, ei.kingDanger[us]);
   else
     TT.store(posKey, value_to_tt(bestValue, ply), bestValue >= beta ? ValueTypeLower : ValueTypeExact, depth,
-             ss->bestMove, ss->eval, ei.kingDanger[us], th.index);
+             ss->bestMove, ss->eval, ei.kingDanger[us]);
 
   if (bestValue >= beta) {
     th.betaCutOffs[us] += depth;

@@ -148,7 +148,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     // The PV buffer holds the line searched last; with several lines the best is the first.
     if (Control.MultiPV > 1)
       copy_pv(pv, rml[0].pv);
-    TT.insert_pv(rootPos, pv, th.index);
+    TT.insert_pv(rootPos, pv);
 
     if (Control.AbortSearch)
       break;

@@ -81,7 +81,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
     if (bestValue >= beta) {
       if (!tte)
         TT.store(pos.get_key(), value_to_tt(bestValue, ply), ValueTypeLower, DepthNone, MoveNone, ss->eval,
-                 ei.kingDanger[us], th.index);
+                 ei.kingDanger[us]);
       return bestValue;
     }
     if (PvNode && bestValue > alpha)
@@ -152,7 +152,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const ValueType type = bestValue <= oldAlpha ? ValueTypeUpper : bestValue < beta ? ValueTypeExact : ValueTypeLower;
   TT.store(pos.get_key(), value_to_tt(bestValue, ply), type,
            depth == DepthZero ? QSearchDepthWithChecks : QSearchDepthNoChecks, ss->bestMove, ss->eval,
-           ei.kingDanger[us], th.index);
+           ei.kingDanger[us]);
 
   // 10. A quiet move that refuted the window is a killer of this ply.
   if (bestValue >= beta && !pos.move_is_capture_or_promotion(ss->bestMove))

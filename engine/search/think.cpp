@@ -74,8 +74,10 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 4. A new game needs nothing more than the press being noticed.
   caller.pressed(SearchButton::NewGame);
 
-  // 5. The table: resized (and so emptied) only when the size changes.
-  TT.set_size(options.hashMegabytes);
+  // 5. The table, resized (and so emptied) only when the size changes, and the threads. A
+  //    caller that prepared them before has paid already; otherwise it is paid from this
+  //    search's time, which the clock has been counting since the command.
+  prepare_search(options);
   if (caller.pressed(SearchButton::ClearHash))
     TT.clear();
 
@@ -84,7 +86,6 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   Control.MultiPV = std::max(options.multiPV, 1);
   Chess960 = options.chess960;
   read_weights(sideToMove, options.weights);
-  set_thread_count(std::clamp(options.threads, 1, MaxSearchThreads));
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];
@@ -101,6 +102,11 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 10. Search.
   id_loop(th, pos, searchMoves, strength ? &*strength : nullptr);
   return !Control.Quit;
+}
+
+void prepare_search(const SearchOptions& options) {
+  TT.set_size(options.hashMegabytes);
+  set_thread_count(std::clamp(options.threads, 1, MaxSearchThreads));
 }
 
 void init_search() {
