@@ -86,7 +86,10 @@ void print_evaluation(UCI_Command& channel) {
   EvalInfo ei;
   const Score incremental = RootPosition.value();
   channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: " << int(score_eg(incremental))
-          << "\nFull eval: " << int(evaluate(RootPosition, ei, main_thread().evalTables)) << endl;
+          << "\nFull eval: "
+          << int(evaluate(RootPosition, ei, main_thread().evalTables,
+                          make_weights(RootPosition.side_to_move(), search_option_values().weights)))
+          << endl;
 }
 
 void run_perft(UCI_Command& channel) {

@@ -135,7 +135,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei, th.evalTables);
+      ss->eval = evaluate(pos, ei, th.evalTables, Control.Weights);
     if (!PvNode)
       refinedValue = refine_eval(tte, ss->eval, ply);
     update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);

@@ -74,7 +74,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei, th.evalTables);
+      ss->eval = evaluate(pos, ei, th.evalTables, Control.Weights);
     bestValue = ss->eval;
     update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
 

@@ -52,7 +52,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
   ci.check(pos);
   if (!pos.is_check()) {
     EvalInfo ei;
-    ss[0].eval = evaluate(pos, ei, th.evalTables);
+    ss[0].eval = evaluate(pos, ei, th.evalTables, Control.Weights);
   }
   StateInfo st;
   Value alpha = oldAlpha;

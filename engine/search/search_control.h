@@ -3,12 +3,13 @@
 
 #include <atomic>
 
+#include "engine/eval/weights.h"
 #include "engine/search/extension_amounts.h"
 
 // What every thread of a search shares besides the transposition table: the limits,
 // the time budget and the stop flag. Reset or set by `think` for every search. Only the
 // main thread writes here. Helpers read AbortSearch, which it sets while they search, and
-// NodesBetweenPolls, MultiPV, UnwindAtOnce and Extensions, which it sets before waking them (the wake
+// NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions and Weights, which it sets before waking them (the wake
 // under the pool's lock orders those writes before the helpers' reads); the rest, the
 // clock fields and the ponder flags changed on "ponderhit" among them, only it reads.
 struct SearchControl {
@@ -34,6 +35,8 @@ struct SearchControl {
   bool UnwindAtOnce = false;
   bool ReportProgress = false;
   ExtensionAmounts Extensions;
+  // The evaluation's, made for the side to move.
+  EvalWeights Weights;
   // The first iteration the clock or a node limit may stop.
   int FirstStoppableIteration = 3;
 };

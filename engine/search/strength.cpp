@@ -8,6 +8,7 @@
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
 #include "engine/search/root_moves.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -81,7 +82,7 @@ Value peek_after(SearchThread& th, Position& pos, Move m, bool givesCheck, Value
   StateInfo st;
   pos.do_move(m, st);
   EvalInfo ei;
-  const Value v = -evaluate(pos, ei, th.evalTables);
+  const Value v = -evaluate(pos, ei, th.evalTables, Control.Weights);
   pos.undo_move(m);
   return v;
 }

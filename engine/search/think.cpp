@@ -85,7 +85,7 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   Control.Extensions = options.extensions;
   Control.MultiPV = std::max(options.multiPV, 1);
   Chess960 = options.chess960;
-  read_weights(sideToMove, options.weights);
+  Control.Weights = make_weights(sideToMove, options.weights);
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];
