@@ -23,10 +23,10 @@ constexpr StrengthProfile Profiles[] = {
     {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
     {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
     {1700, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
-    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
-    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
+    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
     {2300, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
-    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
     {3200, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
 };
 
