@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/end_signals.h"
 #include "app/options.h"
 #include "app/rgb565.h"
+#include "game/game_shutdown.h"
 #include "game/shell.h"
 #include "ui/desktop.h"
 
@@ -88,6 +90,12 @@ void Loop(eShell& game)
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
+    // The system's request is not a question for the player: the game is stored where it can be.
+    if(EndSignalled())
+    {
+      EndOnSignal(game);
+      return;
+    }
     // Closing the window ends the program once the game is saved, or the player was told it cannot be.
     if(quit && game.Quit())
       return;
@@ -137,6 +145,8 @@ int main(int argc, char** argv)
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;
+  // After SDL_Init, which would otherwise turn SIGTERM and SIGINT into a window's close.
+  CatchEndSignals();
   if(!OpenDisplay())
   {
     CloseDisplay();

@@ -85,6 +85,9 @@ xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
   }
   if(first + PastGamesPerPage < games.size())
     items.push_back({ "Older games", "page" + std::to_string(page + 1) });
+  // Below the games too, so that the first line of every page is a game.
+  if(page > 0)
+    items.push_back({ "Newer games", "page" + std::to_string(page - 1) });
   return xUi::Menu(items);
 }
 

@@ -24,8 +24,8 @@ struct eMenuState
 xUi::eMenu* GameMenu(const eMenuState& state);
 // The keys of the lines that leave the menu up once done (the level's).
 std::vector<std::string> MenuLinesStayingOpen();
-// A page of the record's games, newest first ("game<index>" opens one), and "Older games"
-// ("page<next>") when more follow.
+// A page of the record's games, newest first ("game<index>" opens one), then "Older games"
+// ("page<next>") when more follow and "Newer games" ("page<previous>") after the first page.
 xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
 // A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
 // confirming press keeps the game, then the caption that answers yes (key "yes").

@@ -4,6 +4,7 @@
 #include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/pgn_game.h"
+#include "game/game_folder_lock.h"
 #include "game/pgn_record.h"
 #include "game/sayings.h"
 #include "game/shell.h"
@@ -40,7 +41,8 @@ std::string PgnRecord(const eChessGame& played, const std::string& movetext, con
 
 std::string AddToRecord(eShell& shell, const std::string& record)
 {
-  std::string why = xIo::MakePlayerFolder();
+  std::string why = shell.ending.otherCopy ? "another copy of the game keeps the record in " + PlayerFolderName()
+                              : xIo::MakePlayerFolder();
   if(why.empty())
     why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), record);
   if(!why.empty())

@@ -1,7 +1,5 @@
 #include "game/past_games_mode.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "game/engine_text.h"
 #include "game/game_menu.h"
@@ -9,6 +7,7 @@
 #include "game/review_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "io/file_text.h"
 #include "io/player_folder.h"
 
 namespace
@@ -35,19 +34,22 @@ bool Replayed(eShell& shell, const ePgnEntry& entry, eChessGame& game)
 
 void OpenPastGames(eShell& shell)
 {
-  std::ifstream file(xIo::PlayerFile(xIo::FinishedGamesName), std::ios::binary);
-  if(!file)
+  // Read when the list opens, not again while it pages; the file is never written here. Of a
+  // record larger than the reader takes, its end: the newest games.
+  const std::string name = xIo::PlayerFile(xIo::FinishedGamesName);
+  const xIo::eFileText file = xIo::ReadFileText(name, MaxPgnBytes, xIo::eFilePart::End);
+  if(file.missing)
   {
     shell.Tell(Say(SayNoRecord));
     return;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   std::vector<ePgnEntry> games;
-  std::string why;
-  if(!ReadPgn(text.str(), games, why))
+  std::string why = file.error;
+  if(why.empty() && !ReadPgn(file.cut ? file.text.substr(FirstWholeGame(file.text)) : file.text, games, why))
+    why = file.cut ? why + " in its last " + std::to_string(MaxPgnBytes >> 20) + " MB" : why;
+  if(!why.empty())
   {
-    shell.Tell(Say(SayRecordUnreadable, { why }));
+    shell.Tell(Say(SayRecordUnreadable, { name, why }));
     return;
   }
   shell.Enter(std::make_unique<ePastGamesMode>(shell, std::move(games)));

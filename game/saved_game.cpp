@@ -7,9 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "game/game_folder_lock.h"
 #include "game/play_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
 
@@ -24,20 +26,6 @@ bool Exists(const std::string& name)
 {
   struct stat info;
   return stat(name.c_str(), &info) == 0;
-}
-
-// The whole file, or false when it is larger than any saved game.
-bool ReadAll(FILE* file, std::string& text)
-{
-  char block[65536];
-  size_t n;
-  while((n = std::fread(block, 1, sizeof(block), file)) > 0)
-  {
-    text.append(block, n);
-    if(text.size() > MaxSavedGameBytes)
-      return false;
-  }
-  return true;
 }
 
 // A name beside the file that holds nothing yet, so that an earlier damaged copy stays too.
@@ -56,32 +44,40 @@ eSavedGame SavedGameOf(const eChessGame& game)
   eSavedGame saved;
   saved.black = game.playerBlack;
   saved.difficulty = game.level;
+  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
   saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
   return saved;
 }
 
+std::string StoreGameIn(const eChessGame& game, const std::string& folder)
+{
+  const std::string made = xIo::MakeFolder(folder);
+  if(!made.empty())
+    return made;
+  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(SavedGameOf(game)));
+}
+
 std::string eShell::Store()
 {
+  if(ending.otherCopy)
+    return "another copy of the game keeps its game in " + PlayerFolderName();
   if(!ending.storeAllowed)
     return "the saved game that could not be read could not be set aside either";
-  const std::string folder = xIo::MakePlayerFolder();
-  if(!folder.empty())
-    return folder;
-  return xIo::ReplaceFile(xIo::PlayerFile(xIo::SavedGameName), SavedGameText(SavedGameOf(game)));
+  return StoreGameIn(game, xIo::PlayerFolder());
 }
 
 std::string LoadGame(eShell& shell, ePlayMode& play)
 {
   const std::string name = xIo::PlayerFile(xIo::SavedGameName);
-  FILE* file = std::fopen(name.c_str(), "rb");
-  if(!file)
+  const xIo::eFileText file = xIo::ReadFileText(name, MaxSavedGameBytes, xIo::eFilePart::Start);
+  if(file.missing)
     return "";
-  std::string text;
-  const bool whole = ReadAll(file, text);
-  std::fclose(file);
-  eSavedGame saved = whole ? ParseSavedGame(text) : eSavedGame();
-  if(!whole)
+  const std::string& text = file.text;
+  eSavedGame saved = file.cut || !file.error.empty() ? eSavedGame() : ParseSavedGame(text);
+  if(file.cut)
     saved.fault = "larger than any saved game";
+  else if(!file.error.empty())
+    saved.fault = file.error;
 
   shell.game.playerBlack = saved.black;
   shell.game.level = saved.difficulty;
@@ -99,7 +95,9 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
     play.HandToEngine();
   play.restoring = false;
 
-  if(saved.fault.empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
+  // An empty file is no loss; the other copy's files are its own to set aside.
+  if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||
+     shell.ending.otherCopy)
     return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);

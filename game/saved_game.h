@@ -12,6 +12,9 @@ class ePlayMode;
 // The saved form of the game: a game given up or agreed drawn is over and recorded, so
 // the next start begins a new one.
 eSavedGame SavedGameOf(const eChessGame& game);
+// Writes the game's saved form in the folder (ending with a slash; empty for the working
+// folder), made when missing; empty, or why it could not be written.
+std::string StoreGameIn(const eChessGame& game, const std::string& folder);
 // Reads the saved game into play; a file that cannot be read is set aside. Returns what
 // the player is to be told of that, or empty.
 std::string LoadGame(eShell& shell, ePlayMode& play);

@@ -25,10 +25,12 @@ const struct
   { SayRecordedJudged, "The game is added to the record of games with the engine's judgement." },
   { SayStillAnalysing, "The engine is still going over the game: @% done." },
   { SayNoRecord, "No game has been recorded yet." },
-  { SayRecordUnreadable, "The record of games cannot be read: @." },
+  { SayRecordUnreadable, "The record of games @ cannot be read: @." },
   { SayCannotReplay, "That game cannot be replayed: @" },
   { SayDrawDeclinedAhead, "Quillfern declines the draw: it is ahead in material." },
   { SayDrawDeclinedBetter, "Quillfern declines the draw: it judges its position better." },
+  { SayOtherCopy, "Another copy of Varnok Chess is playing with the player's files in @, and only one can save "
+                  "its game there.\n\nA: play without saving\nAny other key: quit" },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

@@ -18,10 +18,11 @@ enum eSaying
   SayRecordedJudged,
   SayStillAnalysing, // percent done
   SayNoRecord,
-  SayRecordUnreadable, // why
+  SayRecordUnreadable, // the file, why
   SayCannotReplay,     // why
   SayDrawDeclinedAhead,
   SayDrawDeclinedBetter,
+  SayOtherCopy, // the player's folder; asks whether to play without saving
   SayingCount
 };
 

@@ -128,8 +128,10 @@ bool eShell::Quit()
 {
   if(Top().AnswerQuit())
     return ending.quitting;
-  if(!playing)
+  // A copy beside another one plays without saving, as its player chose.
+  if(!playing || ending.otherCopy)
   {
+    ending.saveSettled = ending.otherCopy;
     ending.quitting = true;
     return true;
   }

@@ -8,6 +8,7 @@
 #include "game/chess_game.h"
 #include "game/game_views.h"
 #include "game/mode.h"
+#include "io/folder_lock.h"
 #include "ui/point2.h"
 
 namespace xUi
@@ -28,6 +29,8 @@ struct eEnding
   bool storeAllowed = true;
   // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
   bool saveSettled = false;
+  // Another copy of the game holds the player's folder: this one writes nothing in it.
+  bool otherCopy = false;
 };
 
 // The game program's shell: owns the desktop, the views, the game in progress and the
@@ -77,6 +80,8 @@ public:
   eChessGame game;
   bool playing = false;
   eEnding ending;
+  // Held from start to end: this copy alone writes the player's files.
+  xIo::eFolderLock folderLock;
 
 private:
   std::vector<std::unique_ptr<eMode>> modes;

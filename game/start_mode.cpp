@@ -1,6 +1,8 @@
 #include "game/start_mode.h"
 
 #include "engine/protocol/engine_front.h"
+#include "game/game_folder_lock.h"
+#include "game/modal.h"
 #include "game/play_mode.h"
 #include "game/saved_game.h"
 #include "game/shell.h"
@@ -58,7 +60,15 @@ void eStartMode::Update()
     const std::unique_ptr<eMode> self = shell.Leave(*this);
     shell.playing = true;
     shell.Enter(std::move(play));
-    if(!notice.empty())
+    if(!question.empty())
+    {
+      eShell& owner = shell;
+      owner.Enter(eModal::Question(owner, question, [&owner](const std::string& key) {
+        if(key != "a")
+          owner.Quit();
+      }));
+    }
+    else if(!notice.empty())
       shell.Tell(notice);
     break;
   }
@@ -79,6 +89,7 @@ void eStartMode::Init()
   shell.ending.engineRunning = true;
   play = std::make_unique<ePlayMode>(shell);
   play->New(false);
+  question = TakePlayerFolder(shell);
   notice = LoadGame(shell, *play);
   stage = StageSplashHold;
 }

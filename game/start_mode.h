@@ -45,6 +45,8 @@ private:
   std::unique_ptr<ePlayMode> play;
   // What the player is told once the board is up (a saved game set aside); empty for nothing.
   std::string notice;
+  // What the player is asked then instead (another copy has the player's files).
+  std::string question;
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "game/modal.h"
+#include "game/past_games_mode.h"
 #include "game/play_mode.h"
 #include "game/review_mode.h"
 #include "game/shell.h"
@@ -89,7 +90,10 @@ protected:
 
   // Play has begun and the program goes on.
   bool Playing() const { return game->playing && !game->ending.quitting; }
-  bool TopIs(const char* name) const { return std::string(game->Top().Name()) == name; }
+  bool TopIs(const char* name, const eShell* shell = nullptr) const
+  {
+    return std::string((shell ? shell : game)->Top().Name()) == name;
+  }
 
   // The engine's tables are process-wide and cannot be built again once freed,
   // so the tests leave them up: the shell goes as if it never started them.
@@ -109,13 +113,23 @@ protected:
     return static_cast<ePlayMode&>(game->At(0));
   }
   // The dialog of the menu, question or message on top; null when none is up.
-  xUi::eDialog* TopDialog(const char* kind) const
+  xUi::eDialog* TopDialog(const char* kind, const eShell* shell = nullptr) const
   {
-    return TopIs(kind) ? static_cast<eModal&>(game->Top()).dialog : nullptr;
+    return TopIs(kind, shell) ? static_cast<eModal&>((shell ? shell : game)->Top()).dialog : nullptr;
   }
   xUi::eMenu* Menu() const { return static_cast<xUi::eMenu*>(TopDialog("menu")); }
   xUi::eDialog* Selector() const { return TopDialog("pieces"); }
-  xUi::eDialog* Message() const { return TopIs("question") ? TopDialog("question") : TopDialog("message"); }
+  xUi::eDialog* Message(const eShell* shell = nullptr) const
+  {
+    return TopIs("question", shell) ? TopDialog("question", shell) : TopDialog("message", shell);
+  }
+  // The list of past games under its page's menu; null when it is not up.
+  ePastGamesMode* PastGames() const
+  {
+    return game->Depth() >= 2 && std::string(game->At(game->Depth() - 2).Name()) == "past games"
+             ? &static_cast<ePastGamesMode&>(game->At(game->Depth() - 2))
+             : nullptr;
+  }
   // The review on top; null when none is.
   eReview* Reviewed() const { return TopIs("review") ? &static_cast<eReviewMode&>(game->Top()).review : nullptr; }
 
