@@ -9,6 +9,12 @@
 
 namespace {
 
+std::string answer(const std::string& line) {
+  UCI_Command channel;
+  channel.Clear();
+  return channel.Execute(line);
+}
+
 // The game's input while a line runs in the background: nothing but the game's "stop".
 class StopRequest : public InputSource {
 public:
@@ -36,9 +42,7 @@ public:
     set_input_source(&stopRequest);
     answered = false;
     worker = std::thread([this, line] {
-      UCI_Command channel;
-      channel.Clear();
-      reply = channel.Execute(line);
+      reply = answer(line);
       answered.store(true, std::memory_order_release);
     });
   }
@@ -93,9 +97,7 @@ void stop_engine() {
 
 std::string engine_reply(const std::string& line) {
   stop_engine_reply();
-  UCI_Command channel;
-  channel.Clear();
-  return channel.Execute(line);
+  return answer(line);
 }
 
 void begin_engine_reply(const std::string& line) { background().begin(line); }
