@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "engine/protocol/engine_front.h"
 #include "game/engine_text.h"
-#include "tests/game/game_fixture.h"
 #include "game/game_menu.h"
+#include "tests/game/game_fixture.h"
+#include "tests/protocol/answer_of_copy.h"
 #include "ui/menu.h"
 
 namespace
@@ -28,31 +26,14 @@ protected:
     ASSERT_EQ(game->moveState, eGame::EngineThinking);
   }
 
-  // What one blocking search, from the engine as it is now, chooses: asked in a copy of
-  // this process, since a search leaves the engine's tables changed for the next one. The
-  // copy draws the weak levels' errors from the same seed.
+  // What one blocking search, from the engine as it is now, chooses.
   std::string BlockingChoice()
   {
-    int pipeEnds[2];
-    if(pipe(pipeEnds) != 0)
-      return "no pipe";
-    const pid_t child = fork();
-    if(child == 0)
-    {
-      close(pipeEnds[0]);
+    return AnswerOfCopy([this] {
       std::string move, reply;
       EngineChoice(game->difficulty, game->plyCount, move, reply);
-      const ssize_t written = write(pipeEnds[1], move.data(), move.size());
-      _exit(written == ssize_t(move.size()) ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    char move[8] = {};
-    const ssize_t n = read(pipeEnds[0], move, sizeof move - 1);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    return n > 0 ? std::string(move, size_t(n)) : "none";
+      return move;
+    });
   }
 
   // Runs passes until the engine's move is chosen and on show; false if it never was.

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -10,6 +7,7 @@
 
 #include "engine/protocol/engine_front.h"
 #include "engine/search/strength.h"
+#include "tests/protocol/answer_of_copy.h"
 
 namespace {
 
@@ -65,33 +63,6 @@ std::string play_searches(std::string (*ask)(const std::string&)) {
   return choices.str();
 }
 
-std::string blocking_reply(const std::string& line) { return engine_reply(line); }
-
-// What a copy of this process, with the engine's tables as they are now, answers through
-// the blocking call: the one fair comparison, since every search leaves the tables changed.
-std::string choices_of_blocking_copy() {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0)
-    return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    const std::string choices = play_searches(blocking_reply);
-    const ssize_t written = write(pipeEnds[1], choices.data(), choices.size());
-    _exit(written == ssize_t(choices.size()) ? 0 : 1);
-  }
-  close(pipeEnds[1]);
-  std::string choices;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    choices.append(buffer, size_t(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return choices;
-}
-
 class EngineFront : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -102,7 +73,7 @@ protected:
 };
 
 TEST_F(EngineFront, BackgroundSearchesAnswerAsBlockingOnes) {
-  const std::string blocking = choices_of_blocking_copy();
+  const std::string blocking = AnswerOfCopy([] { return play_searches(engine_reply); });
   EXPECT_EQ(play_searches(reply_in_background), blocking);
   EXPECT_EQ(blocking.find("no answer"), std::string::npos) << blocking;
 }
