@@ -19,14 +19,16 @@ eAppOptions options;
 
 enum { ScreenWidth = 320, ScreenHeight = 240, ScreenBits = 16, FrameDelay = 15 };
 
-// The handheld's nine buttons as they arrive from SDL, and the command character of each.
+// The handheld's buttons as they arrive from SDL, and the command character of each. X, Y
+// and Start ('x', 'y', 's') do nothing in play, but like any key they close a message.
 const struct
 {
   SDLKey key;
   char command;
 } key_table[] = {
-  { SDLK_UP, 'u' },    { SDLK_DOWN, 'd' }, { SDLK_LEFT, 'l' },      { SDLK_RIGHT, 'r' },     { SDLK_LCTRL, 'a' },
-  { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },     { SDLK_BACKSPACE, 'g' },
+  { SDLK_UP, 'u' },     { SDLK_DOWN, 'd' },  { SDLK_LEFT, 'l' },   { SDLK_RIGHT, 'r' },
+  { SDLK_LCTRL, 'a' },  { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },
+  { SDLK_BACKSPACE, 'g' }, { SDLK_LSHIFT, 'x' }, { SDLK_SPACE, 'y' },  { SDLK_RETURN, 's' },
 };
 
 // Hands queued key presses and clicks to the game; true when SDL asked the program to end.

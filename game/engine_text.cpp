@@ -164,7 +164,9 @@ std::string DrawReasonOfReply(const std::string& reply)
   {
     const char* word;
     const char* reason;
-  } reasons[] = { { "repetition", "repetition" }, { "fifty", "50 moves" }, { "material", "material" } };
+  } reasons[] = { { "repetition", "threefold\nrepetition" },
+                  { "fifty", "fifty-move\nrule" },
+                  { "material", "insuffi-\ncient\nmaterial" } };
   for(const auto& r : reasons)
     if(reply.find(r.word) != std::string::npos)
       return r.reason;

@@ -56,8 +56,8 @@ std::string TargetsOfMoves(const std::vector<std::string>& moves);
 // Whether the moves hold a promotion of the four-character move ("e7e8" and "e7e8q").
 bool PromotionAmong(const std::vector<std::string>& moves, const std::string& move);
 
-// Why a game was drawn, as two short status lines' second one ("repetition",
-// "50 moves", "material"); empty when the reply does not say.
+// Why a game was drawn, in lines that fit the side panel ("threefold\nrepetition");
+// empty when the reply does not say.
 std::string DrawReasonOfReply(const std::string& reply);
 
 #endif

@@ -114,9 +114,9 @@ public:
   bool CanReview() const;
   void StartReview();
   void ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame);
-  // The finished games of the player's PGN file, newest first, a page at a time in a menu;
-  // one chosen is opened in review.
-  void ShowPastGames(size_t page);
+  // The finished games of the player's PGN file, newest first, a page at a time in a menu
+  // from the one `first` places from the newest; one chosen is opened in review.
+  void ShowPastGames(size_t first);
   void OpenPastGame(size_t index);
   void LeaveReview();
   bool ReviewCommand(char c);

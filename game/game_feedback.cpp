@@ -65,9 +65,10 @@ void eGame::MarkCheck(bool inCheck, bool blackToMove)
 
 void eGame::UpdateFeedback()
 {
-  sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\nat " +
+  sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\n" +
                   difficulty_names[difficulty]);
-  sidePanel->Footer(Finished() ? "new game?" : "");
+  // A draw by a rule names the rule above the offer of a new game.
+  sidePanel->Footer(!Finished() ? "" : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
     refusing = false;

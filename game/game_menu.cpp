@@ -4,6 +4,7 @@
 
 #include "game/difficulty.h"
 #include "game/game.h"
+#include "ui/text_wrap.h"
 
 namespace
 {
@@ -47,13 +48,14 @@ const struct eMenuLine
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 
-// Lines of past games on one page of their list, so that it fits over the board.
-const size_t PastGamesPerPage = 7;
+// Menu lines of past games on one page of their list, so that it fits on the screen with
+// the line that turns the page; a game's caption takes two lines or more when it is long.
+const size_t PastGameLinesPerPage = 12;
 // Characters of a line that fit in the menu's box.
 const size_t PastGameColumns = 20;
 
 // "W 1-0 12.16 40 easy": the player's side, the result, the day, the length in moves and
-// the level (or the opponent), as much as fits.
+// the level (or the opponent), broken into lines that fit.
 std::string PastGameCaption(const ePgnEntry& game)
 {
   const std::string engine = "Varnok Chess (";
@@ -66,22 +68,26 @@ std::string PastGameCaption(const ePgnEntry& game)
   const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
   const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
                               std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
-  return caption.substr(0, PastGameColumns);
+  return xUi::WrapText(caption, PastGameColumns);
 }
 
 } // namespace
 
-xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
+xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t first)
 {
   std::vector<xUi::eMenu::eItem> items;
-  const size_t first = page * PastGamesPerPage;
-  for(size_t i = first; i < games.size() && i < first + PastGamesPerPage; ++i)
+  size_t next = first, lines = 0;
+  for(; next < games.size(); ++next)
   {
-    const size_t index = games.size() - 1 - i; // newest first
-    items.push_back({ PastGameCaption(games[index]), "game" + std::to_string(index) });
+    const size_t index = games.size() - 1 - next; // newest first
+    const std::string caption = PastGameCaption(games[index]);
+    lines += xUi::TextSize(caption).lines;
+    if(lines > PastGameLinesPerPage && next > first)
+      break;
+    items.push_back({ caption, "game" + std::to_string(index) });
   }
-  if(first + PastGamesPerPage < games.size())
-    items.push_back({ "Older games", "page" + std::to_string(page + 1) });
+  if(next < games.size())
+    items.push_back({ "Older games", "page" + std::to_string(next) });
   return xUi::Menu(items);
 }
 

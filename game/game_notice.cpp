@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/message_box.h"
+#include "io/player_folder.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
 
@@ -40,7 +41,7 @@ bool eGame::Quit()
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   if(message)
     CloseDialog(&message);
-  OpenDialog(&message, MessageBox("This game could not be saved: " + why +
+  OpenDialog(&message, MessageBox("This game could not be saved in " + xIo::PlayerFile(xIo::SavedGameName) + ": " + why +
                                   ".\n\nA: quit without saving it\nAny other key: keep playing"));
   quitAsked = true;
   return false;

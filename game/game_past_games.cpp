@@ -8,9 +8,9 @@
 #include "game/game_menu.h"
 #include "io/player_folder.h"
 
-void eGame::ShowPastGames(size_t page)
+void eGame::ShowPastGames(size_t first)
 {
-  if(page == 0)
+  if(first == 0)
   {
     // Read afresh each time the list opens; the file is never written here.
     std::ifstream file(xIo::PlayerFile(xIo::FinishedGamesName), std::ios::binary);
@@ -28,7 +28,7 @@ void eGame::ShowPastGames(size_t page)
       return;
     }
   }
-  OpenDialog(&menu, PastGamesMenu(pastGames, page));
+  OpenDialog(&menu, PastGamesMenu(pastGames, first));
 }
 
 void eGame::OpenPastGame(size_t index)

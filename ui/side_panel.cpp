@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/font.h"
+#include "ui/text_wrap.h"
 
 namespace xUi
 {
@@ -69,10 +70,16 @@ void eSidePanel::Footer(const std::string& caption)
   valid = false;
 }
 
+int eSidePanel::FooterTop() const
+{
+  if(progress >= 0)
+    return Bottom - eFont::GlyphHeight;
+  return footer.empty() ? Bottom : Bottom - eFont::GlyphHeight * int(TextSize(footer).lines);
+}
+
 size_t eSidePanel::Room() const
 {
-  const int bottom = footer.empty() && progress < 0 ? Bottom : Bottom - eFont::GlyphHeight;
-  return size_t((bottom - MovesTop) / eFont::GlyphHeight);
+  return size_t(std::max(0, FooterTop() - MovesTop) / eFont::GlyphHeight);
 }
 
 size_t eSidePanel::FirstVisiblePly() const
@@ -115,7 +122,7 @@ void eSidePanel::Paint(eBuffer<eRGBA>& frame)
   if(progress >= 0)
     PaintProgress(frame);
   else if(!footer.empty())
-    font->DrawText(frame, ePoint2(topLeft.x, Bottom - eFont::GlyphHeight), footer.c_str(), LatestColour);
+    font->DrawText(frame, ePoint2(topLeft.x, FooterTop()), footer.c_str(), LatestColour);
 }
 
 void eSidePanel::PaintProgress(eBuffer<eRGBA>& frame) const

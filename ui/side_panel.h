@@ -12,7 +12,7 @@ namespace xUi
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, then the game's moves one ply a line
 // ("12 Nf3", "   Nc6"), scrolled so that the current one shows (the latest unless one is
-// chosen) and highlighted, and an optional footer line or progress bar.
+// chosen) and highlighted, and an optional footer of a few lines or a progress bar.
 class eSidePanel : public eDialog
 {
 public:
@@ -40,6 +40,8 @@ public:
   int progress;
 
 private:
+  // Where the footer's lines (or the bar) begin.
+  int FooterTop() const;
   size_t Room() const;
   void PaintProgress(eBuffer<eRGBA>& frame) const;
 };

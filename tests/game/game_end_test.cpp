@@ -4,6 +4,7 @@
 
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
+#include "ui/side_panel.h"
 
 namespace
 {
@@ -28,8 +29,10 @@ TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
   Press("g8");
   EXPECT_TRUE(game->Finished());
   EXPECT_EQ(game->outcome, "draw by repetition");
-  EXPECT_EQ(StatusTop(), "draw by");
-  EXPECT_EQ(StatusBottom(), "repetition");
+  EXPECT_EQ(StatusTop(), "draw");
+  EXPECT_EQ(StatusBottom(), "no winner");
+  Pass();
+  EXPECT_EQ(game->sidePanel->footer, "threefold\nrepetition\nnew game?");
 }
 
 TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
