@@ -11,7 +11,7 @@ namespace xUi
 
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, then the game's moves one ply a line
-// ("12 Nf3", "   Nc6"), scrolled so that the current one shows (the latest unless one is
+// ("12 Nf3", "   Nc6"; one too long for the strip takes two), scrolled so that the current one shows (the latest unless one is
 // chosen) and highlighted, and an optional footer of a few lines or a progress bar.
 class eSidePanel : public eDialog
 {
@@ -40,6 +40,13 @@ public:
   int progress;
 
 private:
+  struct eMoveLine
+  {
+    size_t ply;
+    std::string text;
+  };
+  std::vector<eMoveLine> MoveLines() const;
+  size_t FirstVisibleLine(const std::vector<eMoveLine>& lines) const;
   // Where the footer's lines (or the bar) begin.
   int FooterTop() const;
   size_t Room() const;

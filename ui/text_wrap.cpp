@@ -21,6 +21,9 @@ size_t PieceOfWord(const std::string& word, size_t room, bool& hyphen)
 
 std::string WrapParagraph(const std::string& text, size_t columns)
 {
+  // A line that fits keeps its spaces as they are, leading ones too.
+  if(text.size() <= columns)
+    return text;
   std::string lines, line;
   size_t start = 0;
   while(start < text.size())
@@ -32,7 +35,8 @@ std::string WrapParagraph(const std::string& text, size_t columns)
     start = end + 1;
     while(!word.empty())
     {
-      const size_t room = columns - line.size() - (line.empty() ? 0 : 1);
+      const size_t used = line.empty() ? 0 : line.size() + 1;
+      const size_t room = used < columns ? columns - used : 0;
       if(word.size() <= room)
       {
         line += (line.empty() ? "" : " ") + word;
