@@ -18,7 +18,9 @@ int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply);
 // The words of an "outcome" reply ("checkmate", "draw by repetition"); empty for "none".
 std::string OutcomeWords(const std::string& outcomeReply);
 
-// The piece-placement field of the "Fen is: " line of a board diagram; false without one.
+// The FEN of the "Fen is: " line of a board diagram, and its piece-placement field alone;
+// false without one.
+bool FenOfDiagram(const std::string& reply, std::string& fen);
 bool PlacementOfDiagram(const std::string& reply, std::string& placement);
 
 // The score of the search's last report, in centipawns for the side to move (a mate as

@@ -47,6 +47,7 @@ void eGame::Refuse(const std::string& move)
 
 void eGame::ShowGame()
 {
+  UpdateOpening();
   const size_t lastWord = moveList.rfind(' ');
   const std::string lastMove = lastWord == std::string::npos ? moveList : moveList.substr(lastWord + 1);
   boardView->Mark(xUi::eBoard::MarkLastMove, lastMove.c_str());
@@ -68,7 +69,10 @@ void eGame::UpdateFeedback()
   sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\n" +
                   difficulty_names[difficulty]);
   // A draw by a rule names the rule above the offer of a new game.
-  sidePanel->Footer(!Finished() ? "" : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
+  // The opening's family while the game goes on ("B90 Sicilian Defense"), the variation in
+  // the record.
+  const std::string family = opening ? opening->eco + " " + opening->name.substr(0, opening->name.find(':')) : "";
+  sidePanel->Footer(!Finished() ? family : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
     refusing = false;

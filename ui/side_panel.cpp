@@ -65,9 +65,10 @@ void eSidePanel::Progress(int percent)
 
 void eSidePanel::Footer(const std::string& caption)
 {
-  if(caption == footer)
+  const std::string lines = WrapText(caption, Columns);
+  if(lines == footer)
     return;
-  footer = caption;
+  footer = lines;
   valid = false;
 }
 

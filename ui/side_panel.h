@@ -27,6 +27,7 @@ public:
   void Moves(const std::vector<std::string>& san);
   // The ply to show and highlight, counted from 0; -1 for the latest.
   void Current(int ply);
+  // Broken into lines that fit the strip.
   void Footer(const std::string& caption);
   // A bar filled to the percentage in the footer's place; -1 for none.
   void Progress(int percent);
