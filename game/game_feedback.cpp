@@ -71,7 +71,7 @@ void eGame::UpdateFeedback()
   // A draw by a rule names the rule above the offer of a new game.
   // The opening's family while the game goes on ("B90 Sicilian Defense"), the variation in
   // the record.
-  const std::string family = opening ? opening->eco + " " + opening->name.substr(0, opening->name.find(':')) : "";
+  const std::string family = opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
   sidePanel->Footer(!Finished() ? family : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {

@@ -135,6 +135,29 @@ TEST_F(TextFit, CaptionsStatusLinesAndThePanelAtEveryLevelSideAndEnding)
     }
 }
 
+TEST_F(TextFit, EveryOpeningOnThePanel)
+{
+  Start();
+  Press("e2");
+  Press("e4");
+  ASSERT_TRUE(WaitForPlayer());
+  std::ifstream table("res/opening_names.tsv", std::ios::binary);
+  std::string row;
+  std::getline(table, row);
+  int rows = 0;
+  for(; std::getline(table, row); ++rows)
+  {
+    const size_t eco = row.find('\t') + 1, name = row.find('\t', eco) + 1;
+    const eOpening opening = { row.substr(eco, name - 1 - eco), row.substr(name) };
+    game->opening = &opening;
+    game->UpdateFeedback();
+    ExpectFits(*game->sidePanel, opening.name);
+    EXPECT_GE(game->sidePanel->VisibleMoveLines().size(), 1u) << opening.name << ": the latest move shows";
+  }
+  game->opening = nullptr;
+  EXPECT_GT(rows, 3000);
+}
+
 TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
 {
   Start();
