@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/rgb565.h"
+#include "app/sound.h"
 #include "game/game.h"
 #include "ui/desktop.h"
 
@@ -80,13 +81,16 @@ void Present(const eBuffer<eRGBA>& frame, const std::vector<eRect>& areas)
   SDL_UpdateRects(screen, int(shown.size()), shown.data());
 }
 
-void Loop(eGame& game)
+void Loop(eGame& game, eSound& sound)
 {
   for(;;)
   {
     const bool quit = PollEvents(game);
     if(!game.Update())
       return;
+    for(const eSoundCue cue : game.soundCues)
+      sound.Play(cue);
+    game.soundCues.clear();
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
@@ -138,11 +142,16 @@ int main(int argc, char** argv)
     CloseDisplay();
     return 1;
   }
+  // Without audio the game plays on in silence.
+  eSound sound;
+  if(!sound.Open() || !sound.fault.empty())
+    std::fprintf(stderr, "varnok-chess: silent: %s\n", sound.fault.c_str());
   eGame* game = new eGame;
-  Loop(*game);
+  Loop(*game, sound);
   // A game that could not start ends apart from a display that could not open (1).
   const int status = game->failure.empty() ? 0 : 2;
   delete game;
+  sound.Close();
   CloseDisplay();
   return status;
 }

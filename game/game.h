@@ -7,6 +7,7 @@
 
 #include "game/opening_names.h"
 #include "game/pgn_reader.h"
+#include "game/sound_cue.h"
 #include "ui/point2.h"
 
 namespace xUi
@@ -214,6 +215,8 @@ public:
   std::vector<std::string> openingFens;
   // The deepest named position reached so far; null before one is.
   const eOpening* opening;
+  // Sounds for the program to play, oldest first; it takes them each frame.
+  std::vector<eSoundCue> soundCues;
 
 };
 

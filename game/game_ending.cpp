@@ -29,6 +29,7 @@ void eGame::EndBy(eResult result, const std::string& words)
 {
   gameResult = result;
   outcome = words;
+  soundCues.push_back(SoundGameEnd);
   RecordGame();
   UpdateBoardPosition();
   ShowGame();

@@ -39,6 +39,7 @@ void eGame::Pick(const char* cell)
 
 void eGame::Refuse(const std::string& move)
 {
+  soundCues.push_back(SoundRefused);
   boardView->Mark(xUi::eBoard::MarkRefused, move.c_str());
   refusing = true;
   refusedStamp = Clock();
