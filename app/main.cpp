@@ -132,8 +132,14 @@ int main(int argc, char** argv)
   std::string error;
   if(!ParseOptions(argc, argv, options, error))
   {
-    std::fprintf(stderr, "varnok-chess: %s\nusage: varnok-chess [--scale N]\n", error.c_str());
+    std::fprintf(stderr, "varnok-chess: %s\n%s", error.c_str(), AppUsage);
     return 2;
+  }
+  if(options.action != eAppOptions::Play)
+  {
+    const std::string text = options.action == eAppOptions::PrintHelp ? AppHelp() : AppNameAndVersion() + "\n";
+    std::fputs(text.c_str(), stdout);
+    return 0;
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;
