@@ -1,5 +1,6 @@
 #include "game/game_menu.h"
 
+#include <sstream>
 #include <string>
 
 #include "game/difficulty.h"
@@ -53,6 +54,7 @@ const struct eMenuLine
 const size_t PastGameLinesPerPage = 12;
 // Characters of a line that fit in the menu's box.
 const size_t PastGameColumns = 20;
+const std::string ContinuationIndent = "  ";
 
 // "W 1-0 12.16 40 easy": the player's side, the result, the day, the length in moves and
 // the level (or the opponent), broken into lines that fit.
@@ -68,7 +70,19 @@ std::string PastGameCaption(const ePgnEntry& game)
   const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
   const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
                               std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
-  return xUi::WrapText(caption, PastGameColumns);
+  // Lines after the first are indented, so that each game's lines read as one.
+  const std::string first = xUi::WrapText(caption, PastGameColumns);
+  const size_t end = first.find('\n');
+  if(end == std::string::npos)
+    return first;
+  std::string lines = first.substr(0, end);
+  // The first line ends at a space, or with a hyphen the caption does not have.
+  const size_t taken = caption.compare(0, end, lines) == 0 ? end : end - 1;
+  const size_t next = caption.find_first_not_of(' ', taken);
+  std::istringstream rest(xUi::WrapText(caption.substr(next), PastGameColumns - ContinuationIndent.size()));
+  for(std::string line; std::getline(rest, line);)
+    lines += "\n" + ContinuationIndent + line;
+  return lines;
 }
 
 } // namespace

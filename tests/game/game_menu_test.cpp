@@ -93,4 +93,52 @@ TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)
   }
 }
 
+TEST(GameMenu, PastGamesTakeTwoLinesRatherThanBeingCutAndPagesFitTheScreen)
+{
+  const struct
+  {
+    const char* white;
+    const char* black;
+    const char* caption;
+  } cases[] = {
+    { "Player", "Varnok Chess (easy)", "W 1-0 12.15 2 easy" },
+    { "Player", "Varnok Chess (beginner)", "W 1-0 12.15 2\n  beginner" },
+    { "Alice Liddell", "Player", "B 1-0 12.15 2 Alice\n  Liddell" },
+    { "Bartholomew Fitzgerald-Worthington", "Player", "B 1-0 12.15 2\n  Bartholomew\n  Fitzgerald-\n  Worthington" },
+    { "Ann", "Bob", "1-0 12.15 2 Ann-Bob" },
+  };
+  for(const auto& c : cases)
+  {
+    ePgnEntry game;
+    game.white = c.white;
+    game.black = c.black;
+    game.result = "1-0";
+    game.date = "2026.12.15";
+    game.moves = { "e2e4", "e7e5", "g1f3" };
+    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu({ game }, 0));
+    ASSERT_EQ(menu->items.size(), 1u);
+    EXPECT_EQ(menu->items[0].caption, c.caption);
+  }
+
+  std::vector<ePgnEntry> games(30);
+  for(size_t i = 0; i < games.size(); ++i)
+  {
+    games[i].white = "Player";
+    games[i].black = i % 2 ? "Varnok Chess (beginner)" : "Varnok Chess (easy)";
+    games[i].result = "1-0";
+  }
+  size_t first = 0, listed = 0;
+  for(int page = 0; page < 30 && first < games.size(); ++page)
+  {
+    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu(games, first));
+    EXPECT_GE(menu->topLeft.y, 0);
+    EXPECT_LE(menu->bottomRight.y, 240);
+    const bool more = menu->items.back().key.compare(0, 4, "page") == 0;
+    listed += menu->items.size() - (more ? 1 : 0);
+    first = more ? std::stoul(menu->items.back().key.substr(4)) : games.size();
+    EXPECT_EQ(first, listed) << "the next page begins after the last listed";
+  }
+  EXPECT_EQ(listed, games.size());
+}
+
 } // namespace
