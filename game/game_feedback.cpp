@@ -69,10 +69,10 @@ void eGame::UpdateFeedback()
 {
   sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\n" +
                   difficulty_names[difficulty]);
-  // A draw by a rule names the rule above the offer of a new game.
-  // The opening's family while the game goes on ("B90 Sicilian Defense"), the variation in
-  // the record.
-  const std::string family = opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
+  // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
+  // the record); at its end a draw by a rule names the rule above the offer of a new game.
+  const std::string family =
+    opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
   sidePanel->Footer(!Finished() ? family : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
