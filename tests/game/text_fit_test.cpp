@@ -239,6 +239,11 @@ TEST_F(TextFit, MessagesAboutThePlayersFiles)
   EXPECT_FALSE(game->Quit());
   ASSERT_NE(game->message, nullptr);
   ExpectScreenFits("cannot be saved");
+  game->Command('b');
+  // A picture's fault, as an installed game far down a folder tree names it.
+  game->Fail("/usr/local/share/varnok-chess/res/chess_pieces.png: it is 26x26 pixels, not 156x52 as the "
+             "game needs (8-bit RGBA)");
+  ExpectScreenFits("cannot start");
 }
 
 } // namespace
