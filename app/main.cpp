@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_signals.h"
 #include "app/options.h"
 #include "app/rgb565.h"
 #include "app/sound.h"
@@ -94,6 +95,12 @@ void Loop(eGame& game, eSound& sound)
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
+    // The system's request is not a question for the player: the game is stored where it can be.
+    if(EndSignalled())
+    {
+      game.EndOnSignal();
+      return;
+    }
     // Closing the window ends the program once the game is saved, or the player was told it cannot be.
     if(quit && game.Quit())
       return;
@@ -143,6 +150,8 @@ int main(int argc, char** argv)
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;
+  // After SDL_Init, which would otherwise turn SIGTERM and SIGINT into a window's close.
+  CatchEndSignals();
   if(!OpenDisplay())
   {
     CloseDisplay();

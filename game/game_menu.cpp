@@ -45,13 +45,16 @@ const struct eMenuLine
   { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, [](eGame& game) { game.OfferDraw(); } },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, [](eGame& game) { game.Resign(); } },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](eGame& game) { game.StartReview(); } },
-  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) { game.ShowPastGames(0); } },
+  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) {
+      game.pastGames.clear(); // read afresh
+      game.ShowPastGames(0);
+    } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 
 // Menu lines of past games on one page of their list, so that it fits on the screen with
-// the line that turns the page; a game's caption takes two lines or more when it is long.
-const size_t PastGameLinesPerPage = 12;
+// the two lines that turn the page; a game's caption takes two lines or more when it is long.
+const size_t PastGameLinesPerPage = 11;
 // Characters of a line that fit in the menu's box.
 const size_t PastGameColumns = 20;
 const std::string ContinuationIndent = "  ";
@@ -85,23 +88,43 @@ std::string PastGameCaption(const ePgnEntry& game)
   return lines;
 }
 
+// The first game of each page, newest first: as many games as PastGameLinesPerPage lines
+// hold, and at least one.
+std::vector<size_t> PageStarts(const std::vector<std::string>& captions)
+{
+  std::vector<size_t> starts;
+  size_t lines = 0;
+  for(size_t i = 0; i < captions.size(); ++i)
+  {
+    const size_t taken = xUi::TextSize(captions[i]).lines;
+    if(starts.empty() || lines + taken > PastGameLinesPerPage)
+    {
+      starts.push_back(i);
+      lines = 0;
+    }
+    lines += taken;
+  }
+  return starts;
+}
+
 } // namespace
 
-xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t first)
+xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
 {
+  std::vector<std::string> captions;
+  for(size_t i = 0; i < games.size(); ++i)
+    captions.push_back(PastGameCaption(games[games.size() - 1 - i])); // newest first
+  const std::vector<size_t> starts = PageStarts(captions);
   std::vector<xUi::eMenu::eItem> items;
-  size_t next = first, lines = 0;
-  for(; next < games.size(); ++next)
-  {
-    const size_t index = games.size() - 1 - next; // newest first
-    const std::string caption = PastGameCaption(games[index]);
-    lines += xUi::TextSize(caption).lines;
-    if(lines > PastGameLinesPerPage && next > first)
-      break;
-    items.push_back({ caption, "game" + std::to_string(index) });
-  }
-  if(next < games.size())
-    items.push_back({ "Older games", "page" + std::to_string(next) });
+  const size_t first = page < starts.size() ? starts[page] : games.size();
+  const size_t end = page + 1 < starts.size() ? starts[page + 1] : games.size();
+  for(size_t i = first; i < end; ++i)
+    items.push_back({ captions[i], "game" + std::to_string(games.size() - 1 - i) });
+  if(end < games.size())
+    items.push_back({ "Older games", "page" + std::to_string(page + 1) });
+  // Below the games too, so that the first line of every page is a game.
+  if(page > 0)
+    items.push_back({ "Newer games", "page" + std::to_string(page - 1) });
   return xUi::Menu(items);
 }
 

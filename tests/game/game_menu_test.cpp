@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/game_menu.h"
 #include "ui/font.h"
+#include "ui/text_wrap.h"
 
 namespace
 {
@@ -127,16 +128,29 @@ TEST(GameMenu, PastGamesTakeTwoLinesRatherThanBeingCutAndPagesFitTheScreen)
     games[i].black = i % 2 ? "Varnok Chess (beginner)" : "Varnok Chess (easy)";
     games[i].result = "1-0";
   }
-  size_t first = 0, listed = 0;
-  for(int page = 0; page < 30 && first < games.size(); ++page)
+  size_t listed = 0;
+  for(size_t page = 0; page < games.size(); ++page)
   {
-    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu(games, first));
+    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu(games, page));
     EXPECT_GE(menu->topLeft.y, 0);
     EXPECT_LE(menu->bottomRight.y, 240);
-    const bool more = menu->items.back().key.compare(0, 4, "page") == 0;
-    listed += menu->items.size() - (more ? 1 : 0);
-    first = more ? std::stoul(menu->items.back().key.substr(4)) : games.size();
-    EXPECT_EQ(first, listed) << "the next page begins after the last listed";
+    size_t lines = 0, shown = 0;
+    bool older = false;
+    for(const auto& item : menu->items)
+    {
+      if(item.key.compare(0, 4, "game") != 0)
+      {
+        older |= item.caption == "Older games";
+        continue;
+      }
+      EXPECT_EQ(item.key, "game" + std::to_string(games.size() - 1 - listed - shown)) << "newest first, none skipped";
+      lines += xUi::TextSize(item.caption).lines;
+      ++shown;
+    }
+    EXPECT_LE(lines, 11u) << page;
+    listed += shown;
+    if(!older)
+      break;
   }
   EXPECT_EQ(listed, games.size());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -219,9 +220,11 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
   {
     ExpectScreenFits("past games page " + std::to_string(page));
     const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
-    if(menu->items.back().key.compare(0, 4, "page") != 0)
+    const auto older = std::find_if(menu->items.begin(), menu->items.end(),
+                                    [](const xUi::eMenu::eItem& item) { return item.caption == "Older games"; });
+    if(older == menu->items.end())
       break;
-    Choose(menu->items.back().key);
+    Choose(older->key);
   }
 }
 
