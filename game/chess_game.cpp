@@ -70,8 +70,6 @@ std::string eChessGame::EndText() const
 {
   if(result == ResultMate)
     return PlayerToMove() ? "you lose" : "you win"; // the side to move is the one mated
-  if(result == ResultDraw && !drawReason.empty())
-    return drawReason;
   if(result == ResultResigned)
     return "you lose";
   if(result == ResultDrawAgreed)

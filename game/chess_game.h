@@ -55,7 +55,8 @@ struct eChessGame
   std::string PositionCommand() const { return PositionCommand(moves.size()); }
   // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
   std::string PgnResult() const;
-  // The bottom line of a finished game: who won, or why nobody did.
+  // The bottom line of a finished game: who won, or why nobody did (a draw's rule is the
+  // side panel's).
   std::string EndText() const;
   // The game back before the player's last move, at the player's turn, still going on;
   // false when the player has no move to take back.

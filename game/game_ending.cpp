@@ -17,6 +17,9 @@ const char* const DrawJudgement = "go nodes 60000";
 // centipawns, from its side) and by the material on the board (in pawns).
 const int DrawFairScore = 25;
 const int DrawFairMaterial = 0;
+// Before this many moves of each side a draw offer is declined however the game stands: a
+// game is not agreed drawn in its opening.
+const size_t DrawOfferFirstMove = 20;
 
 } // namespace
 
@@ -29,9 +32,10 @@ void EndBy(ePlayMode& play, eResult result, const std::string& words)
 {
   play.shell.game.result = result;
   play.shell.game.outcome = words;
+  play.shell.soundCues.push_back(SoundGameEnd);
   RecordGame(play.shell);
   play.UpdateBoardPosition();
-  play.shell.views.ShowGame(play.shell.game);
+  play.shell.ShowGame();
   play.Unpick();
 }
 
@@ -45,6 +49,11 @@ void OfferDraw(ePlayMode& play)
 {
   if(!CanOfferDraw(play))
     return;
+  if(play.shell.game.Plies() < 2 * DrawOfferFirstMove)
+  {
+    play.shell.Tell(Say(SayDrawDeclinedEarly, { std::to_string(DrawOfferFirstMove) }));
+    return;
+  }
   // The player has the move: the search's score is the player's, the engine's is its negative.
   int score = 0;
   std::string placement;

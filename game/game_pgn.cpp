@@ -26,7 +26,8 @@ std::string Today()
 
 } // namespace
 
-std::string PgnRecord(const eChessGame& played, const std::string& movetext, const std::string& ending)
+std::string PgnRecord(const eChessGame& played, const eOpening* opening, const std::string& movetext,
+                      const std::string& ending)
 {
   ePgnGame game;
   game.date = Today();
@@ -36,6 +37,11 @@ std::string PgnRecord(const eChessGame& played, const std::string& movetext, con
   game.result = played.PgnResult();
   game.movetext = movetext;
   game.ending = ending;
+  if(opening)
+  {
+    game.eco = opening->eco;
+    game.opening = opening->name;
+  }
   return PgnGameText(game);
 }
 
@@ -55,9 +61,10 @@ std::string AddToRecord(eShell& shell, const std::string& record)
 
 void RecordGame(eShell& shell)
 {
+  shell.openings.Update(shell.game);
   const std::string reply = AskEngine("pgn " + shell.game.MoveText());
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)
-    AddToRecord(shell, PgnRecord(shell.game, reply.substr(label.size(), reply.find('\n') - label.size()),
+    AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, reply.substr(label.size(), reply.find('\n') - label.size()),
                                  shell.game.Finished() ? shell.game.outcome : "abandoned for a new game"));
 }

@@ -232,7 +232,7 @@ void eReviewMode::RecordReviewedGame()
     movetext += " " + review.san[k - 1] + Label(review.Judgement(k)).glyph + " {[%eval " +
                 PgnEvaluation(WhiteScore(review, k)) + "]}";
   }
-  if(AddToRecord(shell, PgnRecord(shell.game, movetext, shell.game.Finished() ? shell.game.outcome : "")).empty())
+  if(AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, movetext, shell.game.Finished() ? shell.game.outcome : "")).empty())
     shell.Tell(Say(SayRecordedJudged));
 }
 

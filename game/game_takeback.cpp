@@ -21,7 +21,7 @@ bool TakeBack(ePlayMode& play)
   if(kept.empty() || !play.Play(kept))
   {
     play.UpdateBoardPosition();
-    play.shell.views.ShowGame(play.shell.game);
+    play.shell.ShowGame();
     play.Unpick();
   }
   return true;

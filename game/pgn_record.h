@@ -4,10 +4,13 @@
 #include <string>
 
 struct eChessGame;
+struct eOpening;
 class eShell;
 
-// The game as one PGN record: its tags, the movetext, how it ended and the result.
-std::string PgnRecord(const eChessGame& game, const std::string& movetext, const std::string& ending);
+// The game as one PGN record: its tags (the opening's when it has a name; null for none), the
+// movetext, how it ended and the result.
+std::string PgnRecord(const eChessGame& game, const eOpening* opening, const std::string& movetext,
+                      const std::string& ending);
 // Appends a record to the player's PGN file; empty, or why not, which the player is told.
 std::string AddToRecord(eShell& shell, const std::string& record);
 // Appends the game in progress to the players' PGN file: finished, or abandoned with the result "*".

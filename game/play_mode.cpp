@@ -30,7 +30,7 @@ void ePlayMode::Resume(bool covered)
   // The engine holds the game in progress again, as it stood.
   AskEngine(shell.game.PositionCommand());
   UpdateBoardPosition();
-  shell.views.ShowGame(shell.game);
+  shell.ShowGame();
 }
 
 bool ePlayMode::Command(char c)
@@ -85,6 +85,7 @@ void ePlayMode::ChooseCell()
       HandToEngine();
     else
     {
+      shell.soundCues.push_back(SoundRefused);
       pick.Refuse(board, move);
       UpdateBoardPosition();
       Unpick();
@@ -139,6 +140,10 @@ bool ePlayMode::Play(const std::vector<eMove>& moves)
   eChessGame& game = shell.game;
   if(game.Finished())
     return false;
+  // The pieces on the first move's cells before it, for its sound.
+  xUi::eBoard& board = *shell.views.board;
+  const signed char moving = board.Piece(moves.front().From());
+  const signed char taken = board.Piece(moves.front().To());
   const std::string reply = AskEngine("position moves " + MovesText(moves, moves.size()));
   if(reply.find("illegal") != std::string::npos)
   {
@@ -152,10 +157,13 @@ bool ePlayMode::Play(const std::vector<eMove>& moves)
   game.outcome = OutcomeWords(ending);
   game.drawReason = DrawReasonOfReply(ending);
   assert_game_ok(game);
+  if(!restoring)
+    shell.soundCues.push_back(
+      CueOfMove(moving, taken, moves.front().Text(), game.result == ResultCheck, game.Finished()));
   if(game.Finished() && !restoring)
     RecordGame(shell);
   UpdateBoardPosition();
-  shell.views.ShowGame(game);
+  shell.ShowGame();
   Unpick();
   return true;
 }
@@ -184,7 +192,7 @@ void ePlayMode::New(bool black)
   shell.views.ShowSide(black);
   AskEngine("ucinewgame");
   UpdateBoardPosition();
-  shell.views.ShowGame(shell.game);
+  shell.ShowGame();
   if(black)
     HandToEngine();
 }
@@ -195,20 +203,22 @@ void ePlayMode::UpdateBoardPosition()
   shell.views.ShowEnginePosition();
   shell.views.statusBottom->Text(game.Finished() ? game.EndText() : turn.StatusText());
   static const char* const ResultTexts[] = { "", "check", "checkmate", "stalemate", "draw", "resigned", "draw" };
-  if(pick.Refusing())
-    shell.views.statusTop->Text("illegal");
-  else if(game.result == ResultDraw && !game.drawReason.empty())
-    shell.views.statusTop->Text("draw by");
-  else
-    shell.views.statusTop->Text(ResultTexts[game.result]);
+  shell.views.statusTop->Text(pick.Refusing() ? "illegal" : ResultTexts[game.result]);
 }
 
 void ePlayMode::UpdateFeedback()
 {
   const eChessGame& game = shell.game;
-  shell.views.sidePanel->Text(std::string("you: ") + (game.playerBlack ? "black" : "white") + "\nat " +
+  shell.views.sidePanel->Text(std::string("you: ") + (game.playerBlack ? "black" : "white") + "\n" +
                               difficulty_names[game.level]);
-  shell.views.sidePanel->Footer(game.Finished() ? "new game?" : "");
+  // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
+  // the record); at its end a draw by a rule names the rule above the offer of a new game.
+  const eOpening* opening = shell.openings.opening;
+  const std::string family =
+    opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
+  shell.views.sidePanel->Footer(!game.Finished()        ? family
+                                : game.drawReason.empty() ? "new game?"
+                                                          : game.drawReason + "\nnew game?");
   if(pick.EndRefusal(*shell.views.board))
     UpdateBoardPosition();
 }

@@ -57,6 +57,8 @@ private:
   // A (the button) on the cursor's cell.
   void ChooseCell();
   void UpdateTurn();
+  // Shows the engine's chosen move on its origin; it is played once that has been seen.
+  void ShowEngineMove(const std::string& move);
   void UpdateFeedback();
 };
 

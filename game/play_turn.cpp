@@ -1,3 +1,4 @@
+#include "engine/protocol/engine_front.h"
 #include "game/engine_text.h"
 #include "game/play_mode.h"
 #include "game/shell.h"
@@ -16,6 +17,14 @@ void Hint(ePlayMode& play)
     play.SetTurn(eEngineTurn::PlayerHint);
 }
 
+void ePlayMode::ShowEngineMove(const std::string& move)
+{
+  turn.move = eMove::Parse(move);
+  shell.views.board->Selected(turn.move.From());
+  SetTurn(eEngineTurn::EngineShowFrom);
+  turn.stamp = Clock();
+}
+
 void ePlayMode::UpdateTurn()
 {
   if(turn.skipUpdate)
@@ -29,22 +38,36 @@ void ePlayMode::UpdateTurn()
   {
   case eEngineTurn::EngineThinking:
   {
-    // The book answers first (the weak levels only for their first few plies); then the
-    // level sets the search.
-    std::string move, reply;
-    if(EngineChoice(shell.game.level, int(shell.game.Plies()), move, reply))
+    // A game ended meanwhile (resigned from the menu) wants no move.
+    if(shell.game.Finished())
     {
-      turn.move = eMove::Parse(move);
-      board.Selected(turn.move.From());
-      SetTurn(eEngineTurn::EngineShowFrom);
-      turn.stamp = Clock();
-    }
-    else if(reply.empty())
-    {
-      // A search with no legal move answers nothing at all: do not ask again.
-      shell.game.result = ResultStalemate;
       SetTurn(eEngineTurn::PlayerTurn);
-      Unpick();
+      break;
+    }
+    // The book answers at once (the weak levels only for their first few plies); the
+    // level's search runs on the engine's thread while the frames go on.
+    std::string move, reply;
+    switch(poll_engine_reply(reply))
+    {
+    case EngineWork::Idle:
+      if(BookChoice(shell.game.level, int(shell.game.Plies()), move, reply))
+        ShowEngineMove(move);
+      else
+        begin_engine_reply(GoCommand(shell.game.level));
+      break;
+    case EngineWork::Running:
+      break;
+    case EngineWork::Answered:
+      if(BestMoveOfReply(reply, move))
+        ShowEngineMove(move);
+      else if(reply.empty())
+      {
+        // A search with no legal move answers nothing at all: do not ask again.
+        shell.game.result = ResultStalemate;
+        SetTurn(eEngineTurn::PlayerTurn);
+        Unpick();
+      }
+      break;
     }
     break;
   }

@@ -16,7 +16,7 @@ const struct
 } Sayings[] = {
   { SayGoOn, "Press any key to go on." },
   { SayCannotStart, "Varnok Chess cannot start: @\n\nPress any key to quit." },
-  { SayNotSaved, "This game could not be saved: @.\n\nA: quit without saving it\nAny other key: keep playing" },
+  { SayNotSaved, "This game could not be saved in @: @.\n\nA: quit without saving it\nAny other key: keep playing" },
   { SaySavedGameSetAside, "The saved game @ could not be read (@). It is kept as @; a new game begins." },
   { SaySavedGameLeft, "The saved game @ could not be read (@). It could not be set aside (@), so it is left as it "
                       "is and this game will not be saved." },
@@ -29,6 +29,7 @@ const struct
   { SayCannotReplay, "That game cannot be replayed: @" },
   { SayDrawDeclinedAhead, "Quillfern declines the draw: it is ahead in material." },
   { SayDrawDeclinedBetter, "Quillfern declines the draw: it judges its position better." },
+  { SayDrawDeclinedEarly, "Quillfern declines the draw: it is too early, before move @." },
   { SayOtherCopy, "Another copy of Varnok Chess is playing with the player's files in @, and only one can save "
                   "its game there.\n\nA: play without saving\nAny other key: quit" },
 };

@@ -10,7 +10,7 @@ enum eSaying
 {
   SayGoOn,              // the last line of every message
   SayCannotStart,       // why
-  SayNotSaved,          // why; asks whether to quit without saving
+  SayNotSaved,          // the file, why; asks whether to quit without saving
   SaySavedGameSetAside, // the file, why, the copy
   SaySavedGameLeft,     // the file, why, why it could not be set aside
   SayNotRecorded,       // why
@@ -22,6 +22,7 @@ enum eSaying
   SayCannotReplay,     // why
   SayDrawDeclinedAhead,
   SayDrawDeclinedBetter,
+  SayDrawDeclinedEarly, // the move before which no draw is agreed
   SayOtherCopy, // the player's folder; asks whether to play without saving
   SayingCount
 };

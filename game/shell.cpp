@@ -8,6 +8,7 @@
 #include "game/message_box.h"
 #include "game/modal.h"
 #include "game/start_mode.h"
+#include "io/player_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 #include "ui/font.h"
@@ -104,6 +105,12 @@ void eShell::Close(xUi::eDialog* dialog)
   delete dialog;
 }
 
+void eShell::ShowGame()
+{
+  openings.Update(game);
+  views.ShowGame(game);
+}
+
 void eShell::Tell(const std::string& text)
 {
   if(!Top().AddNotice(text))
@@ -145,7 +152,7 @@ bool eShell::Quit()
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
   while(Top().GiveWay())
     continue;
-  Enter(eModal::Question(*this, Say(SayNotSaved, { why }),
+  Enter(eModal::Question(*this, Say(SayNotSaved, { xIo::PlayerFile(xIo::SavedGameName), why }),
                          [this](const std::string& key) { ending.saveSettled = ending.quitting = key == "a"; }, 'a'));
   return false;
 }

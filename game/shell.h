@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "game/chess_game.h"
+#include "game/game_opening.h"
 #include "game/game_views.h"
 #include "game/mode.h"
+#include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
 
@@ -73,11 +75,18 @@ public:
   void Fail(const std::string& why);
   // Writes the saved game; empty, or why it could not be written.
   std::string Store();
+  // The game on the views after it changed: its opening brought up to date, the last move's
+  // tint, the check, the move list and no hint.
+  void ShowGame();
 
   xUi::eDesktop* desktop;
   eViews views;
-  // The game in progress, from the time play began.
+  // The game in progress, from the time play began, and its opening's name.
   eChessGame game;
+  eGameOpening openings;
+  // Sounds for the program to play, oldest first; it takes them each frame, as it takes the
+  // desktop's repainted areas.
+  std::vector<eSoundCue> soundCues;
   bool playing = false;
   eEnding ending;
   // Held from start to end: this copy alone writes the player's files.

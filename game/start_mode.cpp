@@ -85,6 +85,7 @@ void eStartMode::Init()
     Fail(fault);
     return;
   }
+  shell.openings.Load();
   start_engine();
   shell.ending.engineRunning = true;
   play = std::make_unique<ePlayMode>(shell);

@@ -76,9 +76,6 @@ TEST(ChessGame, ResultAndEndForEitherSide)
     EXPECT_EQ(game.PgnResult(), c.pgn) << c.moves << " " << c.result;
     EXPECT_EQ(game.EndText(), c.end) << c.moves << " " << c.result;
   }
-  eChessGame drawn = GameOf("e2e4", false, ResultDraw);
-  drawn.drawReason = "repetition";
-  EXPECT_EQ(drawn.EndText(), "repetition");
 }
 
 TEST(ChessGame, TakebackGoesBackToThePlayersTurnBeforeTheirLastMove)
