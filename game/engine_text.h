@@ -6,7 +6,7 @@
 
 #include "game/chess_game.h"
 
-// The controller's side of the engine's text protocol: one exchange per fresh
+// The game's side of the engine's text protocol: one exchange per fresh
 // channel, and the few words of the replies that the game reads.
 
 // Runs one command line in the engine and returns its whole reply.
