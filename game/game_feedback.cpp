@@ -66,7 +66,7 @@ void eGame::MarkCheck(bool inCheck, bool blackToMove)
 void eGame::UpdateFeedback()
 {
   sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\nat " +
-                  difficulty_names[difficulty]);
+                  difficulty_names[difficulty] + (unrated ? "\nunrated" : ""));
   sidePanel->Footer(Finished() ? "new game?" : "");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {

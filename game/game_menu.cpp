@@ -44,6 +44,8 @@ const struct eMenuLine
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, [](eGame& game) { game.Resign(); } },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](eGame& game) { game.StartReview(); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) { game.ShowPastGames(0); } },
+  // The player's rating; choosing it takes the level it suggests.
+  { "", "pr", nullptr, nullptr, nullptr, true, [](eGame& game) { game.TakeSuggestedLevel(); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 

@@ -20,7 +20,7 @@ constexpr StrengthProfile Profiles[] = {
     {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // the game's beginner
     {600,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
     {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
-    {1000, 1,  3,  false, 12, 38, 95,  72,  35,  25},  // improver
+    {1000, 1,  3,  false, 12, 38, 95,  72,  35,  25},  // amateur
     {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
     {1450, 2,  3,  false, 2,  12, 99,  93,  15,   0},  // keen: the plain depth-2 search, still erring
     {1700, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy

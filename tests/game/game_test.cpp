@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "tests/game/game_fixture.h"
@@ -330,10 +331,15 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: normal ~2300", "Level: hard ~3200",  "Level: beginner ~400",
-                             "Level: novice ~600",  "Level: learner ~800", "Level: casual ~1200",
-                             "Level: easy ~1700" };
-  for(const char* caption : captions)
+  const std::string captions[] = { DifficultyCaption(8),  DifficultyCaption(9),  DifficultyCaption(1),
+                                   DifficultyCaption(10), DifficultyCaption(11), DifficultyCaption(12),
+                                   DifficultyCaption(13), DifficultyCaption(2),  DifficultyCaption(3),
+                                   DifficultyCaption(4),  DifficultyCaption(5),  DifficultyCaption(14),
+                                   DifficultyCaption(6),  DifficultyCaption(7),  DifficultyCaption(0) };
+  EXPECT_EQ(captions[1], "Level: skilled ~2150");
+  EXPECT_EQ(captions[7], "Level: hard ~3200");
+  EXPECT_EQ(captions[8], "Level: beginner ~400");
+  for(const std::string& caption : captions)
   {
     game->Command('a');
     ASSERT_EQ(game->menu, menu);
