@@ -27,7 +27,7 @@ int RatingK(int gamesPlayed)
   return std::max(KFloor, int(std::lround(KScale / (std::max(0, gamesPlayed) + KGamesOffset))));
 }
 
-double ExpectedScore(int rating, int levelRating)
+double ExpectedScoreAgainst(int rating, int levelRating)
 {
   return 1.0 / (1.0 + std::pow(10.0, (levelRating - rating) / 400.0));
 }
@@ -36,7 +36,7 @@ ePlayerRating RatedAfter(const ePlayerRating& before, int levelRating, eGameEnd 
 {
   if(!RatedGame(end, helped))
     return before;
-  const double change = RatingK(before.games) * (Score(end) - ExpectedScore(before.rating, levelRating));
+  const double change = RatingK(before.games) * (Score(end) - ExpectedScoreAgainst(before.rating, levelRating));
   return { std::max(RatingFloor, before.rating + int(std::lround(change))), before.games + 1 };
 }
 

@@ -28,7 +28,7 @@ bool RatedGame(eGameEnd end, bool helped);
 int RatingK(int gamesPlayed);
 
 // The player's expected score against a level of that rating, 0..1.
-double ExpectedScore(int rating, int levelRating);
+double ExpectedScoreAgainst(int rating, int levelRating);
 
 // The rating after a game; an unrated one changes nothing.
 ePlayerRating RatedAfter(const ePlayerRating& before, int levelRating, eGameEnd end, bool helped);
