@@ -45,6 +45,20 @@ TEST(AnchorFit, DisagreeingAnchorsAreWeighedByTheirGames) {
   EXPECT_LT(fit.offset, 100);
   EXPECT_GT(anchor_residual(matches[0], fit.offset).elo, 0);
   EXPECT_LT(anchor_residual(matches[1], fit.offset).elo, 0);
+  EXPECT_GT(anchor_disagreement(matches, fit.offset), 1.5);
+}
+
+// Anchors that agree exactly scatter not at all; one anchor cannot disagree with itself; a
+// scatter the size of the games' own noise reads about 1.
+TEST(AnchorFit, DisagreementIsTheResidualsScatterOverTheirNoise) {
+  const std::vector<AnchorMatch> agreeing = {{2000, 1850, {10, 0, 10}}, {2000, 1850 - Gap75, {15, 0, 5}}};
+  EXPECT_NEAR(anchor_disagreement(agreeing, fit_offset(agreeing).offset), 0, 1e-3);
+  const std::vector<AnchorMatch> one = {{2000, 2200, {10, 0, 10}}};
+  EXPECT_EQ(anchor_disagreement(one, fit_offset(one).offset), 0);
+  // Two even matches of 100 games whose anchors stand one sigma (about 34 Elo) either side.
+  const double sigma = estimate_elo({50, 0, 50}).margin / 1.96;
+  const std::vector<AnchorMatch> noisy = {{2000, 2000 - sigma, {50, 0, 50}}, {2000, 2000 + sigma, {50, 0, 50}}};
+  EXPECT_NEAR(anchor_disagreement(noisy, fit_offset(noisy).offset), std::sqrt(2.0), 0.01);
 }
 
 // The interval: one match's is the match's own Elo interval near an even score, more games

@@ -61,6 +61,17 @@ OffsetFit fit_offset(const std::vector<AnchorMatch>& matches) {
   return fit;
 }
 
+double anchor_disagreement(const std::vector<AnchorMatch>& matches, double offset) {
+  if (matches.size() < 2)
+    return 0;
+  double chiSquare = 0;
+  for (const AnchorMatch& m : matches) {
+    const EloEstimate r = anchor_residual(m, offset);
+    chiSquare += std::pow(r.elo / (r.margin / 1.96), 2);
+  }
+  return std::sqrt(chiSquare / double(matches.size() - 1));
+}
+
 EloEstimate anchor_residual(const AnchorMatch& match, double offset) {
   const EloEstimate gap = estimate_elo(short_of_sweep(match.score));
   return {match.rowRating + offset - gap.elo - match.published, gap.margin};

@@ -31,4 +31,10 @@ OffsetFit fit_offset(const std::vector<AnchorMatch>& matches);
 // counts half a point less, as in the fit.
 EloEstimate anchor_residual(const AnchorMatch& match, double offset);
 
+// How far the residuals scatter beyond what their own games explain: the root of their
+// chi-square per degree of freedom (1 when the published ratings agree with one another as
+// well as the games can tell; 0 for fewer than two anchors). Above 1, the offset's margin
+// times this is the honest one.
+double anchor_disagreement(const std::vector<AnchorMatch>& matches, double offset);
+
 #endif

@@ -703,6 +703,11 @@ int main(int argc, char** argv) {
                 [&] { int n = 0; for (const AnchorMatch& a : anchorMatches) n += a.score.games(); return n; }(),
                 fit.bound ? "~" : "", fit.offset, fit.margin, strength_rung(pivot).elo,
                 fit.bound ? " (every anchor game went one way: a bound)" : "");
+    const double disagreement = anchor_disagreement(anchorMatches, fit.offset);
+    if (disagreement > 1)
+      std::printf("The anchors' residuals scatter %.1f times what their games explain: their published ratings "
+                  "disagree on this scale, and counting that the offset is %+.0f +- %.0f.\n",
+                  disagreement, fit.offset, fit.margin * disagreement);
   }
 
   std::printf("\n| UCI_Elo | depth | rating on the fitted scale | 95%% interval | named | games | score vs row below | "
