@@ -10,31 +10,32 @@ namespace
 // the level's rating, with fewer book plies, so the weak levels do not play perfect opening
 // lines. Ratings: the engine's rows as the ladder fitted them (README, "Strength ladder").
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1700, 1000 },
-  { "depth 5", 2300, 1000 },
-  { "depth 10", 3200, 1000 },
-  { "elo 400", 400, 2 },
-  { "elo 600", 600, 4 },
-  { "elo 800", 800, 6 },
-  { "elo 1200", 1200, 10 },
-  { "elo 1450", 1450, 12 },
-  { "depth 3", 1950, 1000 },
-  { "depth 4", 2150, 1000 },
-  { "depth 6", 2475, 1000 },
-  { "depth 7", 2650, 1000 },
-  { "depth 8", 2850, 1000 },
-  { "depth 9", 3025, 1000 },
-  { "elo 1000", 1000, 8 },
+  { "depth 2", 1375, 1000 },
+  { "depth 5", 2175, 1000 },
+  { "depth 10", 2975, 1000 },
+  { "elo 200", 200, 2 },
+  { "elo 375", 375, 4 },
+  { "elo 575", 575, 6 },
+  { "elo 875", 875, 10 },
+  { "elo 1125", 1125, 12 },
+  { "depth 3", 1650, 1000 },
+  { "depth 4", 2000, 1000 },
+  { "depth 6", 2425, 1000 },
+  { "depth 7", 2625, 1000 },
+  { "depth 8", 2725, 1000 },
+  { "depth 9", 2875, 1000 },
+  { "elo 675", 675, 8 },
+  { "elo 1825", 1825, 1000 },
 };
 
 // Weakest first.
-const int Ladder[] = { 3, 4, 5, 14, 6, 7, 0, 8, 9, 1, 10, 11, 12, 13, 2 };
+const int Ladder[] = { 3, 4, 5, 14, 6, 7, 0, 8, 15, 9, 1, 10, 11, 12, 13, 2 };
 
 } // namespace
 
 const char* const difficulty_names[] = { "easy",   "normal",  "hard",   "beginner", "novice", "learner",
                                          "casual", "keen",    "steady", "skilled",  "strong", "expert",
-                                         "master", "elite",   "amateur", nullptr };
+                                         "master", "elite",   "amateur", "solid", nullptr };
 
 static_assert(std::size(Difficulties) == std::size(difficulty_names) - 1, "a level for every word");
 static_assert(std::size(Ladder) == std::size(Difficulties), "every level on the ladder");

@@ -66,8 +66,8 @@ void eGame::MarkCheck(bool inCheck, bool blackToMove)
 void eGame::UpdateFeedback()
 {
   sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\nat " +
-                  difficulty_names[difficulty] + (unrated ? "\nunrated" : ""));
-  sidePanel->Footer(Finished() ? "new game?" : "");
+                  difficulty_names[difficulty]);
+  sidePanel->Footer(Finished() ? "new game?" : unrated ? "unrated" : "");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
     refusing = false;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "tests/game/game_fixture.h"
@@ -327,19 +326,17 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1700");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1375");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const std::string captions[] = { DifficultyCaption(8),  DifficultyCaption(9),  DifficultyCaption(1),
-                                   DifficultyCaption(10), DifficultyCaption(11), DifficultyCaption(12),
-                                   DifficultyCaption(13), DifficultyCaption(2),  DifficultyCaption(3),
-                                   DifficultyCaption(4),  DifficultyCaption(5),  DifficultyCaption(14),
-                                   DifficultyCaption(6),  DifficultyCaption(7),  DifficultyCaption(0) };
-  EXPECT_EQ(captions[1], "Level: skilled ~2150");
-  EXPECT_EQ(captions[7], "Level: hard ~3200");
-  EXPECT_EQ(captions[8], "Level: beginner ~400");
-  for(const std::string& caption : captions)
+  const char* captions[] = { "Level: steady ~1650",  "Level: solid ~1825",  "Level: skilled ~2000",
+                             "Level: normal ~2175",  "Level: strong ~2425", "Level: expert ~2625",
+                             "Level: master ~2725",  "Level: elite ~2875",  "Level: hard ~2975",
+                             "Level: beginner ~200", "Level: novice ~375",  "Level: learner ~575",
+                             "Level: amateur ~675",  "Level: casual ~875",  "Level: keen ~1125",
+                             "Level: easy ~1375" };
+  for(const char* caption : captions)
   {
     game->Command('a');
     ASSERT_EQ(game->menu, menu);
