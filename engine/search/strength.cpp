@@ -8,6 +8,7 @@
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
 #include "engine/search/root_moves.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // depth 3 to depth 4 with a light error model.
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
-    {200,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // the game's beginner
+    {200,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
     {375,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
     {575,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
     {675,  1,  3,  false, 12, 38, 95,  72,  35,  25},  // amateur
@@ -88,7 +89,7 @@ Value peek_after(SearchThread& th, Position& pos, Move m, bool givesCheck, Value
   StateInfo st;
   pos.do_move(m, st);
   EvalInfo ei;
-  const Value v = -evaluate(pos, ei, th.evalTables);
+  const Value v = -evaluate(pos, ei, th.evalTables, Control.Weights);
   pos.undo_move(m);
   return v;
 }
