@@ -10,26 +10,26 @@ namespace
 // the level's rating, with fewer book plies, so the weak levels do not play perfect opening
 // lines. Ratings: the engine's rows as the ladder fitted them (README, "Strength ladder").
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1375, 1000 },
-  { "depth 5", 2175, 1000 },
-  { "depth 10", 2975, 1000 },
-  { "elo 200", 200, 2 },
+  { "depth 2", 1350, 1000 },
+  { "depth 5", 2100, 1000 },
+  { "depth 10", 3000, 1000 },
+  { "elo 225", 225, 2 },
   { "elo 375", 375, 4 },
   { "elo 575", 575, 6 },
-  { "elo 875", 875, 10 },
-  { "elo 1125", 1125, 12 },
-  { "depth 3", 1650, 1000 },
-  { "depth 4", 2000, 1000 },
-  { "depth 6", 2425, 1000 },
-  { "depth 7", 2625, 1000 },
-  { "depth 8", 2725, 1000 },
+  { "elo 850", 850, 10 },
+  { "elo 1100", 1100, 12 },
+  { "depth 3", 1675, 1000 },
+  { "depth 4", 1925, 1000 },
+  { "depth 6", 2325, 1000 },
+  { "depth 7", 2550, 1000 },
+  { "depth 8", 2700, 1000 },
   { "depth 9", 2875, 1000 },
-  { "elo 675", 675, 8 },
-  { "elo 1825", 1825, 1000 },
+  { "elo 700", 700, 8 },
+  { "elo 1450", 1450, 1000 },
 };
 
 // Weakest first.
-const int Ladder[] = { 3, 4, 5, 14, 6, 7, 0, 8, 15, 9, 1, 10, 11, 12, 13, 2 };
+const int Ladder[] = { 3, 4, 5, 14, 6, 7, 0, 15, 8, 9, 1, 10, 11, 12, 13, 2 };
 
 } // namespace
 

@@ -326,16 +326,16 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1375");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1350");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: steady ~1650",  "Level: solid ~1825",  "Level: skilled ~2000",
-                             "Level: normal ~2175",  "Level: strong ~2425", "Level: expert ~2625",
-                             "Level: master ~2725",  "Level: elite ~2875",  "Level: hard ~2975",
-                             "Level: beginner ~200", "Level: novice ~375",  "Level: learner ~575",
-                             "Level: amateur ~675",  "Level: casual ~875",  "Level: keen ~1125",
-                             "Level: easy ~1375" };
+  const char* captions[] = { "Level: solid ~1450",   "Level: steady ~1675", "Level: skilled ~1925",
+                             "Level: normal ~2100",  "Level: strong ~2325", "Level: expert ~2550",
+                             "Level: master ~2700",  "Level: elite ~2875",  "Level: hard ~3000",
+                             "Level: beginner ~225", "Level: novice ~375",  "Level: learner ~575",
+                             "Level: amateur ~700",  "Level: casual ~850",  "Level: keen ~1100",
+                             "Level: easy ~1350" };
   for(const char* caption : captions)
   {
     game->Command('a');
