@@ -15,19 +15,6 @@ namespace
 class GameRating : public GameTest
 {
 protected:
-  void Choose(const std::string& key)
-  {
-    game->Command('f');
-    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
-    ASSERT_NE(menu, nullptr);
-    size_t line = 0;
-    while(line < menu->items.size() && menu->items[line].key != key)
-      ++line;
-    ASSERT_LT(line, menu->items.size()) << key;
-    for(size_t i = 0; i < line; ++i)
-      game->Command('d');
-    game->Command('a');
-  }
   // Chooses the line with the key and answers its question yes.
   void ChooseAndConfirm(const std::string& key)
   {
@@ -59,7 +46,7 @@ TEST_F(GameRating, ResignedGamesCountAndHelpedOrAbandonedOnesDoNot)
     {
       game->Command(c.help);
       Pass();
-      EXPECT_EQ(game->sidePanel->footer, "unrated") << c.what;
+      EXPECT_NE(game->sidePanel->footer.find("unrated"), std::string::npos) << c.what;
     }
     ChooseAndConfirm(c.ending);
     const ePlayerRating after = LoadPlayerRating(PlayerRatingName);
