@@ -114,10 +114,11 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
     Control.AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
   }
   Control.NodesBetweenPolls = nodes_between_polls(Control.MaxNodes, myTime, Control.UciConventions);
-  // The game's searches always complete iteration 2. The standalone program's stop there
-  // too when a clock is given (a tiny one must not flag) or a node limit is reached;
-  // iteration 1 is quick and always has a move to play.
-  Control.FirstStoppableIteration = Control.UciConventions && (clockGiven || Control.MaxNodes) ? 2 : 3;
+  // The game's searches always complete iteration 2. The standalone program's stop even
+  // in the quick scores when a clock is given (a tiny one must not flag) or a node limit is
+  // reached: on some positions those alone take millions of nodes, and a stopped list still
+  // has a move to play.
+  Control.FirstStoppableIteration = Control.UciConventions && (clockGiven || Control.MaxNodes) ? 1 : 3;
 
   // 10. Search.
   id_loop(th, pos, searchMoves, strength ? &*strength : nullptr);

@@ -8,63 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/soak/uci_process.h"
+#include "tests/protocol/uci_engine.h"
 
 namespace {
-
-constexpr int ReplyTimeoutMs = 60000;
 
 const char* const Middlegame = "r1bqk2r/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQK2R w KQkq - 0 7";
 const char* const Checkmated = "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1";
 const char* const Stalemated = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
-
-bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-// The word after key in a line, or "" when key is not there.
-std::string word_after(const std::string& line, const std::string& key) {
-  const std::size_t at = (" " + line + " ").find(" " + key + " ");
-  if (at == std::string::npos)
-    return "";
-  const std::size_t start = at + key.size() + 1;
-  return line.substr(start, line.find(' ', start) - start);
-}
-
-class Engine {
-public:
-#ifdef QUILLFERN_EMULATOR
-  Engine() : process(QUILLFERN_PATH, QUILLFERN_EMULATOR) {}
-#else
-  Engine() : process(QUILLFERN_PATH) {}
-#endif
-
-  void send(const std::string& line) { ASSERT_TRUE(process.send(line)) << line; }
-
-  // Every line up to and including the first that starts with the word.
-  std::vector<std::string> read_until(const std::string& word) {
-    std::vector<std::string> lines;
-    std::string line;
-    while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line) {
-      lines.push_back(line);
-      if (line == word || starts_with(line, word + " "))
-        return lines;
-    }
-    ADD_FAILURE() << "no " << word << " after " << lines.size() << " lines";
-    return lines;
-  }
-
-  // Sends the lines, then collects the reply up to "bestmove".
-  std::vector<std::string> search(const std::vector<std::string>& commands) {
-    for (const std::string& command : commands)
-      send(command);
-    return read_until("bestmove");
-  }
-
-  UciProcess process;
-};
-
-std::string bestmove(const std::vector<std::string>& lines) {
-  return lines.empty() ? "" : word_after(lines.back(), "bestmove");
-}
 
 TEST(UciSearch, MoveOverheadIsListedAndTinyClocksStillGetAMove) {
   Engine engine;
