@@ -16,8 +16,9 @@ inline void poll_now_and_then(SearchThread& th) {
     poll(th);
   }
 }
-// Handles an event that arrived from the caller's input during a search or perft: "stop" and
-// "quit" set AbortSearch ("quit" also Quit), others wait for the search's end.
+// Handles an event that arrived from the caller's input during a search or perft: "stop",
+// "quit" and the end of input set AbortSearch (the last two also Quit), others wait for the
+// search's end.
 void poll_input(SearchInput& input);
 // Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
 // returns at once when nothing can arrive (the game).

@@ -27,7 +27,7 @@ bool is_uci_reply(const std::string& line) {
 }
 
 void check(const Dialogue& d) {
-  const Session s = run_engine(d.input);
+  const Session s = run_engine(d.input, nullptr, searches_in(d.input));
   ASSERT_TRUE(WIFEXITED(s.status)) << d.name;
   EXPECT_EQ(WEXITSTATUS(s.status), 0) << d.name;
   const std::vector<std::string> lines = lines_of(s.output);
@@ -166,10 +166,10 @@ TEST(UciConformance, DefaultBookFoundFromAnyWorkingDirectory) {
 }
 
 TEST(UciConformance, MissingBookIsSaidOnceAtTheFirstSearch) {
-  const Session s = run_engine(
+  const std::string input =
       "setoption name Book File value /nonexistent/book.bin\nposition startpos\ngo depth 1\ngo depth 1\n"
-      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n",
-      "/");
+      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n";
+  const Session s = run_engine(input, "/", searches_in(input));
   const std::vector<std::string> lines = lines_of(s.output);
   EXPECT_EQ(count_prefixed(lines, "info string Book file not found: /nonexistent/book.bin"), 1u) << s.output;
   EXPECT_EQ(count_prefixed(lines, "info string"), 1u) << s.output;
