@@ -152,10 +152,8 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
         std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
       set_aspiration_window(th, alpha, beta);
 
+    // The PV buffer holds the line reported best last.
     value = root_search(th, rml, alpha, beta);
-    // The PV buffer holds the line searched last; with several lines the best is the first.
-    if (Control.MultiPV > 1)
-      copy_pv(pv, rml[0].pv);
     TT.insert_pv(rootPos, pv, th.index);
 
     if (Control.AbortSearch)
