@@ -2,6 +2,7 @@
 #define VARNOK_ENGINE_SEARCH_SEARCH_CONTROL_H
 
 #include <atomic>
+#include <cstdint>
 
 // What every thread of a search shares besides the transposition table: the limits,
 // the time budget and the stop flag. Reset or set by `think` for every search. Only the
@@ -19,7 +20,7 @@ struct SearchControl {
   int ExtraSearchTime = 0;
   int ExactMaxTime = 0;
   int MaxDepth = 0;
-  int MaxNodes = 0;
+  int64_t MaxNodes = 0;
   int MaxMate = 0;
   bool InfiniteSearch = false;
   bool PonderSearch = false;

@@ -122,6 +122,13 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {}},
       {"a limit switch takes only true or false", "setoption name UCI_LimitStrength value maybe\nisready\n",
        {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
+      {"numbers past any integer are clamped, not wrapped",
+       "setoption name Hash value 99999999999999999999\nsetoption name MultiPV value -99999999999999999999\n"
+       "setoption name Threads value 4294967297\nisready\n",
+       {"info string Hash value 99999999999999999999 is out of range, set to 4096",
+        "info string MultiPV value -99999999999999999999 is out of range, set to 1",
+        "info string Threads value 4294967297 is out of range, set to ", "readyok"},
+       {}},
   });
 }
 
@@ -163,6 +170,23 @@ TEST(UciConformance, DefaultBookFoundFromAnyWorkingDirectory) {
   EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << s.output;
   EXPECT_EQ(count_prefixed(lines, "info depth"), 0u) << "searched instead of playing from the book:\n" << s.output;
   EXPECT_EQ(count_prefixed(lines, "info string"), 0u) << s.output;
+}
+
+// A file that is there but holds no book (a size that is no whole number of entries, keys out
+// of order, a folder or a device) is refused when it is named; the book in use plays on.
+TEST(UciConformance, AFileThatIsNoBookIsRefusedAndTheBookKept) {
+  const std::string input =
+      "setoption name Book File value /etc/passwd\nsetoption name Book File value /\n"
+      "setoption name Book File value /dev/zero\nposition startpos\ngo wtime 10000 btime 10000\n";
+  const Session s = run_engine(input, "/", searches_in(input));
+  const std::vector<std::string> lines = lines_of(s.output);
+  for (const char* refused : {"/etc/passwd", "/", "/dev/zero"})
+    EXPECT_EQ(count_prefixed(lines, std::string("info string Book File value ") + refused +
+                                        " refused: not a Polyglot book"),
+              1u)
+        << s.output;
+  EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info depth"), 0u) << "searched instead of playing from the book:\n" << s.output;
 }
 
 TEST(UciConformance, MissingBookIsSaidOnceAtTheFirstSearch) {

@@ -117,6 +117,52 @@ TEST(UciSearch, NodeAndDepthLimitsAreExact) {
   EXPECT_EQ(bestmove(lines).size(), 4u);
 }
 
+// A number past the integer range is the largest limit there is, never a wrapped or shrunk one;
+// what cannot be a limit at all is refused with a word, and the search runs on the others.
+TEST(UciSearch, HugeNumbersAreHugeLimitsAndImpossibleOnesAreRefused) {
+  const struct {
+    const char* go;
+    int depth;          // an iteration the search reaches, before the "stop" when one is sent
+    const char* said;   // an "info string" line it writes first; "" for none
+    const char* answer; // "" for any move
+    bool stop;
+  } cases[] = {
+      {"go depth 2147483648", 5, "", "", true},
+      {"go nodes 99999999999999999999", 5, "", "", true},
+      {"go movetime 99999999999999999999 depth 6", 6, "", "", false},
+      {"go wtime 99999999999999999999 btime 99999999999999999999 movestogo 99999999999999999999", 2, "", "", true},
+      {"go mate 99999999999999999999 depth 4", 4, "", "", false},
+      {"go mate -3", 0, "info string go mate -3 refused: a mate takes at least one move", "", false},
+      {"go mate 0 depth 3", 3, "info string go mate 0 refused: a mate takes at least one move", "", false},
+      {"go searchmoves e2e5 zz", 0, "info string No legal move among the search moves", "0000", false},
+  };
+  Engine engine;
+  engine.send("setoption name OwnBook value false");
+  for (const auto& c : cases) {
+    engine.send(std::string("position fen ") + Middlegame);
+    engine.send(c.go);
+    std::vector<std::string> lines;
+    std::string line;
+    while ((lines.empty() || std::atoi(word_after(lines.back(), "depth").c_str()) < c.depth) &&
+           engine.process.read_line(line, ReplyTimeoutMs) == UciProcess::Line)
+      lines.push_back(line);
+    if (*c.said) {
+      EXPECT_EQ(lines.front(), c.said) << c.go;
+    }
+    if (c.stop)
+      engine.send("stop");
+    const std::vector<std::string> rest = engine.read_until("bestmove");
+    const std::string move = bestmove(rest);
+    EXPECT_TRUE(*c.answer ? move == c.answer : move.size() == 4) << c.go << ": " << move;
+  }
+  // A count deeper than the search could go is cut to its horizon, and still ends on "stop".
+  engine.send("perft 99999999999999999999");
+  engine.send("isready");
+  engine.read_until("readyok");
+  engine.send("stop");
+  EXPECT_TRUE(starts_with(engine.read_until("perft").back(), "perft stopped after "));
+}
+
 TEST(UciSearch, PerftEndsOnStopAndOnQuit) {
   Engine engine;
   engine.send("position startpos");
