@@ -130,7 +130,9 @@ TEST(UciSearch, HugeNumbersAreHugeLimitsAndImpossibleOnesAreRefused) {
       {"go depth 2147483648", 5, "", "", true},
       {"go nodes 99999999999999999999", 5, "", "", true},
       {"go movetime 99999999999999999999 depth 6", 6, "", "", false},
-      {"go wtime 99999999999999999999 btime 99999999999999999999 movestogo 99999999999999999999", 2, "", "", true},
+      {"go wtime 99999999999999999999 btime 99999999999999999999", 2, "", "", true},
+      // As many moves to go as there can be leave next to no time for this one.
+      {"go wtime 600000 btime 600000 movestogo 99999999999999999999", 0, "", "", false},
       {"go mate 99999999999999999999 depth 4", 4, "", "", false},
       {"go mate -3", 0, "info string go mate -3 refused: a mate takes at least one move", "", false},
       {"go mate 0 depth 3", 3, "info string go mate 0 refused: a mate takes at least one move", "", false},
