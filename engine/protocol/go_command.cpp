@@ -60,6 +60,15 @@ bool any_legal(const Position& root, const Move moves[]) {
 
 }  // namespace
 
+void follow_desktop_conventions(SearchLimits& limits) {
+  limits.answerWithoutMove = true;
+  limits.minimumDepth = 1;
+  limits.unwindAtOnce = true;
+  limits.pollPromptly = true;
+  limits.stopInAnyIteration = true;
+  limits.reportProgress = true;
+}
+
 bool go(UCI_Command& uip, const Position& root) {
   SearchLimits limits;
   // Each of these keywords takes the next word as a number; a missing word changes nothing,
@@ -72,10 +81,6 @@ bool go(UCI_Command& uip, const Position& root) {
       {"binc", &limits.increment[Black]}, {"movestogo", &limits.movesToGo}, {"depth", &limits.depth},
       {"movetime", &limits.moveTime},      {"elo", &limits.elo},
   };
-  // The desktop's limited strength; the game names its level's rating in the command instead.
-  if (get_option_value_bool("UCI_LimitStrength"))
-    limits.elo = get_option_value_int("UCI_Elo");
-
   // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
   bool readingSearchMoves = false;
   int searchMoveCount = 0;
@@ -105,7 +110,13 @@ bool go(UCI_Command& uip, const Position& root) {
   // A GUI is told why it gets the null move; the game's channel stays silent.
   if (uip.uciConventions && searchMoveCount > 0 && !any_legal(root, limits.searchMoves))
     uip << note << "No legal move among the search moves" << endl;
-  limits.uciConventions = uip.uciConventions;
+  // The desktop's limited strength is for play: analysis runs at full strength. The game names
+  // its level's rating in the command instead.
+  const bool analysis = limits.infinite || get_option_value_bool("UCI_AnalyseMode");
+  if (!limits.elo && !analysis && get_option_value_bool("UCI_LimitStrength"))
+    limits.elo = get_option_value_int("UCI_Elo");
+  if (uip.uciConventions)
+    follow_desktop_conventions(limits);
   SearchChannel channel(uip);
   return think(root, limits, search_option_values(), channel);
 }

@@ -95,21 +95,21 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   Value alpha = -ValueInfinite, beta = ValueInfinite, value = ValueNone;
   Move easyMove = MoveNone;
   th.SelDepth = 0;
-  // The quick scores are iteration 1, which the clock or a node limit may cut short in the
-  // engine program; only the hard time limit counts there, not the planned time.
+  // The quick scores are iteration 1, which the clock or a node limit may cut short for a
+  // caller that asks for it; only the hard time limit counts there, not the planned time.
   th.Iteration = 1;
   th.FirstRootMove = false;
   RootMoveList rml(th, rootPos, searchMoves);
   const Move quickBest = rml.size() ? rml[0].move : MoveNone;
 
-  // 2. Mate, stalemate or no legal search move: nothing to play. The game is told nothing;
-  //    a GUI waits for an answer, so the standalone program gives the null move.
+  // 2. Mate, stalemate or no legal search move: nothing to play. A caller that waits for an
+  //    answer all the same is told so and given the null move.
   if (rml.size() == 0) {
-    if (Control.UciConventions)
+    if (Control.AnswerWithoutMove)
       th.caller->no_legal_move(rootPos.is_mate());
     if (Control.PonderSearch || Control.InfiniteSearch)
       wait_for_stop_or_ponderhit(*th.caller);
-    if (Control.UciConventions)
+    if (Control.AnswerWithoutMove)
       th.caller->best_move(MoveNone, MoveNone);
     return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
@@ -137,11 +137,10 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
     easyMove = rml[0].move;
 
-  // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
-  //    program's is the quick scores. A strength model's depth depends on the quick scores.
+  // 6. Deepen one ply per iteration, at least to the caller's minimum depth. A strength
+  //    model's depth depends on the quick scores.
   const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
-      : Control.UciConventions    ? Control.MaxDepth
-                                  : std::max(Control.MaxDepth, 2);
+                                     : std::max(Control.MaxDepth, Control.MinimumDepth);
   while (!stoppedEarly && th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
@@ -154,7 +153,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
 
     // The PV buffer holds the line reported best last.
     value = root_search(th, rml, alpha, beta);
-    TT.insert_pv(rootPos, pv, th.index);
+    TT.insert_pv(rootPos, pv);
 
     if (Control.AbortSearch)
       break;

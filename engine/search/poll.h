@@ -21,7 +21,7 @@ inline void poll_now_and_then(SearchThread& th) {
 // search's end.
 void poll_input(SearchInput& input);
 // Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
-// returns at once when nothing can arrive (the game).
+// returns at once when nothing can arrive from the caller.
 void wait_for_stop_or_ponderhit(SearchInput& input);
 
 #endif
