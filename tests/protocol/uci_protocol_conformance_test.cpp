@@ -27,7 +27,7 @@ bool is_uci_reply(const std::string& line) {
 }
 
 void check(const Dialogue& d) {
-  const Session s = run_engine(d.input);
+  const Session s = run_engine(d.input, nullptr, searches_in(d.input));
   ASSERT_TRUE(WIFEXITED(s.status)) << d.name;
   EXPECT_EQ(WEXITSTATUS(s.status), 0) << d.name;
   const std::vector<std::string> lines = lines_of(s.output);
@@ -122,6 +122,13 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {}},
       {"a limit switch takes only true or false", "setoption name UCI_LimitStrength value maybe\nisready\n",
        {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
+      {"numbers past any integer are clamped, not wrapped",
+       "setoption name Hash value 99999999999999999999\nsetoption name MultiPV value -99999999999999999999\n"
+       "setoption name Threads value 4294967297\nisready\n",
+       {"info string Hash value 99999999999999999999 is out of range, set to 4096",
+        "info string MultiPV value -99999999999999999999 is out of range, set to 1",
+        "info string Threads value 4294967297 is out of range, set to ", "readyok"},
+       {}},
   });
 }
 
@@ -165,11 +172,28 @@ TEST(UciConformance, DefaultBookFoundFromAnyWorkingDirectory) {
   EXPECT_EQ(count_prefixed(lines, "info string"), 0u) << s.output;
 }
 
+// A file that is there but holds no book (a size that is no whole number of entries, keys out
+// of order, a folder or a device) is refused when it is named; the book in use plays on.
+TEST(UciConformance, AFileThatIsNoBookIsRefusedAndTheBookKept) {
+  const std::string input =
+      "setoption name Book File value /etc/passwd\nsetoption name Book File value /\n"
+      "setoption name Book File value /dev/zero\nposition startpos\ngo wtime 10000 btime 10000\n";
+  const Session s = run_engine(input, "/", searches_in(input));
+  const std::vector<std::string> lines = lines_of(s.output);
+  for (const char* refused : {"/etc/passwd", "/", "/dev/zero"})
+    EXPECT_EQ(count_prefixed(lines, std::string("info string Book File value ") + refused +
+                                        " refused: not a Polyglot book"),
+              1u)
+        << s.output;
+  EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info depth"), 0u) << "searched instead of playing from the book:\n" << s.output;
+}
+
 TEST(UciConformance, MissingBookIsSaidOnceAtTheFirstSearch) {
-  const Session s = run_engine(
+  const std::string input =
       "setoption name Book File value /nonexistent/book.bin\nposition startpos\ngo depth 1\ngo depth 1\n"
-      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n",
-      "/");
+      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n";
+  const Session s = run_engine(input, "/", searches_in(input));
   const std::vector<std::string> lines = lines_of(s.output);
   EXPECT_EQ(count_prefixed(lines, "info string Book file not found: /nonexistent/book.bin"), 1u) << s.output;
   EXPECT_EQ(count_prefixed(lines, "info string"), 1u) << s.output;
