@@ -6,7 +6,9 @@
 
 #include "app/options.h"
 #include "app/rgb565.h"
+#include "engine/protocol/engine_front.h"
 #include "game/game.h"
+#include "game/pgn_review.h"
 #include "ui/desktop.h"
 
 namespace
@@ -126,8 +128,15 @@ int main(int argc, char** argv)
   std::string error;
   if(!ParseOptions(argc, argv, options, error))
   {
-    std::fprintf(stderr, "varnok-chess: %s\nusage: varnok-chess [--scale N]\n", error.c_str());
+    std::fprintf(stderr, "varnok-chess: %s\nusage: varnok-chess [--scale N] [--review GAME.pgn]\n", error.c_str());
     return 2;
+  }
+  if(!options.review.empty())
+  {
+    start_engine();
+    const int status = ReviewPgnFile(options.review, stdout, stderr);
+    stop_engine();
+    return status;
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;

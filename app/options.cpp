@@ -7,6 +7,16 @@ bool ParseOptions(int argc, const char* const* argv, eAppOptions& options, std::
   for(int i = 1; i < argc; ++i)
   {
     const std::string word = argv[i];
+    if(word == "--review")
+    {
+      if(i + 1 >= argc || argv[i + 1][0] == '\0')
+      {
+        error = "--review needs a PGN file";
+        return false;
+      }
+      options.review = argv[++i];
+      continue;
+    }
     if(word != "--scale")
     {
       error = "unknown argument \"" + word + "\"";

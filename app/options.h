@@ -11,9 +11,11 @@ struct eAppOptions
   enum { MaxScale = 8 };
   int scale = 1;
   bool pointer = false;
+  // "--review GAME.pgn": the annotated games of the file on standard output, no window.
+  std::string review;
 };
 
-// False, with the reason in `error`, for anything but an optional "--scale N".
+// False, with the reason in `error`, for anything but an optional "--scale N" and "--review FILE".
 bool ParseOptions(int argc, const char* const* argv, eAppOptions& options, std::string& error);
 
 #endif

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pgn_game.h"
 #include "game/pgn_reader.h"
 #include "ui/point2.h"
 
@@ -96,6 +97,8 @@ public:
   void RecordGame();
   // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
   std::string PgnResult() const;
+  // The game's tags and result for its PGN record.
+  ePgnGame PgnTags() const;
   // The game as one PGN record: its tags, the movetext, how it ended and the result.
   std::string PgnRecord(const std::string& movetext, const std::string& ending) const;
   // Appends a record to the player's PGN file; empty, or why not, which the player is told.
@@ -122,7 +125,6 @@ public:
   bool ReviewCommand(char c);
   // Once per pass while reviewing: analysis for at most a frame's time.
   void UpdateReview();
-  void AnalyseSlice();
   void ShowReviewPly();
   void ShowReviewPanel();
   std::string ReviewSummary() const;

@@ -1,6 +1,8 @@
 #include "ui/side_panel.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "ui/font.h"
 
@@ -71,7 +73,7 @@ void eSidePanel::Footer(const std::string& caption)
 
 size_t eSidePanel::Room() const
 {
-  const int bottom = footer.empty() && progress < 0 ? Bottom : Bottom - eFont::GlyphHeight;
+  const int bottom = Bottom - FooterLines() * eFont::GlyphHeight;
   return size_t((bottom - MovesTop) / eFont::GlyphHeight);
 }
 
@@ -114,8 +116,20 @@ void eSidePanel::Paint(eBuffer<eRGBA>& frame)
   }
   if(progress >= 0)
     PaintProgress(frame);
-  else if(!footer.empty())
-    font->DrawText(frame, ePoint2(topLeft.x, Bottom - eFont::GlyphHeight), footer.c_str(), LatestColour);
+  else
+  {
+    std::istringstream footerLines(footer);
+    int y = Bottom - FooterLines() * eFont::GlyphHeight;
+    for(std::string line; std::getline(footerLines, line); y += eFont::GlyphHeight)
+      font->DrawText(frame, ePoint2(topLeft.x, y), line.c_str(), LatestColour);
+  }
+}
+
+int eSidePanel::FooterLines() const
+{
+  if(progress >= 0)
+    return 1;
+  return footer.empty() ? 0 : 1 + int(std::count(footer.begin(), footer.end(), '\n'));
 }
 
 void eSidePanel::PaintProgress(eBuffer<eRGBA>& frame) const

@@ -12,7 +12,7 @@ namespace xUi
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, then the game's moves one ply a line
 // ("12 Nf3", "   Nc6"), scrolled so that the current one shows (the latest unless one is
-// chosen) and highlighted, and an optional footer line or progress bar.
+// chosen) and highlighted, and an optional footer (lines split by '\n') or progress bar.
 class eSidePanel : public eDialog
 {
 public:
@@ -41,6 +41,8 @@ public:
 
 private:
   size_t Room() const;
+  // The lines below the moves: the progress bar's one, or the footer's.
+  int FooterLines() const;
   void PaintProgress(eBuffer<eRGBA>& frame) const;
 };
 
