@@ -51,7 +51,12 @@ std::string Wrapped(const std::string& text, size_t columns)
   std::string wrapped, line;
   for(std::string word; words >> word;)
   {
-    word = word.substr(0, columns);
+    for(; word.size() > columns; word.erase(0, columns))
+    {
+      wrapped += line.empty() ? "" : line + "\n";
+      line.clear();
+      wrapped += word.substr(0, columns) + "\n";
+    }
     if(!line.empty() && line.size() + 1 + word.size() > columns)
     {
       wrapped += line + "\n";
