@@ -15,6 +15,11 @@ eMoveFacts eReview::Facts(size_t k) const
   facts.after = -analysis.Position(k).score;
   facts.playedBest = before.Best() == moves[k - 1];
   facts.book = analysis.Position(k).book;
+  // Taking back what the opponent just took is rarely the only move worth a mark.
+  const bool recapture = k >= 2 && moves[k - 1].compare(2, 2, moves[k - 2], 2, 2) == 0 &&
+                         san[k - 1].find('x') != std::string::npos && san[k - 2].find('x') != std::string::npos;
+  facts.hasSecond = before.hasSecond && !recapture;
+  facts.secondBefore = before.second;
   return facts;
 }
 

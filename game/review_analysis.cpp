@@ -13,6 +13,9 @@ namespace
 // as the searches report them (they stop at their first check past the limit).
 const int SliceNodes = 2000;
 const long long NodesPerPosition = 40000;
+// Where the move played was the engine's choice, the best of the other moves gets this many
+// more nodes: enough to tell a move that alone holds the position from one of several.
+const long long NodesForSecond = 10000;
 
 // The moves after the last " pv " of a search's reply: the line its score belongs to.
 std::vector<std::string> LineOfReply(const std::string& reply)
@@ -60,7 +63,7 @@ void eReviewAnalysis::Step()
   const size_t k = analysed;
   ePositionAnalysis& position = positions[k];
   SetEnginePosition(k);
-  if(nodesSpent == 0)
+  if(nodesSpent == 0 && otherMoves.empty())
   {
     // A game over by the rules scores as the rules say, whatever a search would make of going on.
     position.ending = k == moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
@@ -75,11 +78,18 @@ void eReviewAnalysis::Step()
     if(k == 0)
       AskEngine("setoption name Clear Hash");
   }
-  const std::string reply = AskEngine("go nodes " + std::to_string(SliceNodes));
+  const bool second = !otherMoves.empty();
+  const std::string reply =
+    AskEngine("go nodes " + std::to_string(SliceNodes) + (second ? " searchmoves " + otherMoves : ""));
   int score = 0;
   std::string move;
   const bool searched = ScoreOfReply(reply, score) && BestMoveOfReply(reply, move);
-  if(searched)
+  if(searched && second)
+  {
+    position.hasSecond = true;
+    position.second = score;
+  }
+  else if(searched)
   {
     position.score = score;
     position.line = LineOfReply(reply);
@@ -87,12 +97,21 @@ void eReviewAnalysis::Step()
       position.line.assign(1, move);
   }
   nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
-  if(!searched || nodesSpent >= NodesPerPosition)
+  if(searched && nodesSpent < (second ? NodesForSecond : NodesPerPosition))
+    return;
+  nodesSpent = 0;
+  if(!second && searched && k < moves.size() && position.Best() == moves[k])
   {
-    Conclude(k);
-    ++analysed;
-    nodesSpent = 0;
+    // The move played was the engine's: how good the best of the others is says whether it was the only one.
+    for(const std::string& other : WordsOfReply(AskEngine("legalmoves")))
+      if(other != moves[k])
+        otherMoves += (otherMoves.empty() ? "" : " ") + other;
+    if(!otherMoves.empty())
+      return;
   }
+  otherMoves.clear();
+  Conclude(k);
+  ++analysed;
 }
 
 void eReviewAnalysis::Conclude(size_t k)

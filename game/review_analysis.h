@@ -12,6 +12,9 @@ struct ePositionAnalysis
   // The engine's best move and the line it expects, in coordinates and in SAN; empty when the
   // position has no move.
   std::vector<std::string> line, lineSan;
+  // Where the move played here was the engine's choice: the score of the best other move.
+  bool hasSecond = false;
+  int second = 0;
   // This position and every one before it are in the opening book.
   bool book = false;
   // How the game ended here by the rules ("checkmate", "stalemate"); empty otherwise.
@@ -54,6 +57,8 @@ private:
   // The nodes searched so far in the position under analysis.
   long long nodesSpent = 0;
   size_t engineAt = NoPosition;
+  // While the other moves than the one played are searched: those moves; else empty.
+  std::string otherMoves;
 };
 
 #endif
