@@ -3,11 +3,14 @@
 // frames' sleep). Prints the time, the frames it took and the longest frame, which bounds
 // how long a key waits. Then the same for a 600-ply game, pressing a key every few frames:
 // the longest wait from a key to its answer on screen. With "--headless GAME.pgn" it times
-// the review without a screen instead (varnok-chess --review), game by game.
+// the review without a screen instead (varnok-chess --review), game by game. With
+// "--calibrate" it measures the table the game's rating reads: each level plays itself and
+// the games are reviewed; it prints each level's average Win% loss per move and its spread.
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +18,9 @@
 #include <sstream>
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
+#include "game/game_rating.h"
 #include "game/game.h"
 #include "game/pgn_reader.h"
 #include "game/pgn_review.h"
@@ -91,6 +96,53 @@ void TimeReview(eGame& game, const char* what, bool keys)
   std::printf("\n");
 }
 
+// The levels the calibration measures, weakest first, and how much of each.
+const int CalibratedLevels[] = { 3, 4, 5, 6, 0, 1 };
+const int CalibrationGames = 16;
+const size_t CalibrationPlyCap = 160;
+
+// A game of the level against itself, to its end or the ply cap.
+std::string SelfPlayGame(int level)
+{
+  AskEngine("ucinewgame");
+  std::string moves;
+  for(size_t ply = 0; ply < CalibrationPlyCap; ++ply)
+  {
+    AskEngine(moves.empty() ? "position startpos" : "position startpos moves " + moves);
+    std::string move, reply;
+    if(!OutcomeWords(AskEngine("outcome")).empty() || !EngineChoice(level, int(ply), move, reply))
+      break;
+    moves += (moves.empty() ? "" : " ") + move;
+  }
+  return moves;
+}
+
+int Calibrate()
+{
+  std::printf("level     rating  games  mean loss  spread (one side's game)  standard error\n");
+  for(int level : CalibratedLevels)
+  {
+    std::vector<double> losses;
+    for(int g = 0; g < CalibrationGames; ++g)
+    {
+      const std::string moves = SelfPlayGame(level);
+      eReview review(WordsOfReply(moves), WordsOfReply(AskEngine("san startpos " + moves)));
+      review.analysis.Finish();
+      losses.push_back(review.MeanLoss(0));
+      losses.push_back(review.MeanLoss(1));
+    }
+    double mean = 0, squares = 0;
+    for(double loss : losses)
+      mean += loss / double(losses.size());
+    for(double loss : losses)
+      squares += (loss - mean) * (loss - mean) / double(losses.size() - 1);
+    std::printf("%-9s %6d  %5d  %9.1f  %24.1f  %14.1f\n", difficulty_names[level], Difficulty(level).rating,
+                CalibrationGames, mean, std::sqrt(squares), std::sqrt(squares / double(losses.size())));
+  }
+  std::printf("the table the game reads:\n%s", CalibrationTable().c_str());
+  return 0;
+}
+
 int Headless(const char* path)
 {
   std::ifstream file(path, std::ios::binary);
@@ -139,7 +191,9 @@ int main(int argc, char** argv)
   if(game->stage != eGame::StagePlay)
     return 1;
   int status = 0;
-  if(!pgn.empty())
+  if(argc == 2 && std::string(argv[1]) == "--calibrate")
+    status = Calibrate();
+  else if(!pgn.empty())
     status = Headless(pgn.c_str());
   else
   {

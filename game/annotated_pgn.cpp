@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/game_rating.h"
 #include "game/review.h"
 #include "game/review_explanation.h"
 
@@ -60,6 +61,8 @@ std::string AnnotatedPgn(const eReview& review, ePgnGame game)
   game.moreTags.push_back({ "Annotator", AnnotatorName });
   game.moreTags.push_back({ "WhiteAccuracy", Percent(accuracy.white) });
   game.moreTags.push_back({ "BlackAccuracy", Percent(accuracy.black) });
+  game.moreTags.push_back({ "WhitePlayedLike", std::to_string(RatingOfLoss(review.MeanLoss(0))) });
+  game.moreTags.push_back({ "BlackPlayedLike", std::to_string(RatingOfLoss(review.MeanLoss(1))) });
   return PgnGameText(game);
 }
 

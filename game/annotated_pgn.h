@@ -12,7 +12,7 @@ struct eReview;
 // A reviewed game as annotated PGN, in the form other tools show lichess's analysis: each
 // move with its glyph and the evaluation after it ([%eval], White's side), after a labelled
 // move its verdict in words ({Blunder. Nf3 was best.}) and the better line as a variation;
-// the annotator and each side's accuracy as tags. The final position of a game over by the
+// the annotator, each side's accuracy and the rating its play matches as tags. The final position of a game over by the
 // rules has no evaluation: the ending says how it ended.
 extern const char* const AnnotatorName;
 

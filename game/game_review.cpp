@@ -4,6 +4,7 @@
 #include "game/annotated_pgn.h"
 #include "game/engine_text.h"
 #include "game/game.h"
+#include "game/game_rating.h"
 #include "game/review.h"
 #include "game/review_explanation.h"
 #include "io/clock.h"
@@ -170,7 +171,8 @@ std::string eGame::ReviewSummary() const
     const bool player = (side == 1) == review->playerBlack;
     const char* const who = review->pastGame ? "" : player ? " (you)" : " (Quillfern)";
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
-            std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%\n";
+            std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%, played like " +
+            std::to_string(RatingOfLoss(review->MeanLoss(side))) + "\n";
     for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
       text += std::string(" ") + Names[j - JudgedInaccuracy] + " " + std::to_string(counts[j]) +
               (j + 1 < JudgementCount ? "," : "\n");

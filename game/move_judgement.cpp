@@ -112,9 +112,9 @@ std::string VerdictName(const eVerdict& verdict)
   switch(verdict.cause)
   {
   case CauseMateCreated:
-    return "Checkmate is now unavoidable";
+    return "Allows mate";
   case CauseMateLost:
-    return "Lost forced checkmate sequence";
+    return "Lost the forced mate";
   case CauseMissedWin:
     return "Missed win";
   default:

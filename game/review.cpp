@@ -1,5 +1,7 @@
 #include "game/review.h"
 
+#include <algorithm>
+
 #include "game/review_explanation.h"
 
 eReview::eReview(const std::vector<std::string>& gameMoves, const std::vector<std::string>& gameSan)
@@ -40,6 +42,21 @@ int eReview::WhiteScore(size_t k) const
 {
   const int score = analysis.Position(k).score;
   return k % 2 == 0 ? score : -score;
+}
+
+double eReview::MeanLoss(int side) const
+{
+  double loss = 0;
+  int count = 0;
+  for(size_t k = 1 + side; Judged(k); k += 2)
+  {
+    const eMoveFacts facts = Facts(k);
+    if(facts.book)
+      continue;
+    loss += std::max(0.0, WinPercent(facts.bestBefore) - WinPercent(facts.after));
+    ++count;
+  }
+  return count ? loss / count : 0;
 }
 
 eGameAccuracy eReview::Accuracy() const

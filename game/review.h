@@ -36,6 +36,9 @@ struct eReview
   eVerdict Verdict(size_t k) const;
   // Position k's score from White's side; only once analysed.
   int WhiteScore(size_t k) const;
+  // A side's average Win% loss per move against the engine's best (0 White, 1 Black), book
+  // moves left out; 0 without a judged move.
+  double MeanLoss(int side) const;
   // Each side's accuracy over the analysed moves.
   eGameAccuracy Accuracy() const;
   // For a labelled move: its verdict, the better move, and the reply that punishes it;

@@ -70,11 +70,11 @@ TEST(MoveJudgement, MatesBookOnlyMoveAndMissedWinAreJudgedApart)
     eCause cause;
     const char* name;
   } cases[] = {
-    { 0, MatedIn1, false, false, false, 0, JudgedBlunder, CauseMateCreated, "Checkmate is now unavoidable" },
-    { -800, MatedIn1, false, false, false, 0, JudgedMistake, CauseMateCreated, "Checkmate is now unavoidable" },
-    { -1200, MatedIn1, false, false, false, 0, JudgedInaccuracy, CauseMateCreated, "Checkmate is now unavoidable" },
-    { MateIn1, 300, false, false, false, 0, JudgedBlunder, CauseMateLost, "Lost forced checkmate sequence" },
-    { MateIn1, 1200, false, false, false, 0, JudgedInaccuracy, CauseMateLost, "Lost forced checkmate sequence" },
+    { 0, MatedIn1, false, false, false, 0, JudgedBlunder, CauseMateCreated, "Allows mate" },
+    { -800, MatedIn1, false, false, false, 0, JudgedMistake, CauseMateCreated, "Allows mate" },
+    { -1200, MatedIn1, false, false, false, 0, JudgedInaccuracy, CauseMateCreated, "Allows mate" },
+    { MateIn1, 300, false, false, false, 0, JudgedBlunder, CauseMateLost, "Lost the forced mate" },
+    { MateIn1, 1200, false, false, false, 0, JudgedInaccuracy, CauseMateLost, "Lost the forced mate" },
     { MateIn1, MateScore - 3, false, false, false, 0, JudgedGood, CauseNone, "Good move" }, // a longer mate
     { MatedIn1, MatedIn1, false, false, false, 0, JudgedGood, CauseNone, "Good move" },
     { 0, -400, false, true, false, 0, JudgedBook, CauseNone, "Book" },

@@ -18,7 +18,7 @@ TEST(ReviewExplanation, TheVerdictTheBetterMoveAndTheReplyInWords)
   eVerdict mate;
   mate.judgement = JudgedMistake;
   mate.cause = CauseMateCreated;
-  EXPECT_EQ(VerdictComment(mate, ""), "Checkmate is now unavoidable.");
+  EXPECT_EQ(VerdictComment(mate, ""), "Allows mate.");
 
   const struct
   {
@@ -39,7 +39,7 @@ TEST(ReviewExplanation, TheVerdictTheBetterMoveAndTheReplyInWords)
 TEST(ReviewExplanation, TextIsWrappedToThePanel)
 {
   EXPECT_EQ(Wrapped("Blunder. Nf3 was best.", 10), "Blunder.\nNf3 was\nbest.");
-  EXPECT_EQ(Wrapped("Checkmate is now unavoidable.", 10), "Checkmate\nis now\nunavoidabl\ne.");
+  EXPECT_EQ(Wrapped("Sacrificed unavoidably.", 10), "Sacrificed\nunavoidabl\ny.");
   EXPECT_EQ(Wrapped("", 10), "");
 }
 

@@ -123,7 +123,7 @@ TEST_F(Review, AnnotatedGameIsRecordedForOtherPgnReaders)
     c = c == '\n' ? ' ' : c;
   EXPECT_NE(movetext.find("Nf6?? {[%eval #1]}"), std::string::npos) << pgn;
   EXPECT_NE(movetext.find("Qxf7# {checkmate} 1-0"), std::string::npos) << "the mate has no evaluation: " << pgn;
-  EXPECT_NE(movetext.find("{Checkmate is now unavoidable. "), std::string::npos) << pgn;
+  EXPECT_NE(movetext.find("{Allows mate. "), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Annotator \""), std::string::npos) << pgn;
   // A PGN reader skipping comments, glyphs and variations finds the game's moves.
   std::vector<ePgnEntry> games;
