@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_signals.h"
 #include "app/options.h"
 #include "app/rgb565.h"
 #include "engine/protocol/engine_front.h"
@@ -90,6 +91,12 @@ void Loop(eGame& game)
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
+    // The system's request is not a question for the player: the game is stored where it can be.
+    if(EndSignalled())
+    {
+      game.EndOnSignal();
+      return;
+    }
     // Closing the window ends the program once the game is saved, or the player was told it cannot be.
     if(quit && game.Quit())
       return;
@@ -128,8 +135,14 @@ int main(int argc, char** argv)
   std::string error;
   if(!ParseOptions(argc, argv, options, error))
   {
-    std::fprintf(stderr, "varnok-chess: %s\nusage: varnok-chess [--scale N] [--review GAME.pgn]\n", error.c_str());
+    std::fprintf(stderr, "varnok-chess: %s\n%s", error.c_str(), AppUsage);
     return 2;
+  }
+  if(options.action != eAppOptions::Play)
+  {
+    const std::string text = options.action == eAppOptions::PrintHelp ? AppHelp() : AppNameAndVersion() + "\n";
+    std::fputs(text.c_str(), stdout);
+    return 0;
   }
   if(!options.review.empty())
   {
@@ -140,6 +153,8 @@ int main(int argc, char** argv)
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;
+  // After SDL_Init, which would otherwise turn SIGTERM and SIGINT into a window's close.
+  CatchEndSignals();
   if(!OpenDisplay())
   {
     CloseDisplay();

@@ -65,10 +65,11 @@ struct PassResult {
 // One timed pass over the positions, hits counted afterwards on the shadows.
 void run_pass(const std::vector<Position>& positions, EvalTables& tables, SlotShadow& pawns, SlotShadow& material,
               PassResult& r) {
+  static const EvalWeights Weights = make_weights(White);
   auto start = std::chrono::steady_clock::now();
   for (const Position& pos : positions) {
     EvalInfo ei;
-    r.checksum += evaluate(pos, ei, tables);
+    r.checksum += evaluate(pos, ei, tables, Weights);
   }
   r.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -89,7 +90,6 @@ void report(const char* name, const PassResult& r) {
 
 int main() {
   Application::initialize();
-  read_weights(White);
   const std::vector<Position> positions = sample_positions();
   std::printf("%zu positions from %d games\n", positions.size(), Games);
 

@@ -1,5 +1,6 @@
 // How promptly and exactly a UCI engine keeps its limits, measured through pipes as a GUI
-// sees it: "stop" to "bestmove", "go movetime", "go nodes" and "go depth 1".
+// sees it: "stop" to "bestmove", "go movetime", "go nodes", "go depth 1" and the first
+// search after a large "Hash".
 // Usage: uci_latency_bench [ENGINE] [ROUNDS]; the engine program of this build by default.
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,10 @@ constexpr int NodeLimitTimeoutMs = 10000;
 constexpr int SearchBeforeStopMs = 300;
 constexpr int MoveTime = 100;
 const int NodeLimits[] = {5000, 50000, 500000};
+// The first search after a new table size: with "isready" between, and without.
+constexpr int LargeHashMegabytes = 1024;
+constexpr int OtherLargeHashMegabytes = 512;
+constexpr int FirstMoveTime = 500;
 const char* const Middlegame = "position fen r1bqk2r/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQK2R w KQkq - 0 7";
 
 double now_ms() {
@@ -138,5 +143,24 @@ int main(int argc, char** argv) {
     if (starts_with(l, "info"))
       deepest = std::max(deepest, number_after(l, "depth"));
   std::printf("go depth 1                   deepest reported depth %lld\n", deepest);
+
+  engine.send("setoption name Hash value " + std::to_string(LargeHashMegabytes));
+  const double askedReady = now_ms();
+  engine.send("isready");
+  if (engine.wait_for("readyok", line, ReplyTimeoutMs) != UciProcess::Line) {
+    std::fprintf(stderr, "uci_latency_bench: no readyok\n");
+    return 1;
+  }
+  std::printf("Hash %d: isready answered    %7.1f ms\n", LargeHashMegabytes, now_ms() - askedReady);
+  const auto first_search = [&](const char* what) {
+    engine.send("ucinewgame");
+    engine.send(Middlegame);
+    const double started = now_ms();
+    engine.send("go movetime " + std::to_string(FirstMoveTime));
+    std::printf("%-28s %7.1f ms\n", what, read_reply(engine).arrivedMs - started);
+  };
+  first_search("then go movetime 500");
+  engine.send("setoption name Hash value " + std::to_string(OtherLargeHashMegabytes));
+  first_search("Hash 512, go without isready");
   return 0;
 }

@@ -22,7 +22,7 @@ eGame::eGame()
     splash(nullptr), menu(nullptr), confirmedAction(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
     difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true),
-    quitAsked(false), saveSettled(false)
+    quitAsked(false), saveSettled(false), otherCopy(false), otherCopyAsked(false)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -93,7 +93,9 @@ bool eGame::Update()
     desktop->Insert(statusBottom);
     desktop->Insert(sidePanel);
     stage = StagePlay;
-    if(!startNotice.empty())
+    if(otherCopyAsked)
+      Ask(startNotice);
+    else if(!startNotice.empty())
       Tell(startNotice);
     break;
   case StagePlay:
@@ -136,5 +138,6 @@ void eGame::Init()
   sidePanel = xUi::SidePanel();
   start_engine();
   New(false);
+  TakePlayerFolder();
   Load();
 }

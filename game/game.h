@@ -7,6 +7,7 @@
 
 #include "game/pgn_game.h"
 #include "game/pgn_reader.h"
+#include "io/folder_lock.h"
 #include "ui/point2.h"
 
 namespace xUi
@@ -92,6 +93,9 @@ public:
 
   // Writes the saved game; empty, or why it could not be written.
   std::string Store();
+  // Writes the saved game in that folder (ending with a slash; empty for the working folder),
+  // made when missing; empty, or why it could not be written.
+  std::string StoreIn(const std::string& folder) const;
   void Load();
   // Appends the game to the players' PGN file: finished, or abandoned with the result "*".
   void RecordGame();
@@ -118,7 +122,7 @@ public:
   void StartReview();
   void ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame);
   // The finished games of the player's PGN file, newest first, a page at a time in a menu;
-  // one chosen is opened in review.
+  // one chosen is opened in review. The file is read when the list holds none.
   void ShowPastGames(size_t page);
   void OpenPastGame(size_t index);
   void LeaveReview();
@@ -132,11 +136,22 @@ public:
   // Shows a message over the game until a key is pressed: a player's file that could not be
   // written, a saved game set aside.
   void Tell(const std::string& text);
+  // Shows a question over the game; the next key answers it (AnswerMessage).
+  void Ask(const std::string& question);
   // Ends the program once the game is stored. When it cannot be, the player is told why and
   // asked first; true when the program may end now.
   bool Quit();
-  // A key while a message is up: closes it, and answers the question Quit asked.
+  // A key while a message is up: closes it, and answers the question up (Quit's, or the
+  // second copy's: A plays without saving, any other key quits).
   bool AnswerMessage(char c);
+  // Takes the player's folder for this copy of the game, before anything is read from it;
+  // when another copy has it, this one writes nothing there and asks whether to play so.
+  void TakePlayerFolder();
+  // The player's folder as the player is told it: a path, or "the working folder".
+  static std::string PlayerFolderName();
+  // The system asked the program to end (SIGTERM, SIGHUP): stores the game where it can,
+  // in the user's folder when not in the player's, and asks nothing; the program may end now.
+  void EndOnSignal();
 
   // Feedback on the board and the side panel.
   // Marks the picked piece and the targets the engine lists for it; null clears both.
@@ -204,6 +219,12 @@ public:
   bool quitAsked;
   // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
   bool saveSettled;
+  // Held from start to end: this copy alone writes the player's files.
+  xIo::eFolderLock folderLock;
+  // Another copy of the game holds the player's folder: this one writes nothing in it.
+  bool otherCopy;
+  // The message up asks whether to play without saving beside the other copy.
+  bool otherCopyAsked;
 
 };
 

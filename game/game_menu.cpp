@@ -43,7 +43,10 @@ const struct eMenuLine
   { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, [](eGame& game) { game.OfferDraw(); } },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, [](eGame& game) { game.Resign(); } },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](eGame& game) { game.StartReview(); } },
-  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) { game.ShowPastGames(0); } },
+  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) {
+      game.pastGames.clear(); // read afresh
+      game.ShowPastGames(0);
+    } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 
@@ -84,6 +87,9 @@ xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
   }
   if(first + PastGamesPerPage < games.size())
     items.push_back({ "Older games", "page" + std::to_string(page + 1) });
+  // Below the games too, so that the first line of every page is a game.
+  if(page > 0)
+    items.push_back({ "Newer games", "page" + std::to_string(page - 1) });
   return xUi::Menu(items);
 }
 

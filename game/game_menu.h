@@ -22,8 +22,8 @@ struct eMenuState
 // turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"), "Past games"
 // ("past") and "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
-// A page of the record's games, newest first ("game<index>" opens one), and "Older games"
-// ("page<next>") when more follow.
+// A page of the record's games, newest first ("game<index>" opens one), then "Older games"
+// ("page<next>") when more follow and "Newer games" ("page<previous>") after the first page.
 xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
 // A question in menu form: "Keep playing" (key "-") highlighted first, so a hasty
 // confirming press keeps the game, then the caption that answers yes (key "yes").

@@ -22,11 +22,19 @@ void eGame::Tell(const std::string& text)
   OpenDialog(&message, MessageBox(shown + "\n\n" + GoOn));
 }
 
+void eGame::Ask(const std::string& question)
+{
+  if(message)
+    CloseDialog(&message);
+  OpenDialog(&message, MessageBox(question));
+}
+
 bool eGame::Quit()
 {
-  if(stage != StagePlay || quitAsked)
+  // A copy beside another one plays without saving, as its player chose.
+  if(stage != StagePlay || quitAsked || otherCopy)
   {
-    saveSettled = quitAsked;
+    saveSettled = quitAsked || otherCopy;
     stage = StageQuit;
     return true;
   }
@@ -38,10 +46,7 @@ bool eGame::Quit()
     return true;
   }
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
-  if(message)
-    CloseDialog(&message);
-  OpenDialog(&message, MessageBox("This game could not be saved: " + why +
-                                  ".\n\nA: quit without saving it\nAny other key: keep playing"));
+  Ask("This game could not be saved: " + why + ".\n\nA: quit without saving it\nAny other key: keep playing");
   quitAsked = true;
   return false;
 }
@@ -56,6 +61,9 @@ bool eGame::AnswerMessage(char c)
     desktop->current = selector;
   else if(menu)
     desktop->current = menu;
+  if(otherCopyAsked && c != 'a')
+    Quit();
+  otherCopyAsked = false;
   if(quitAsked && c == 'a')
     Quit();
   quitAsked = false;

@@ -1,32 +1,32 @@
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/annotated_pgn.h"
-#include "game/pgn_review.h"
 #include "game/game.h"
 #include "game/game_menu.h"
+#include "game/pgn_review.h"
 #include "game/review.h"
+#include "io/file_text.h"
 #include "io/player_folder.h"
 
 void eGame::ShowPastGames(size_t page)
 {
-  if(page == 0)
+  if(pastGames.empty())
   {
-    // Read afresh each time the list opens; the file is never written here.
-    std::ifstream file(xIo::PlayerFile(xIo::FinishedGamesName), std::ios::binary);
-    if(!file)
+    // Read when the list opens, not again while it pages; the file is never written here. Of a record
+    // larger than the reader takes, its end: the newest games.
+    const std::string name = xIo::PlayerFile(xIo::FinishedGamesName);
+    const xIo::eFileText file = xIo::ReadFileText(name, MaxPgnBytes, xIo::eFilePart::End);
+    if(file.missing)
     {
       Tell("No game has been recorded yet.");
       return;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string why;
-    if(!ReadPgn(text.str(), pastGames, why))
+    std::string why = file.error;
+    if(why.empty() && !ReadPgn(file.cut ? file.text.substr(FirstWholeGame(file.text)) : file.text, pastGames, why))
+      why = file.cut ? why + " in its last " + std::to_string(MaxPgnBytes >> 20) + " MB" : why;
+    if(!why.empty())
     {
-      Tell("The record of games cannot be read: " + why + ".");
+      Tell("The record of games " + name + " cannot be read: " + why + ".");
       return;
     }
     pastGames = WithoutAnnotatedOriginals(pastGames);

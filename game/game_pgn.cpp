@@ -63,7 +63,8 @@ std::string eGame::PgnRecord(const std::string& movetext, const std::string& end
 
 std::string eGame::AddToRecord(const std::string& record)
 {
-  std::string why = xIo::MakePlayerFolder();
+  std::string why = otherCopy ? "another copy of the game keeps the record in " + PlayerFolderName()
+                              : xIo::MakePlayerFolder();
   if(why.empty())
     why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), record);
   if(!why.empty())

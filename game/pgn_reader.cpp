@@ -168,6 +168,17 @@ private:
 
 } // namespace
 
+size_t FirstWholeGame(const std::string& text)
+{
+  for(const std::string start : { "\n\n[", "\n\r\n[", "\n[" })
+  {
+    const size_t at = text.find(start);
+    if(at != std::string::npos)
+      return at + start.size() - 1;
+  }
+  return text.size();
+}
+
 bool ReadPgn(const std::string& text, std::vector<ePgnEntry>& games, std::string& error)
 {
   games.clear();

@@ -18,6 +18,11 @@ struct ePgnEntry
 // Files larger than this are not read: far beyond a few thousand games, and a handheld's memory.
 const size_t MaxPgnBytes = 8 << 20;
 
+// Where the games of a text cut from the end of a larger record begin, leaving out the one the
+// cut fell in: at the first tag after a blank line (what separates two games), else at the
+// first tag line; the text's size when it holds neither.
+size_t FirstWholeGame(const std::string& text);
+
 // The games of the text in file order, leaving out any with a word that is no move; false,
 // with why in `error`, when it holds none.
 bool ReadPgn(const std::string& text, std::vector<ePgnEntry>& games, std::string& error);

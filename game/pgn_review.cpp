@@ -1,11 +1,9 @@
 #include "game/pgn_review.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "game/annotated_pgn.h"
 #include "game/engine_text.h"
 #include "game/review.h"
+#include "io/file_text.h"
 
 bool CoordinatesOfGame(const ePgnEntry& game, std::string& moves, std::string& error)
 {
@@ -44,16 +42,11 @@ std::string AnnotatedGame(const ePgnEntry& game, const std::string& moves)
 
 int ReviewPgnFile(const std::string& path, std::FILE* out, std::FILE* err)
 {
-  std::ifstream file(path, std::ios::binary);
-  std::string text(MaxPgnBytes + 1, '\0');
-  if(file)
-    text.resize(size_t(file.read(&text[0], std::streamsize(text.size())).gcount()));
+  const xIo::eFileText file = xIo::ReadFileText(path, MaxPgnBytes, xIo::eFilePart::Start);
   std::vector<ePgnEntry> games;
-  std::string error;
-  if(!file && !file.eof())
-    error = "cannot be read";
-  if(error.empty() && !ReadPgn(text, games, error))
-    games.clear();
+  std::string error = file.missing ? "no such file" : file.error;
+  if(error.empty())
+    ReadPgn(file.text, games, error);
   if(games.empty())
   {
     std::fprintf(err, "varnok-chess: %s: %s\n", path.c_str(), error.c_str());

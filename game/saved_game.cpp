@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/saved_game_text.h"
 #include "io/clock.h"
+#include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
 #include "ui/board.h"
@@ -25,20 +26,6 @@ bool Exists(const std::string& name)
   return stat(name.c_str(), &info) == 0;
 }
 
-// The whole file, or false when it is larger than any saved game.
-bool ReadAll(FILE* file, std::string& text)
-{
-  char block[65536];
-  size_t n;
-  while((n = std::fread(block, 1, sizeof(block), file)) > 0)
-  {
-    text.append(block, n);
-    if(text.size() > MaxSavedGameBytes)
-      return false;
-  }
-  return true;
-}
-
 // A name beside the file that holds nothing yet, so that an earlier damaged copy stays too.
 std::string FreeCopyName(const std::string& name)
 {
@@ -52,31 +39,38 @@ std::string FreeCopyName(const std::string& name)
 
 std::string eGame::Store()
 {
+  if(otherCopy)
+    return "another copy of the game keeps its game in " + PlayerFolderName();
   if(!storeAllowed)
     return "the saved game that could not be read could not be set aside either";
+  return StoreIn(xIo::PlayerFolder());
+}
+
+std::string eGame::StoreIn(const std::string& folder) const
+{
   eSavedGame game;
   game.black = boardView->flipped;
   game.difficulty = difficulty;
   // A game given up or agreed drawn is over and recorded; the next start begins a new one.
   game.moves = gameResult >= ResultResigned ? "" : moveList;
-  const std::string folder = xIo::MakePlayerFolder();
-  if(!folder.empty())
-    return folder;
-  return xIo::ReplaceFile(xIo::PlayerFile(xIo::SavedGameName), SavedGameText(game));
+  const std::string made = xIo::MakeFolder(folder);
+  if(!made.empty())
+    return made;
+  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(game));
 }
 
 void eGame::Load()
 {
   const std::string name = xIo::PlayerFile(xIo::SavedGameName);
-  FILE* file = std::fopen(name.c_str(), "rb");
-  if(!file)
+  const xIo::eFileText file = xIo::ReadFileText(name, MaxSavedGameBytes, xIo::eFilePart::Start);
+  if(file.missing)
     return;
-  std::string text;
-  const bool whole = ReadAll(file, text);
-  std::fclose(file);
-  eSavedGame saved = whole ? ParseSavedGame(text) : eSavedGame();
-  if(!whole)
+  const std::string& text = file.text;
+  eSavedGame saved = file.cut || !file.error.empty() ? eSavedGame() : ParseSavedGame(text);
+  if(file.cut)
     saved.fault = "larger than any saved game";
+  else if(!file.error.empty())
+    saved.fault = file.error;
 
   boardView->flipped = saved.black;
   boardView->Cursor(saved.black ? "d6" : "e3");
@@ -95,7 +89,9 @@ void eGame::Load()
     Move(nullptr);
   restoring = false;
 
-  if(saved.fault.empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
+  // An empty file is no loss; the other copy's files are its own to set aside.
+  if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||
+     otherCopy)
     return;
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);

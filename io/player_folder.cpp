@@ -12,6 +12,7 @@ namespace xIo
 
 const char* const SavedGameName = "varnok-chess.cfg";
 const char* const FinishedGamesName = "varnok-chess.pgn";
+const char* const LockName = "varnok-chess.lock";
 
 namespace
 {
@@ -39,10 +40,8 @@ bool WorkingFolderIsTheGames()
 
 } // namespace
 
-std::string PlayerFolder()
+std::string UserFolder()
 {
-  if(WorkingFolderIsTheGames())
-    return "";
   const char* data = std::getenv("XDG_DATA_HOME");
   if(IsAbsolute(data))
     return std::string(data) + "/varnok-chess/";
@@ -52,11 +51,14 @@ std::string PlayerFolder()
   return "";
 }
 
+std::string PlayerFolder() { return WorkingFolderIsTheGames() ? "" : UserFolder(); }
+
 std::string PlayerFile(const char* name) { return PlayerFolder() + name; }
 
-std::string MakePlayerFolder()
+std::string MakePlayerFolder() { return MakeFolder(PlayerFolder()); }
+
+std::string MakeFolder(const std::string& folder)
 {
-  const std::string folder = PlayerFolder();
   for(size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
   {
     const std::string part = folder.substr(0, slash);

@@ -4,7 +4,7 @@
 # On the device: unpack, cd varnok-chess, ./varnok-chess (it needs only the C library and SDL 1.2).
 # For 32-bit MIPS it also makes build/bundle/varnok-chess-<target>.opk, the package the launchers
 # of the OpenDingux family (GCW Zero and its kin) install: a SquashFS image of the same tree with
-# the launcher's entry (default.gcw0.desktop) and icon.
+# the launcher's entry (default.gcw0.desktop, made by CMake with the version) and 32x32 icon.
 # Usage: tools/bundle.sh [target]   targets: the files of cmake/toolchains/ (default arm-linux-gnueabihf)
 set -eu
 cd "$(dirname "$0")/.."
@@ -27,6 +27,8 @@ rm -rf "$stage"
 mkdir -p "$stage"
 "$target-strip" -o "$stage/varnok-chess" "$build/varnok-chess"
 cp -R res "$stage/res"
+# The icons are the launchers', not the game's.
+rm -rf "$stage/res/icons"
 archive=build/bundle/varnok-chess-$target.tar.gz
 tar -czf "$archive" -C "$(dirname "$stage")" varnok-chess
 
@@ -35,8 +37,8 @@ if [ "$target" = mipsel-linux-gnu ]; then
   opk_tree=build/bundle/$target/opk
   rm -rf "$opk_tree"
   cp -R "$stage" "$opk_tree"
-  cp app/default.gcw0.desktop "$opk_tree/"
-  cp res/icon.png "$opk_tree/varnok-chess.png"
+  cp "$build/default.gcw0.desktop" "$opk_tree/"
+  cp res/icons/varnok-chess-32.png "$opk_tree/varnok-chess.png"
   opk=build/bundle/varnok-chess-$target.opk
   # gzip: the compression every OpenDingux kernel reads; owned by root as on any installed image.
   mksquashfs "$opk_tree" "$opk" -noappend -all-root -no-xattrs -comp gzip -quiet >/dev/null

@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make libgtest-dev libsdl1.2-dev libpng-dev pkg-config xvfb xdotool x11-apps x11-utils imagemagick python3-pil fonts-dejavu-core clang libclang-rt-14-dev g++-arm-linux-gnueabihf g++-mipsel-linux-gnu qemu-user squashfs-tools desktop-file-utils"
+packages="g++ cmake make libgtest-dev libsdl1.2-dev libpng-dev pkg-config xvfb xdotool x11-apps x11-utils imagemagick python3-pil fonts-dejavu-core clang libclang-rt-14-dev g++-arm-linux-gnueabihf g++-mipsel-linux-gnu qemu-user squashfs-tools desktop-file-utils appstream man-db"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

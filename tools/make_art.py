@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the game's pictures, font sheet and icon into res/.
+"""Draws the game's pictures and font sheet into res/, and its icons into res/icons/.
 
 Needs Debian's python3-pil and fonts-dejavu-core; run it as
     /usr/bin/python3 tools/make_art.py
@@ -13,6 +13,11 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "res")
+ICONS = "icons"
+# The sizes desktops look for in the hicolor theme; 32 is also the handheld launcher's.
+ICON_SIZES = (32, 64, 128, 256)
+# Large sprites are drawn less enlarged: the hole filling walks every pixel.
+SPRITE_PIXELS_MAX = 1024
 FONTS = "/usr/share/fonts/truetype/dejavu/"
 
 CELL = 26
@@ -134,8 +139,9 @@ def layer(colour, mask):
 def piece_sprite(offset, height, black, size=CELL):
     """One size x size sprite: a light piece with dark lines or a dark piece with light
     lines, each with a rim of the line colour so it stands out on both cell colours."""
-    big = size * SCALE
-    rim = SCALE  # one final pixel
+    scale = max(2, min(SCALE, SPRITE_PIXELS_MAX // size))
+    big = size * scale
+    rim = scale  # one final pixel
     if black:
         solid = symbol_mask(BLACK_SYMBOLS + offset, big, height)
         body = filled(solid)
@@ -204,25 +210,26 @@ def make_splash():
     save(splash, "splash.png")
 
 
-def make_icon():
-    """32x32, for launcher menus: a black knight on four board cells."""
-    size, half = 32, 16
+def make_icon(size):
+    """For launcher menus: a black knight on four board cells."""
+    half = size // 2
     icon = Image.new("RGBA", (size, size))
     for column in range(2):
         for row in range(2):
             colour = LIGHT_CELL if (column + row) % 2 == 0 else DARK_CELL
             icon.paste(Image.new("RGBA", (half, half), colour + (255,)), (column * half, row * half))
     icon.alpha_composite(piece_sprite(4, 0.92, True, size))
-    save(icon, "icon.png")
+    save(icon, os.path.join(ICONS, "varnok-chess-%d.png" % size))
 
 
 def main():
-    os.makedirs(RES, exist_ok=True)
+    os.makedirs(os.path.join(RES, ICONS), exist_ok=True)
     make_font_sheet()
     make_board_sheet()
     make_piece_sheet()
     make_splash()
-    make_icon()
+    for size in ICON_SIZES:
+        make_icon(size)
 
 
 if __name__ == "__main__":

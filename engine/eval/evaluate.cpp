@@ -82,7 +82,7 @@ Value blend(const Position& pos, Score s, int phase, const int factor[2]) {
 
 }  // namespace
 
-Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables) {
+Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables, const EvalWeights& weights) {
   ei = EvalInfo();
   ei.runningScore = pos.value();
 
@@ -95,21 +95,21 @@ Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables) {
   int factor[2] = {scale_factor(pos, *mi, White), scale_factor(pos, *mi, Black)};
 
   ei.pawnEntry = tables.PawnTable.get_pawn_info(pos);
-  ei.runningScore += apply_weight(ei.pawnEntry->pawns_score(), Weights[WeightPawnStructure]);
+  ei.runningScore += apply_weight(ei.pawnEntry->pawns_score(), weights.terms[WeightPawnStructure]);
 
   init_attack_info(pos, ei);
 
   evaluate_pieces<White>(pos, ei);
   evaluate_pieces<Black>(pos, ei);
 
-  evaluate_king<White>(pos, ei);
-  evaluate_king<Black>(pos, ei);
+  evaluate_king<White>(pos, ei, weights);
+  evaluate_king<Black>(pos, ei, weights);
 
   evaluate_threats<White>(pos, ei);
   evaluate_threats<Black>(pos, ei);
 
-  evaluate_passed_pawns<White>(pos, ei);
-  evaluate_passed_pawns<Black>(pos, ei);
+  evaluate_passed_pawns<White>(pos, ei, weights);
+  evaluate_passed_pawns<Black>(pos, ei, weights);
 
   if (!pos.non_pawn_material(White) || !pos.non_pawn_material(Black))
     evaluate_unstoppable_pawns(pos, ei);
@@ -119,11 +119,11 @@ Value evaluate(const Position& pos, EvalInfo& ei, EvalTables& tables) {
     evaluate_pawn_storms(pos, ei);
     if (mi->spaceWeight > 0) {
       int space = space_count<White>(pos, ei) - space_count<Black>(pos, ei);
-      ei.runningScore += apply_weight(pack_score(mi->spaceWeight * space, 0), Weights[WeightSpace]);
+      ei.runningScore += apply_weight(pack_score(mi->spaceWeight * space, 0), weights.terms[WeightSpace]);
     }
   }
 
-  ei.runningScore += apply_weight(ei.mobility, Weights[WeightMobility]);
+  ei.runningScore += apply_weight(ei.mobility, weights.terms[WeightMobility]);
 
   if (phase < PhaseMidgame)
     scale_opposite_bishops(pos, ei, factor);

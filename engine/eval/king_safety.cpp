@@ -7,8 +7,6 @@
 #include "engine/eval/pawns.h"
 #include "engine/eval/weights.h"
 
-Score KingDangerTable[2][KingDangerUnits];
-
 namespace {
 
 // Attack units a king starts with, by its relative square (a1 .. h1 first).
@@ -66,7 +64,7 @@ int safe_checks(const Position& pos, const EvalInfo& ei) {
 
 }  // namespace
 
-void init_king_danger_table() {
+void build_king_danger(EvalWeights& weights) {
   int t[KingDangerUnits];
   for (int i = 0; i < KingDangerUnits; i++) {
     t[i] = int(0.4 * i * i);
@@ -76,11 +74,11 @@ void init_king_danger_table() {
   }
   for (Color c = White; c <= Black; ++c)
     for (int i = 0; i < KingDangerUnits; i++)
-      KingDangerTable[c][i] = apply_weight(pack_score(t[i], 0), Weights[WeightKingDangerWhite + c]);
+      weights.kingDanger[c][i] = apply_weight(pack_score(t[i], 0), weights.terms[WeightKingDangerWhite + c]);
 }
 
 template <Color Us>
-void evaluate_king(const Position& pos, EvalInfo& ei) {
+void evaluate_king(const Position& pos, EvalInfo& ei, const EvalWeights& weights) {
   const Color Them = opposite_color(Us);
   const Square k = pos.king_square(Us);
 
@@ -104,10 +102,10 @@ void evaluate_king(const Position& pos, EvalInfo& ei) {
   units += queen_contact_checks<Us>(pos, ei, undefended);
   units += safe_checks<Us>(pos, ei);
 
-  Score entry = KingDangerTable[Us][std::clamp(units, 0, KingDangerUnits - 1)];
+  Score entry = weights.kingDanger[Us][std::clamp(units, 0, KingDangerUnits - 1)];
   ei.runningScore -= Sign[Us] * entry;
   ei.kingDanger[Us] = score_mg(entry);
 }
 
-template void evaluate_king<White>(const Position&, EvalInfo&);
-template void evaluate_king<Black>(const Position&, EvalInfo&);
+template void evaluate_king<White>(const Position&, EvalInfo&, const EvalWeights&);
+template void evaluate_king<Black>(const Position&, EvalInfo&, const EvalWeights&);

@@ -3,19 +3,15 @@
 
 #include "engine/core/types.h"
 #include "engine/eval/eval_info.h"
+#include "engine/eval/weights.h"
 
 class Position;
 
-constexpr int KingDangerUnits = 100;
-
-// [colour of the threatened king][attack units]; only the midgame half is used.
-extern Score KingDangerTable[2][KingDangerUnits];
-
-// Rebuilds KingDangerTable from the current king-danger weights.
-void init_king_danger_table();
+// Fills the king-danger penalties from the two kings' danger weights.
+void build_king_danger(EvalWeights& weights);
 
 // Shelter bonus and attack penalty of Us's king; needs the attack sets of both sides.
 template <Color Us>
-void evaluate_king(const Position& pos, EvalInfo& ei);
+void evaluate_king(const Position& pos, EvalInfo& ei, const EvalWeights& weights);
 
 #endif

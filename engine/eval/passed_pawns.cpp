@@ -36,7 +36,7 @@ Square queening_square(Color c, Square s) { return relative_square(c, make_squar
 }  // namespace
 
 template <Color Us>
-void evaluate_passed_pawns(const Position& pos, EvalInfo& ei) {
+void evaluate_passed_pawns(const Position& pos, EvalInfo& ei, const EvalWeights& weights) {
   const Color Them = opposite_color(Us);
   const Square ourKing = pos.king_square(Us), theirKing = pos.king_square(Them);
   Bitboard b = ei.pawnEntry->passed_pawns() & pos.pieces(Pawn, Us);
@@ -79,12 +79,12 @@ void evaluate_passed_pawns(const Position& pos, EvalInfo& ei) {
         eb -= eb / 4;
     }
 
-    ei.runningScore += Sign[Us] * apply_weight(pack_score(mb, eb), Weights[WeightPassedPawns]);
+    ei.runningScore += Sign[Us] * apply_weight(pack_score(mb, eb), weights.terms[WeightPassedPawns]);
   }
 }
 
-template void evaluate_passed_pawns<White>(const Position&, EvalInfo&);
-template void evaluate_passed_pawns<Black>(const Position&, EvalInfo&);
+template void evaluate_passed_pawns<White>(const Position&, EvalInfo&, const EvalWeights&);
+template void evaluate_passed_pawns<Black>(const Position&, EvalInfo&, const EvalWeights&);
 
 void evaluate_unstoppable_pawns(const Position& pos, EvalInfo& ei) {
   const Bitboard occupied = pos.occupied_squares();

@@ -2,8 +2,6 @@
 
 #include "engine/eval/king_safety.h"
 
-Score Weights[WeightCount];
-
 namespace {
 
 // The engine's own weight of each term (mg, eg), which the options scale.
@@ -24,22 +22,25 @@ Score weight_option(int mgPercent, int egPercent, Score internalWeight) {
   return apply_weight(pack_score(mg, eg), internalWeight);
 }
 
-void read_weights(Color us, const WeightOptions& options) {
+EvalWeights make_weights(Color us, const WeightOptions& options) {
   Color them = opposite_color(us);
+  EvalWeights w{};
+  Score* const terms = w.terms;
 
-  Weights[WeightMobility] = weight_option(options.mobility[0], options.mobility[1], MobilityWeight);
-  Weights[WeightPawnStructure] = weight_option(options.pawnStructure[0], options.pawnStructure[1], PawnStructureWeight);
-  Weights[WeightPassedPawns] = weight_option(options.passedPawns[0], options.passedPawns[1], PassedPawnsWeight);
-  Weights[WeightSpace] = weight_option(options.space, options.space, SpaceWeight);
-  Weights[WeightKingDangerWhite + us] = weight_option(options.cowardice, options.cowardice, OwnKingDangerWeight);
-  Weights[WeightKingDangerWhite + them] =
+  terms[WeightMobility] = weight_option(options.mobility[0], options.mobility[1], MobilityWeight);
+  terms[WeightPawnStructure] = weight_option(options.pawnStructure[0], options.pawnStructure[1], PawnStructureWeight);
+  terms[WeightPassedPawns] = weight_option(options.passedPawns[0], options.passedPawns[1], PassedPawnsWeight);
+  terms[WeightSpace] = weight_option(options.space, options.space, SpaceWeight);
+  terms[WeightKingDangerWhite + us] = weight_option(options.cowardice, options.cowardice, OwnKingDangerWeight);
+  terms[WeightKingDangerWhite + them] =
       weight_option(options.aggressiveness, options.aggressiveness, OpponentKingDangerWeight);
 
   // Analysis has no "own" side: both kings are treated alike.
   if (options.analyseMode) {
-    Score both = (Weights[WeightKingDangerWhite] + Weights[WeightKingDangerBlack]) / 2;
-    Weights[WeightKingDangerWhite] = Weights[WeightKingDangerBlack] = both;
+    Score both = (terms[WeightKingDangerWhite] + terms[WeightKingDangerBlack]) / 2;
+    terms[WeightKingDangerWhite] = terms[WeightKingDangerBlack] = both;
   }
 
-  init_king_danger_table();
+  build_king_danger(w);
+  return w;
 }

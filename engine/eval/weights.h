@@ -14,8 +14,15 @@ enum WeightIndex {
   WeightCount
 };
 
-// All zero until the first read_weights.
-extern Score Weights[WeightCount];
+// Attack units the king-danger penalty is tabled for.
+constexpr int KingDangerUnits = 100;
+
+// The evaluation's weights for one search: each term's scaling, and the king-danger penalty
+// they give by [colour of the threatened king][attack units] (only its midgame half is used).
+struct EvalWeights {
+  Score terms[WeightCount];
+  Score kingDanger[2][KingDangerUnits];
+};
 
 // Each half multiplied by the weight's half, in units of 1/256, truncating toward zero.
 inline Score apply_weight(Score s, Score w) {
@@ -36,8 +43,8 @@ struct WeightOptions {
 
 Score weight_option(int mgPercent, int egPercent, Score internalWeight);
 
-// Called before every search with its side to move, whose own king gets the cowardice
-// and the opponent's the aggressiveness. Rebuilds the king-danger table too.
-void read_weights(Color us, const WeightOptions& options = WeightOptions());
+// The weights of a search with us to move, whose own king gets the cowardice and the
+// opponent's the aggressiveness.
+EvalWeights make_weights(Color us, const WeightOptions& options = WeightOptions());
 
 #endif

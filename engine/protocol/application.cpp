@@ -12,7 +12,7 @@
 namespace {
 
 const char* const AppName = "Quillfern";
-const char* const EngineVersion = "1.8";
+const char* const EngineVersion = VARNOK_VERSION;  // the project's, from CMake
 
 constexpr int WarmUpModulus = 10000;
 

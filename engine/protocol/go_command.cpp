@@ -38,6 +38,15 @@ void add_search_move(const UCI_Command& uip, const Position& root, const std::st
 
 }  // namespace
 
+void follow_desktop_conventions(SearchLimits& limits) {
+  limits.answerWithoutMove = true;
+  limits.minimumDepth = 1;
+  limits.unwindAtOnce = true;
+  limits.pollPromptly = true;
+  limits.stopInIterationTwo = true;
+  limits.reportProgress = true;
+}
+
 bool go(UCI_Command& uip, const Position& root) {
   SearchLimits limits;
   // Each of these keywords takes the next word as a number; a missing word changes nothing.
@@ -50,10 +59,6 @@ bool go(UCI_Command& uip, const Position& root) {
       {"nodes", &limits.nodes},            {"movetime", &limits.moveTime},    {"mate", &limits.mate},
       {"elo", &limits.elo},
   };
-  // The desktop's limited strength; the game names its level's rating in the command instead.
-  if (get_option_value_bool("UCI_LimitStrength"))
-    limits.elo = get_option_value_int("UCI_Elo");
-
   // The game's "searchmoves" takes every remaining word; the standalone program's ends at a keyword.
   bool readingSearchMoves = false;
   int searchMoveCount = 0;
@@ -76,7 +81,13 @@ bool go(UCI_Command& uip, const Position& root) {
           uip >> *number.field;
   }
   limits.searchMoves[searchMoveCount] = MoveNone;
-  limits.uciConventions = uip.uciConventions;
+  // The desktop's limited strength is for play: analysis runs at full strength. The game names
+  // its level's rating in the command instead.
+  const bool analysis = limits.infinite || get_option_value_bool("UCI_AnalyseMode");
+  if (!limits.elo && !analysis && get_option_value_bool("UCI_LimitStrength"))
+    limits.elo = get_option_value_int("UCI_Elo");
+  if (uip.uciConventions)
+    follow_desktop_conventions(limits);
   SearchChannel channel(uip);
   return think(root, limits, search_option_values(), channel);
 }

@@ -15,11 +15,13 @@
 #include "engine/protocol/game_queries.h"
 #include "engine/protocol/go_command.h"
 #include "engine/protocol/search_channel.h"
+#include "engine/protocol/search_option_values.h"
 #include "engine/protocol/uci_command.h"
 #include "engine/protocol/ucioption.h"
 #include "engine/search/perft.h"
 #include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
+#include "engine/search/think.h"
 
 Position RootPosition(0);
 
@@ -84,7 +86,10 @@ void print_evaluation(UCI_Command& channel) {
   EvalInfo ei;
   const Score incremental = RootPosition.value();
   channel << "Incremental mg: " << int(score_mg(incremental)) << "\nIncremental eg: " << int(score_eg(incremental))
-          << "\nFull eval: " << int(evaluate(RootPosition, ei, main_thread().evalTables)) << endl;
+          << "\nFull eval: "
+          << int(evaluate(RootPosition, ei, main_thread().evalTables,
+                          make_weights(RootPosition.side_to_move(), search_option_values().weights)))
+          << endl;
 }
 
 void run_perft(UCI_Command& channel) {
@@ -124,7 +129,11 @@ void new_game(UCI_Command& channel) {
   RootPosition.from_fen(StartPosition);
 }
 
-void answer_ready(UCI_Command& channel) { channel << "readyok" << endl; }
+// Ready means the next search starts at once: the table and threads it needs are made now.
+void answer_ready(UCI_Command& channel) {
+  prepare_search(search_option_values());
+  channel << "readyok" << endl;
+}
 
 void print_diagram(UCI_Command& channel) {
   std::string diagram;

@@ -98,9 +98,45 @@ public:
   }
 };
 
+const char* const Usage = "usage: quillfern [--help | --version]\n";
+
+const char* const Help =
+    "Quillfern, the chess engine of Varnok Chess. Started without arguments it speaks the\n"
+    "Universal Chess Interface on standard input and output, as chess GUIs and match tools\n"
+    "expect: send \"uci\", then \"isready\", \"position\", \"go\", ... and \"quit\".\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the name and version and exit\n"
+    "\n"
+    "The manual page quillfern(6) lists the commands and options.\n";
+
+// The answer to a command line with arguments: help or version on standard output (status 0),
+// or, for any other word, an error and the usage on standard error (status 2). Help wins over
+// the version when both are asked for.
+int answer_arguments(int argc, char** argv) {
+  bool help = false;
+  for (int i = 1; i < argc; i++) {
+    const std::string word = argv[i];
+    if (word == "-h" || word == "--help")
+      help = true;
+    else if (word != "-v" && word != "--version") {
+      std::fprintf(stderr, "quillfern: unknown argument \"%s\"\n%s", word.c_str(), Usage);
+      return 2;
+    }
+  }
+  if (help)
+    std::printf("%s\n%s", Usage, Help);
+  else
+    std::printf("%s\n", engine_name().c_str());
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1)
+    return answer_arguments(argc, argv);
+
   static StdinLines input;
   StdoutSink output;
 

@@ -34,16 +34,14 @@ SearchOptions search_option_values() {
   options.bookFile = get_option_value_string("Book File");
   options.bestBookMove = get_option_value_bool("Best Book Move");
   options.hashMegabytes = get_option_value_int("Hash");
-  read_pair(options.checkExtension, "Check Extension (non-PV nodes)", "Check Extension (PV nodes)");
-  read_pair(options.singleEvasionExtension, "Single Evasion Extension (non-PV nodes)",
-            "Single Evasion Extension (PV nodes)");
-  read_pair(options.pawnPushTo7thExtension, "Pawn Push to 7th Extension (non-PV nodes)",
+  ExtensionAmounts& extensions = options.extensions;
+  read_pair(extensions.check, "Check Extension (non-PV nodes)", "Check Extension (PV nodes)");
+  read_pair(extensions.singleEvasion, "Single Evasion Extension (non-PV nodes)", "Single Evasion Extension (PV nodes)");
+  read_pair(extensions.pawnPushTo7th, "Pawn Push to 7th Extension (non-PV nodes)",
             "Pawn Push to 7th Extension (PV nodes)");
-  read_pair(options.passedPawnExtension, "Passed Pawn Extension (non-PV nodes)", "Passed Pawn Extension (PV nodes)");
-  read_pair(options.pawnEndgameExtension, "Pawn Endgame Extension (non-PV nodes)", "Pawn Endgame Extension (PV nodes)");
-  read_pair(options.mateThreatExtension, "Mate Threat Extension (non-PV nodes)", "Mate Threat Extension (PV nodes)");
-  options.minimumSplitDepth = get_option_value_int("Minimum Split Depth");
-  options.maxThreadsPerSplitPoint = get_option_value_int("Maximum Number of Threads per Split Point");
+  read_pair(extensions.passedPawn, "Passed Pawn Extension (non-PV nodes)", "Passed Pawn Extension (PV nodes)");
+  read_pair(extensions.pawnEndgame, "Pawn Endgame Extension (non-PV nodes)", "Pawn Endgame Extension (PV nodes)");
+  read_pair(extensions.mateThreat, "Mate Threat Extension (non-PV nodes)", "Mate Threat Extension (PV nodes)");
   options.multiPV = get_option_value_int("MultiPV");
   options.chess960 = get_option_value_bool("UCI_Chess960");
   // The game lists the machine's thread count but searches with one.

@@ -123,7 +123,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   // 7. At non-PV nodes a deep enough bound decides the node; storing it again renews its age.
   if (!PvNode && tte && can_use_tt_value(tte, depth, beta, ply)) {
     TT.store(posKey, tte->value(), tte->type(), tte->depth(), ttMove, tte->static_value(),
-             tte->static_value_margin(), th.index);
+             tte->static_value_margin());
     ss->currentMove = ttMove;
     return value_from_tt(tte->value(), ply);
   }
@@ -135,7 +135,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei, th.evalTables);
+      ss->eval = evaluate(pos, ei, th.evalTables, Control.Weights);
     if (!PvNode)
       refinedValue = refine_eval(tte, ss->eval, ply);
     update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
@@ -147,7 +147,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     if (depth < RazorDepth && !isCheck && refinedValue < beta - razor_margin(depth) && !ttMove &&
         (ss - 1)->currentMove != MoveNull && !is_mate_bound(beta) && !pos.has_pawn_on_7th(us)) {
       if (!tte || tte->static_value() == ValueNone)
-        TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us], th.index);
+        TT.store(posKey, ss->eval, ValueTypeExact, DepthNone, MoveNone, ss->eval, ei.kingDanger[us]);
       const Value rbeta = beta - razor_margin(depth);
       const Value v = qsearch<NonPV>(th, pos, ss, rbeta - 1, rbeta, DepthZero, ply);
       if (v < rbeta)
@@ -234,9 +234,9 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   // 13. Search the moves until one fails high.
   Move* movesSearched = frame->movesSearched;
   Move move;
-  // The engine program leaves the loop once the search is aborted, so that a node limit holds
-  // closely; the game's nodes run through their remaining moves, each returning at once.
-  while (bestValue < beta && !(Control.UciConventions && Control.AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
+  // An aborted search may leave the loop at once, so that a node limit holds closely; else the
+  // remaining moves run through, each returning at once.
+  while (bestValue < beta && !(Control.UnwindAtOnce && Control.AbortSearch) && (move = mp.get_next_move()) != MoveNone) {
     // 13.1 The move left out by a singular-extension test.
     if (move == excludedMove)
       continue;
@@ -246,7 +246,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     const bool moveIsCheck = pos.move_is_check(move, ci);
     const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
     bool dangerous;
-    Depth ext = extension<Type>(pos, move, captureOrPromotion, moveIsCheck, singleEvasion, mateThreat, &dangerous);
+    Depth ext = extension<Type>(Control.Extensions, pos, move, captureOrPromotion, moveIsCheck, singleEvasion, mateThreat, &dangerous);
 
     // 13.3 Singular extension: the table move is extended when every other move fails
     //      clearly below its value.
@@ -324,11 +324,10 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
     return bestValue;
 
   if (bestValue <= oldAlpha)
-    TT.store(posKey, value_to_tt(bestValue, ply), ValueTypeUpper, depth, MoveNone, ss->eval, ei.kingDanger[us],
-             th.index);
+    TT.store(posKey, value_to_tt(bestValue, ply), ValueTypeUpper, depth, MoveNone, ss->eval, ei.kingDanger[us]);
   else
     TT.store(posKey, value_to_tt(bestValue, ply), bestValue >= beta ? ValueTypeLower : ValueTypeExact, depth,
-             ss->bestMove, ss->eval, ei.kingDanger[us], th.index);
+             ss->bestMove, ss->eval, ei.kingDanger[us]);
 
   if (bestValue >= beta) {
     th.betaCutOffs[us] += depth;

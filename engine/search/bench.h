@@ -6,7 +6,7 @@
 class SearchCaller;
 struct SearchOptions;
 
-// Depth of the "bench" word of the standalone program.
+// Depth of the "bench" command.
 constexpr int BenchDepth = 10;
 
 struct BenchResult {

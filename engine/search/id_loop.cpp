@@ -97,14 +97,14 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   th.SelDepth = 0;
   RootMoveList rml(th, rootPos, searchMoves);
 
-  // 2. Mate, stalemate or no legal search move: nothing to play. The game is told nothing;
-  //    a GUI waits for an answer, so the standalone program gives the null move.
+  // 2. Mate, stalemate or no legal search move: nothing to play. A caller that waits for an
+  //    answer all the same is told so and given the null move.
   if (rml.size() == 0) {
-    if (Control.UciConventions)
+    if (Control.AnswerWithoutMove)
       th.caller->no_legal_move(rootPos.is_mate());
     if (Control.PonderSearch || Control.InfiniteSearch)
       wait_for_stop_or_ponderhit(*th.caller);
-    if (Control.UciConventions)
+    if (Control.AnswerWithoutMove)
       th.caller->best_move(MoveNone, MoveNone);
     return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
@@ -130,11 +130,10 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
     easyMove = rml[0].move;
 
-  // 6. Deepen one ply per iteration. The game's depth 1 searches like depth 2; the standalone
-  //    program's is the quick scores. A strength model's depth depends on the quick scores.
+  // 6. Deepen one ply per iteration, at least to the caller's minimum depth. A strength
+  //    model's depth depends on the quick scores.
   const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
-      : Control.UciConventions    ? Control.MaxDepth
-                                  : std::max(Control.MaxDepth, 2);
+                                     : std::max(Control.MaxDepth, Control.MinimumDepth);
   while (th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
@@ -149,7 +148,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     // The PV buffer holds the line searched last; with several lines the best is the first.
     if (Control.MultiPV > 1)
       copy_pv(pv, rml[0].pv);
-    TT.insert_pv(rootPos, pv, th.index);
+    TT.insert_pv(rootPos, pv);
 
     if (Control.AbortSearch)
       break;

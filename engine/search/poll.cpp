@@ -7,11 +7,11 @@
 
 namespace {
 
-// The standalone program reports the table's fill this often during a search.
+// Progress is reported this often during a search, when the caller wants it.
 constexpr int ProgressReportInterval = 1000;
 
 void report_progress(SearchThread& th, int t) {
-  if (!Control.UciConventions || t - th.LastProgressReport < ProgressReportInterval)
+  if (!Control.ReportProgress || t - th.LastProgressReport < ProgressReportInterval)
     return;
   th.LastProgressReport = t;
   th.caller->progress();
@@ -71,7 +71,7 @@ void poll(SearchThread& th) {
 }
 
 void wait_for_stop_or_ponderhit(SearchInput& input) {
-  // Nothing can arrive in the game: the search just ends.
+  // Nothing can arrive from this caller: the search just ends.
   if (!input.attached())
     return;
   while (true) {

@@ -10,7 +10,7 @@ void poll(SearchThread& th);
 // "quit" set AbortSearch ("quit" also Quit), others wait for the search's end.
 void poll_input(SearchInput& input);
 // Holds a finished "infinite" or ponder search until "stop", "ponderhit" or "quit";
-// returns at once when nothing can arrive (the game).
+// returns at once when nothing can arrive from the caller.
 void wait_for_stop_or_ponderhit(SearchInput& input);
 
 #endif

@@ -43,9 +43,8 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const Color us = pos.side_to_move();
   th.count_node();
   th.SelDepth = std::max(th.SelDepth, ply);
-  // The engine program unwinds an aborted search here too, so that a node limit holds closely;
-  // the game's quiescence searches run on as they always have.
-  if (Control.UciConventions && Control.AbortSearch)
+  // An aborted search may unwind here too, so that a node limit holds closely.
+  if (Control.UnwindAtOnce && Control.AbortSearch)
     return ValueDraw;
   ss->eval = ValueNone;
   ss->currentMove = ss->bestMove = MoveNone;
@@ -75,14 +74,14 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
       ss->eval = tte->static_value();
       ei.kingDanger[us] = tte->static_value_margin();
     } else
-      ss->eval = evaluate(pos, ei, th.evalTables);
+      ss->eval = evaluate(pos, ei, th.evalTables, Control.Weights);
     bestValue = ss->eval;
     update_gains(th.H, pos, (ss - 1)->currentMove, (ss - 1)->eval, ss->eval);
 
     if (bestValue >= beta) {
       if (!tte)
         TT.store(pos.get_key(), value_to_tt(bestValue, ply), ValueTypeLower, DepthNone, MoveNone, ss->eval,
-                 ei.kingDanger[us], th.index);
+                 ei.kingDanger[us]);
       return bestValue;
     }
     if (PvNode && bestValue > alpha)
@@ -153,7 +152,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const ValueType type = bestValue <= oldAlpha ? ValueTypeUpper : bestValue < beta ? ValueTypeExact : ValueTypeLower;
   TT.store(pos.get_key(), value_to_tt(bestValue, ply), type,
            depth == DepthZero ? QSearchDepthWithChecks : QSearchDepthNoChecks, ss->bestMove, ss->eval,
-           ei.kingDanger[us], th.index);
+           ei.kingDanger[us]);
 
   // 10. A quiet move that refuted the window is a killer of this ply.
   if (bestValue >= beta && !pos.move_is_capture_or_promotion(ss->bestMove))

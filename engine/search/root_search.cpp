@@ -52,7 +52,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
   ci.check(pos);
   if (!pos.is_check()) {
     EvalInfo ei;
-    ss[0].eval = evaluate(pos, ei, th.evalTables);
+    ss[0].eval = evaluate(pos, ei, th.evalTables, Control.Weights);
   }
   StateInfo st;
   Value alpha = oldAlpha;
@@ -78,7 +78,7 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
       const bool captureOrPromotion = pos.move_is_capture_or_promotion(move);
       const Depth depth = Depth((th.Iteration - 1) * DepthPerPly);
       bool dangerous;
-      const Depth newDepth = depth + extension<PV>(pos, move, captureOrPromotion, moveIsCheck, false, false, &dangerous);
+      const Depth newDepth = depth + extension<PV>(Control.Extensions, pos, move, captureOrPromotion, moveIsCheck, false, false, &dangerous);
 
       // 2.4 Search the move, again with a raised beta for as long as it fails high.
       Value value;

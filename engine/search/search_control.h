@@ -3,12 +3,16 @@
 
 #include <atomic>
 
-// What every thread of a search shares besides the transposition table: the limits,
-// the time budget and the stop flag. Reset or set by `think` for every search. Only the
-// main thread writes here. Helpers read AbortSearch, which it sets while they search, and
-// NodesBetweenPolls, MultiPV and UciConventions, which it sets before waking them (the wake
-// under the pool's lock orders those writes before the helpers' reads); the rest, the
-// clock fields and the ponder flags changed on "ponderhit" among them, only it reads.
+#include "engine/eval/weights.h"
+#include "engine/search/extension_amounts.h"
+
+// What every thread of a search shares besides the transposition table: the limits, the
+// time budget, the stop flag and the options' values for this search. Reset or set by
+// `think` for every search. Only the main thread writes here. Helpers read AbortSearch,
+// which it sets while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions
+// and Weights, which it sets before waking them (the wake under the pool's lock orders those
+// writes before the helpers' reads); the rest, the clock fields and the ponder flags changed
+// on "ponderhit" among them, only it reads.
 struct SearchControl {
   std::atomic<bool> AbortSearch{false};
   bool Quit = false;
@@ -26,9 +30,14 @@ struct SearchControl {
   bool UseTimeManagement = false;
   int NodesBetweenPolls = 30000;
   int MultiPV = 1;
-  // The standalone program's searches (SearchLimits::uciConventions): prompt polling,
-  // clock limits from iteration 2 on, an answer even without a legal move, and GUI-style info lines.
-  bool UciConventions = false;
+  // The caller's wishes, as SearchLimits explains them.
+  bool AnswerWithoutMove = false;
+  int MinimumDepth = 2;
+  bool UnwindAtOnce = false;
+  bool ReportProgress = false;
+  ExtensionAmounts Extensions;
+  // The evaluation's, made for the side to move.
+  EvalWeights Weights;
   // The first iteration the clock or a node limit may stop.
   int FirstStoppableIteration = 3;
 };

@@ -9,7 +9,7 @@ enum class InputEvent { None, Stop, PonderHit, QuitProgram, EndOfInput };
 class SearchInput {
 public:
   virtual ~SearchInput() = default;
-  // False where nothing can arrive at all (the game): waiting for "stop" would never end.
+  // False where nothing can arrive at all: waiting for "stop" would never end.
   virtual bool attached() = 0;
   virtual bool event_pending() = 0;
   // Blocks for the next event.

@@ -19,9 +19,21 @@ struct SearchLimits {
   int mate = 0;
   bool infinite = false;
   bool ponder = false;
-  // The standalone program's searches: prompt polling, clock limits from iteration 2 on,
-  // an answer even without a legal move.
-  bool uciConventions = false;
+  // What callers need differently; the defaults suit one that only waits for the move.
+  // Without a legal move, say so and answer with the null move: an interface waits for "bestmove".
+  bool answerWithoutMove = false;
+  // A depth limit below this is raised to it; iteration 1 is the root moves' quick scores.
+  int minimumDepth = 2;
+  // An aborted search leaves every node at once, so that a node limit holds closely;
+  // otherwise nodes run through their remaining moves, each returning at once.
+  bool unwindAtOnce = false;
+  // The clock and the input are looked at about every millisecond (every node under a node limit).
+  bool pollPromptly = false;
+  // A clock or a node limit may end iteration 2 (a tiny clock must not flag); otherwise the
+  // first two iterations always complete.
+  bool stopInIterationTwo = false;
+  // Progress (the table's fill, the speed) reported once a second.
+  bool reportProgress = false;
   // The rating to play at, StrengthModel's; 0 is full strength.
   int elo = 0;
   // Ends with MoveNone; an empty list means all moves.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/eval/weights.h"
+#include "engine/search/extension_amounts.h"
 #include "engine/search/max_search_threads.h"
 
 // The option values a search reads when it starts, taken from the option table by the caller.
@@ -12,15 +13,7 @@ struct SearchOptions {
   std::string bookFile;
   bool bestBookMove = false;
   int hashMegabytes = 0;
-  // Extension amounts in depth units, (non-PV, PV) nodes.
-  int checkExtension[2] = {0, 0};
-  int singleEvasionExtension[2] = {0, 0};
-  int pawnPushTo7thExtension[2] = {0, 0};
-  int passedPawnExtension[2] = {0, 0};
-  int pawnEndgameExtension[2] = {0, 0};
-  int mateThreatExtension[2] = {0, 0};
-  int minimumSplitDepth = 0;  // plies
-  int maxThreadsPerSplitPoint = 0;
+  ExtensionAmounts extensions;
   int multiPV = 1;
   bool chess960 = false;
   int threads = 1;  // 1..MaxSearchThreads

@@ -5,18 +5,10 @@
 
 #include "engine/core/bitboard.h"
 #include "engine/core/position.h"
+#include "engine/search/extension_amounts.h"
 #include "engine/search/history.h"
 #include "engine/search/search_stack.h"
 #include "engine/search/tt.h"
-
-Depth CheckExtension[2];
-Depth SingleEvasionExtension[2];
-Depth PawnPushTo7thExtension[2];
-Depth PassedPawnExtension[2];
-Depth PawnEndgameExtension[2];
-Depth MateThreatExtension[2];
-Depth MinimumSplitDepth;
-int MaxThreadsPerSplitPoint;
 
 int8_t ReductionMatrix[2][64][64];
 int FutilityMarginsMatrix[16][64];
@@ -56,26 +48,26 @@ void init_search_tables() {
 }
 
 template <NodeType Type>
-Depth extension(const Position& pos, Move m, bool captureOrPromotion, bool moveIsCheck, bool singleEvasion,
+Depth extension(const ExtensionAmounts& amounts, const Position& pos, Move m, bool captureOrPromotion, bool moveIsCheck, bool singleEvasion,
                 bool mateThreat, bool* dangerous) {
   Depth result = DepthZero;
   *dangerous = moveIsCheck || singleEvasion || mateThreat;
 
   if (*dangerous) {
-    if (moveIsCheck && pos.see_sign(m) >= 0) result += CheckExtension[Type];
-    if (singleEvasion) result += SingleEvasionExtension[Type];
-    if (mateThreat) result += MateThreatExtension[Type];
+    if (moveIsCheck && pos.see_sign(m) >= 0) result += Depth(amounts.check[Type]);
+    if (singleEvasion) result += Depth(amounts.singleEvasion[Type]);
+    if (mateThreat) result += Depth(amounts.mateThreat[Type]);
   }
 
   Square to = move_to(m);
   if (type_of_piece(pos.piece_on(move_from(m))) == Pawn) {
     Color us = pos.side_to_move();
     if (relative_rank(us, to) == Rank7) {
-      result += PawnPushTo7thExtension[Type];
+      result += Depth(amounts.pawnPushTo7th[Type]);
       *dangerous = true;
     }
     if (pos.pawn_is_passed(us, to)) {
-      result += PassedPawnExtension[Type];
+      result += Depth(amounts.passedPawn[Type]);
       *dangerous = true;
     }
   }
@@ -85,7 +77,7 @@ Depth extension(const Position& pos, Move m, bool captureOrPromotion, bool moveI
     // Capturing the last piece leaves a pure pawn ending.
     if (pos.non_pawn_material(White) + pos.non_pawn_material(Black) == PieceValueMidgame[captured] &&
         !move_is_promotion(m) && !move_is_ep(m)) {
-      result += PawnEndgameExtension[Type];
+      result += Depth(amounts.pawnEndgame[Type]);
       *dangerous = true;
     }
     if (Type == PV && pos.see_sign(m) >= 0) {
@@ -96,8 +88,8 @@ Depth extension(const Position& pos, Move m, bool captureOrPromotion, bool moveI
   return result < DepthPerPly ? result : DepthPerPly;
 }
 
-template Depth extension<NonPV>(const Position&, Move, bool, bool, bool, bool, bool*);
-template Depth extension<PV>(const Position&, Move, bool, bool, bool, bool, bool*);
+template Depth extension<NonPV>(const ExtensionAmounts&, const Position&, Move, bool, bool, bool, bool, bool*);
+template Depth extension<PV>(const ExtensionAmounts&, const Position&, Move, bool, bool, bool, bool, bool*);
 
 Value refine_eval(const TTEntry* tte, Value defaultEval, int ply) {
   if (!tte) return defaultEval;

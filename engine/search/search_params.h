@@ -8,6 +8,7 @@
 class History;
 class Position;
 class TTEntry;
+struct ExtensionAmounts;
 struct SearchStack;
 
 // PV nodes are searched with an open window, non-PV nodes with a null window.
@@ -21,18 +22,6 @@ constexpr Depth ThreatDepth = Depth(5 * DepthPerPly);
 constexpr Depth IIDDepth[2] = {Depth(8 * DepthPerPly), Depth(5 * DepthPerPly)};
 // Singular extension from this depth up, by node type.
 constexpr Depth SingularExtensionDepth[2] = {Depth(8 * DepthPerPly), Depth(6 * DepthPerPly)};
-
-// Extension amounts by node type, reloaded from the options before every search.
-extern Depth CheckExtension[2];
-extern Depth SingleEvasionExtension[2];
-extern Depth PawnPushTo7thExtension[2];
-extern Depth PassedPawnExtension[2];
-extern Depth PawnEndgameExtension[2];
-extern Depth MateThreatExtension[2];
-// The split options' values, loaded before every search but read by nothing: threads share
-// only the transposition table and never split a node, so the options are accepted and unused.
-extern Depth MinimumSplitDepth;
-extern int MaxThreadsPerSplitPoint;
 
 // Late-move reductions by node type, depth in plies and move number.
 extern int8_t ReductionMatrix[2][64][64];
@@ -63,10 +52,10 @@ constexpr int FutilityMoveCountUnbounded = 512;
 
 inline int futility_move_count(Depth d) { return d < 32 ? FutilityMoveCountArray[d] : FutilityMoveCountUnbounded; }
 
-// Extension of move m (at most one ply) and whether the move is dangerous enough
-// to be exempt from pruning and reductions.
+// Extension of move m (at most one ply) by the search's amounts, and whether the move is
+// dangerous enough to be exempt from pruning and reductions.
 template <NodeType Type>
-Depth extension(const Position& pos, Move m, bool captureOrPromotion, bool moveIsCheck, bool singleEvasion,
+Depth extension(const ExtensionAmounts& amounts, const Position& pos, Move m, bool captureOrPromotion, bool moveIsCheck, bool singleEvasion,
                 bool mateThreat, bool* dangerous);
 
 // A static value sharpened by a table entry's bound, when the bound lies on the right side.

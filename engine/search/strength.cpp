@@ -8,6 +8,7 @@
 #include "engine/core/position.h"
 #include "engine/eval/evaluate.h"
 #include "engine/search/root_moves.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -17,15 +18,15 @@ namespace {
 // search is the plain one, limited in depth only.
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
-    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // the game's beginner
+    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
     {600,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
     {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
     {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
     {1700, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
-    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
-    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
+    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
     {2300, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
-    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // UCI_Elo only
+    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
     {3200, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
 };
 
@@ -81,7 +82,7 @@ Value peek_after(SearchThread& th, Position& pos, Move m, bool givesCheck, Value
   StateInfo st;
   pos.do_move(m, st);
   EvalInfo ei;
-  const Value v = -evaluate(pos, ei, th.evalTables);
+  const Value v = -evaluate(pos, ei, th.evalTables, Control.Weights);
   pos.undo_move(m);
   return v;
 }

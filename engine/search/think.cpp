@@ -21,30 +21,6 @@
 #include "engine/search/time_allocation.h"
 #include "engine/search/tt.h"
 
-namespace {
-
-// The extension amounts of both node types, and the other values the search keeps for its run.
-void load_search_options(const SearchOptions& options) {
-  const struct {
-    Depth* amounts;
-    const int* values;
-  } extensions[] = {
-      {CheckExtension, options.checkExtension},           {SingleEvasionExtension, options.singleEvasionExtension},
-      {PawnPushTo7thExtension, options.pawnPushTo7thExtension}, {PassedPawnExtension, options.passedPawnExtension},
-      {PawnEndgameExtension, options.pawnEndgameExtension}, {MateThreatExtension, options.mateThreatExtension},
-  };
-  for (const auto& extension : extensions) {
-    extension.amounts[NonPV] = Depth(extension.values[NonPV]);
-    extension.amounts[PV] = Depth(extension.values[PV]);
-  }
-  MinimumSplitDepth = Depth(options.minimumSplitDepth * DepthPerPly);
-  MaxThreadsPerSplitPoint = options.maxThreadsPerSplitPoint;
-  Control.MultiPV = std::max(options.multiPV, 1);
-  Chess960 = options.chess960;
-}
-
-}  // namespace
-
 bool think(const Position& pos, const SearchLimits& limits, const SearchOptions& options, SearchCaller& caller) {
   const CallerAttachment attachment(caller);
   const Color sideToMove = pos.side_to_move();
@@ -61,7 +37,10 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   Control.ExactMaxTime = limits.moveTime;
   Control.MaxNodes = limits.nodes;
   Control.MaxMate = limits.mate;
-  Control.UciConventions = limits.uciConventions;
+  Control.AnswerWithoutMove = limits.answerWithoutMove;
+  Control.MinimumDepth = limits.minimumDepth;
+  Control.UnwindAtOnce = limits.unwindAtOnce;
+  Control.ReportProgress = limits.reportProgress;
   Control.InfiniteSearch = limits.infinite;
   Control.PonderSearch = limits.ponder;
 
@@ -95,15 +74,18 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 4. A new game needs nothing more than the press being noticed.
   caller.pressed(SearchButton::NewGame);
 
-  // 5. The table: resized (and so emptied) only when the size changes.
-  TT.set_size(options.hashMegabytes);
+  // 5. The table, resized (and so emptied) only when the size changes, and the threads. A
+  //    caller that prepared them before has paid already; otherwise it is paid from this
+  //    search's time, which the clock has been counting since the command.
+  prepare_search(options);
   if (caller.pressed(SearchButton::ClearHash))
     TT.clear();
 
   // 6-7. Options of the search and the evaluation.
-  load_search_options(options);
-  read_weights(sideToMove, options.weights);
-  set_thread_count(std::clamp(options.threads, 1, MaxSearchThreads));
+  Control.Extensions = options.extensions;
+  Control.MultiPV = std::max(options.multiPV, 1);
+  Chess960 = options.chess960;
+  Control.Weights = make_weights(sideToMove, options.weights);
 
   // 8-9. Time for this move, and how often to look at the clock.
   const int myTime = limits.time[sideToMove];
@@ -113,15 +95,18 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
     Control.MaxSearchTime = allocation.maxSearchTime;
     Control.AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
   }
-  Control.NodesBetweenPolls = nodes_between_polls(Control.MaxNodes, myTime, Control.UciConventions);
-  // The game's searches always complete iteration 2. The standalone program's stop there
-  // too when a clock is given (a tiny one must not flag) or a node limit is reached;
-  // iteration 1 is quick and always has a move to play.
-  Control.FirstStoppableIteration = Control.UciConventions && (clockGiven || Control.MaxNodes) ? 2 : 3;
+  Control.NodesBetweenPolls = nodes_between_polls(Control.MaxNodes, myTime, limits.pollPromptly);
+  // Iteration 1 is quick and always has a move to play.
+  Control.FirstStoppableIteration = limits.stopInIterationTwo && (clockGiven || Control.MaxNodes) ? 2 : 3;
 
   // 10. Search.
   id_loop(th, pos, searchMoves, strength ? &*strength : nullptr);
   return !Control.Quit;
+}
+
+void prepare_search(const SearchOptions& options) {
+  TT.set_size(options.hashMegabytes);
+  set_thread_count(std::clamp(options.threads, 1, MaxSearchThreads));
 }
 
 void init_search() {

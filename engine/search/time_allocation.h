@@ -13,7 +13,7 @@ struct TimeAllocation {
 TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder, int overhead);
 
 // Nodes between two looks at the clock: often enough for a short clock or a node limit.
-// prompt: the standalone program, which looks about every millisecond (every node under a node limit).
+// prompt: about every millisecond (every node under a node limit).
 int nodes_between_polls(int maxNodes, int time, bool prompt);
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -16,6 +15,10 @@ namespace {
 
 // Smallest table, whatever the "Hash" option says.
 constexpr uint32_t MinimumClusters = 1024;
+// Slots sampled for the share in use: the first clusters' holding a thousand, which even the
+// smallest table has.
+constexpr int FullSampleClusters = 1000 / ClusterSize;
+static_assert(FullSampleClusters <= MinimumClusters, "every table holds the sample");
 
 // Largest table: cluster indices are 32-bit, and a 32-bit program keeps three quarters of
 // its address space for everything else.
@@ -42,19 +45,19 @@ void TranspositionTable::set_size(uint32_t mbSize) {
 
   free_table(entries, size_t(size) * sizeof(TTCluster));
   size = newSize;
-  // Fresh from allocate_table, so already empty: its pages are touched only as the search stores.
   entries = static_cast<TTCluster*>(allocate_table(size_t(size) * sizeof(TTCluster)));
   if (!entries) exit_with_failure();
+  // Fresh from allocate_table, so already empty, but the system maps its pages only as they
+  // are first written: a gigabyte costs about a second then, far too long inside a search.
+  clear();
 }
 
 void TranspositionTable::clear() {
   if (entries) std::memset(static_cast<void*>(entries), 0, size * sizeof(TTCluster));
 }
 
-void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD,
-                               int writer) {
+void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD) {
   assert(v == ValueNone || (v >= -ValueInfinite && v <= ValueInfinite));
-  assert(writer >= 0 && writer < MaxSearchThreads);
   TTEntry* tte = first_entry(posKey);
   if (!tte) return;  // not sized yet: nothing to remember into
 
@@ -78,7 +81,6 @@ void TranspositionTable::store(Key posKey, Value v, ValueType type, Depth d, Mov
     if (c1 + c2 + c3 > 0) replace = tte;
   }
   replace->save(posKey32, v, type, d, m, generation, statV, kingD);
-  writes[writer].value.add_one();
 }
 
 const TTEntry* TranspositionTable::retrieve(Key posKey) const {
@@ -91,32 +93,24 @@ const TTEntry* TranspositionTable::retrieve(Key posKey) const {
   return nullptr;
 }
 
-void TranspositionTable::new_search() {
-  generation++;
-  for (WriteCount& count : writes) count.value.reset();
-}
+void TranspositionTable::new_search() { generation++; }
 
 int TranspositionTable::full() const {
-  if (!size) return 0;
-  // Summed as a double: all threads' counts together may pass any integer's range.
-  double w = 0;
-  for (const WriteCount& count : writes) w += double(count.value.value());
-  return permill_full(w, size);
+  if (!entries) return 0;
+  int used = 0;
+  for (int c = 0; c < FullSampleClusters; c++)
+    for (const TTEntry& slot : entries[c].data) used += slot.key() && slot.generation() == generation;
+  return used * 1000 / (FullSampleClusters * ClusterSize);
 }
 
-int TranspositionTable::permill_full(double overwrites, uint32_t clusters) {
-  const double n = double(clusters) * ClusterSize;
-  return int(1000 * (1 - std::exp(overwrites * std::log(1.0 - 1.0 / n))));
-}
-
-void TranspositionTable::insert_pv(const Position& pos, const Move pv[], int writer) {
+void TranspositionTable::insert_pv(const Position& pos, const Move pv[]) {
   StateInfo st;
   Position p(pos, pos.thread());
 
   for (int i = 0; pv[i] != MoveNone; i++) {
     const TTEntry* tte = retrieve(p.get_key());
     if (!tte || tte->move() != pv[i])
-      store(p.get_key(), ValueNone, ValueTypeNone, DepthNone, pv[i], ValueNone, ValueNone, writer);
+      store(p.get_key(), ValueNone, ValueTypeNone, DepthNone, pv[i], ValueNone, ValueNone);
     p.do_move(pv[i], st);
   }
 }

@@ -5,8 +5,6 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
-#include "engine/search/max_search_threads.h"
-#include "engine/search/saturating_count.h"
 
 class Position;
 
@@ -82,22 +80,21 @@ public:
   TranspositionTable& operator=(const TranspositionTable&) = delete;
 
   // Size in megabytes; keeps the contents when the cluster count does not change, else starts
-  // empty without touching the new memory. It and clear run between searches only, with the
-  // helpers asleep: their plain writes need no atomics.
+  // empty with every page of the new memory touched, so that the search after a resize does
+  // not pay for the first touches within its time. It and clear run between searches only,
+  // with the helpers asleep: their plain writes need no atomics.
   void set_size(uint32_t mbSize);
   // Clusters of a table of that many megabytes: a power of two, never wrapped by a large request.
   static uint32_t clusters_for(uint32_t mbSize);
   void clear();
-  // writer: the storing search thread's index, whose count of overwrites it adds to.
-  void store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD, int writer = 0);
+  void store(Key posKey, Value v, ValueType type, Depth d, Move m, Value statV, Value kingD);
   const TTEntry* retrieve(Key posKey) const;
   void new_search();
-  // Estimated occupancy in permill, counted from overwrites of other positions by all threads.
+  // Share of the table in use in permill: the slots written by the current search among
+  // the first thousand, which stand for the whole as keys spread evenly.
   int full() const;
-  // Occupancy in permill expected of a table of that many clusters after that many overwrites.
-  static int permill_full(double overwrites, uint32_t clusters);
   // Makes sure every position along the zero-terminated line holds its move.
-  void insert_pv(const Position& pos, const Move pv[], int writer = 0);
+  void insert_pv(const Position& pos, const Move pv[]);
   // Rebuilds a line of at most pvSize moves from the table, zero-terminated.
   void extract_pv(const Position& pos, Move bestMove, Move pv[], int pvSize);
   // Address of the key's cluster, for prefetching after a move; null before the first sizing.
@@ -109,15 +106,7 @@ public:
   int current_generation() const { return generation; }
 
 private:
-  // Overwrites of other positions, one count per search thread, each on a cache line of its
-  // own: a single count that every thread wrote moved between their caches on nearly every
-  // store, which cost two threads about a tenth of their speed. They stop at their largest
-  // value: a long search overwrites more often than a 32-bit count can hold.
-  struct alignas(64) WriteCount {
-    SaturatingCount value;
-  };
-  WriteCount writes[MaxSearchThreads];
-  alignas(64) uint32_t size;
+  uint32_t size;
   TTCluster* entries;
   uint8_t generation;
 };

@@ -46,3 +46,41 @@ TEST(AppOptions, ScaleAndReviewFromTheCommandLine)
     }
   }
 }
+
+TEST(AppOptions, HelpAndVersionOnlyPrint)
+{
+  const struct
+  {
+    std::vector<const char*> arguments;
+    bool accepted;
+    eAppOptions::eAction action;
+  } cases[] = {
+    { {}, true, eAppOptions::Play },
+    { { "--help" }, true, eAppOptions::PrintHelp },
+    { { "-h" }, true, eAppOptions::PrintHelp },
+    { { "--version" }, true, eAppOptions::PrintVersion },
+    { { "-v" }, true, eAppOptions::PrintVersion },
+    { { "--version", "--help" }, true, eAppOptions::PrintHelp },
+    { { "-h", "-v" }, true, eAppOptions::PrintHelp },
+    { { "--scale", "2", "--version" }, true, eAppOptions::PrintVersion },
+    // A bad argument is an error whatever else is asked for.
+    { { "--help", "--scale", "0" }, false, eAppOptions::Play },
+    { { "--version", "-x" }, false, eAppOptions::Play },
+    { { "-help" }, false, eAppOptions::Play },
+  };
+  for(const auto& c : cases)
+  {
+    std::vector<const char*> argv = { "varnok-chess" };
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::string words;
+    for(const char* word : c.arguments)
+      words += std::string(" ") + word;
+    eAppOptions options;
+    std::string error;
+    EXPECT_EQ(ParseOptions(int(argv.size()), argv.data(), options, error), c.accepted) << words;
+    if(c.accepted)
+    {
+      EXPECT_EQ(options.action, c.action) << words;
+    }
+  }
+}

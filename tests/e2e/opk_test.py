@@ -1,14 +1,15 @@
 """The handheld package as the OpenDingux family's launchers meet it: the OPK image unpacked
-with unsquashfs, its launcher entry (default.gcw0.desktop) and 32x32 icon checked, then the game
-started as the entry says from the unpacked tree, read-only as the device mounts it, with an
-empty HOME: it shows the board, plays a move, quits, and its saved game lands in
-$HOME/.local/share/varnok-chess.
+with unsquashfs, its launcher entry (default.gcw0.desktop, its comment ending in the version)
+and 32x32 icon checked, then the game started as the entry says from the unpacked tree,
+read-only as the device mounts it, with an empty HOME: it shows the board, plays a move, quits,
+and its saved game lands in $HOME/.local/share/varnok-chess.
 
 Usage: opk_test.py [runner...] <package.opk>
 The runner is the emulator of the package's CPU (build/bundle-<target>/run-on-target).
 """
 
 import os
+import re
 import subprocess
 import sys
 
@@ -29,6 +30,8 @@ def main():
         entry = desktop_entry(os.path.join(tree, "default.gcw0.desktop"))
         if entry["Categories"] != "games;":
             fail("Categories=%s: the launcher's games section is \"games;\"" % entry["Categories"])
+        if not re.search(r"\(version \d+\.\d+\.\d+\)$", entry["Comment"]):
+            fail("Comment=%s does not end in the version" % entry["Comment"])
         # Exec and Icon name files at the package's root; the icon without its .png.
         exec_words = entry["Exec"].split()
         program = os.path.join(tree, exec_words[0])

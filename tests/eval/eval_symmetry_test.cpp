@@ -42,10 +42,8 @@ void expect_symmetric(const Position& pos, const std::string& origin) {
   twin.flipped_copy(pos);
 
   EvalInfo ei, twinInfo;
-  read_weights(pos.side_to_move());
-  Value v = evaluate(pos, ei, shared_eval_tables());
-  read_weights(twin.side_to_move());
-  Value twinValue = evaluate(twin, twinInfo, shared_eval_tables());
+  Value v = evaluate(pos, ei, shared_eval_tables(), make_weights(pos.side_to_move()));
+  Value twinValue = evaluate(twin, twinInfo, shared_eval_tables(), make_weights(twin.side_to_move()));
 
   SCOPED_TRACE(origin);
   if (ei.materialEntry->endgameEval) {

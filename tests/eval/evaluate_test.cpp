@@ -18,8 +18,7 @@ protected:
   // Weights are read for the side to move, as a search would.
   static Value eval(const std::string& fen, EvalInfo& ei) {
     Position pos(fen, 0);
-    read_weights(pos.side_to_move());
-    return evaluate(pos, ei, shared_eval_tables());
+    return evaluate(pos, ei, shared_eval_tables(), make_weights(pos.side_to_move()));
   }
 };
 
@@ -99,16 +98,17 @@ TEST_F(EvaluateTest, QueenContactCheckCountsDoubleForTheSideToMove) {
   EvalInfo toMove, notToMove;
   Position white("6k1/5pp1/8/6NQ/8/8/5PPP/4R1K1 w - - 0 1", 0);
   Position black("6k1/5pp1/8/6NQ/8/8/5PPP/4R1K1 b - - 0 1", 0);
-  read_weights(White);
-  evaluate(white, toMove, shared_eval_tables());
-  evaluate(black, notToMove, shared_eval_tables());
+  const EvalWeights weights = make_weights(White);
+  evaluate(white, toMove, shared_eval_tables(), weights);
+  evaluate(black, notToMove, shared_eval_tables(), weights);
 
+  const Score* const danger = weights.kingDanger[Black];
   int units = 0;
-  while (units < KingDangerUnits && score_mg(KingDangerTable[Black][units]) != notToMove.kingDanger[Black])
+  while (units < KingDangerUnits && score_mg(danger[units]) != notToMove.kingDanger[Black])
     units++;
   ASSERT_LT(units + 6, KingDangerUnits);
   EXPECT_GT(notToMove.kingDanger[Black], 0);
-  EXPECT_EQ(toMove.kingDanger[Black], score_mg(KingDangerTable[Black][units + 6]));
+  EXPECT_EQ(toMove.kingDanger[Black], score_mg(danger[units + 6]));
 }
 
 // Each search thread evaluates with its own tables: a fresh set must give the values
@@ -122,7 +122,7 @@ TEST_F(EvaluateTest, FreshTablesGiveTheValuesOfUsedOnes) {
     Position pos(fen, 0);
     EvalTables fresh;
     EvalInfo ei;
-    EXPECT_EQ(evaluate(pos, ei, fresh), usedValue) << fen;
+    EXPECT_EQ(evaluate(pos, ei, fresh, make_weights(pos.side_to_move())), usedValue) << fen;
   }
 }
 

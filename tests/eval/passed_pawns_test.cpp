@@ -32,12 +32,12 @@ TEST_F(PassedPawnsTest, WhitePassedPawnBonus) {
       // A rook behind the pawn makes the whole path unsafe; it is defended: 13.
       {"8/3KP3/8/8/8/8/8/k3r3 w - - 0 1", 400, 1280},
   };
-  read_weights(White);
+  const EvalWeights weights = make_weights(White);
   for (const auto& c : cases) {
     Position pos(c.fen, 0);
     EvalInfo ei = prepared_eval_info(pos);
-    evaluate_passed_pawns<White>(pos, ei);
-    EXPECT_EQ(ei.runningScore, apply_weight(pack_score(c.mb, c.eb), Weights[WeightPassedPawns])) << c.fen;
+    evaluate_passed_pawns<White>(pos, ei, weights);
+    EXPECT_EQ(ei.runningScore, apply_weight(pack_score(c.mb, c.eb), weights.terms[WeightPassedPawns])) << c.fen;
   }
 }
 

@@ -100,6 +100,23 @@ TEST(PgnReader, AFewThousandGamesAreReadWhole)
   EXPECT_EQ(games.back().moves.size(), 16u);
 }
 
+TEST(PgnReader, ACutRecordBeginsAtItsFirstWholeGame)
+{
+  const struct
+  {
+    std::string text;
+    size_t start;
+  } cases[] = {
+    { "Nf3 1-0\n\n[White \"Player\"]\n[Black \"x\"]\n", 9 },   // cut in a game's moves
+    { "ck \"x\"]\n[Result \"*\"]\n\n1. e4 *\n\n[White \"a\"]\n", 31 }, // in its tags: not the next tag
+    { "e4 *\r\n\r\n[White \"a\"]\r\n", 8 },                    // CRLF line ends
+    { std::string(5, '\0') + "\n[White \"a\"]\n", 6 },               // a hole, then one game
+    { "1. e4 e5 2. Nf3", 15 },                                      // no tag at all
+  };
+  for(const auto& c : cases)
+    EXPECT_EQ(FirstWholeGame(c.text), c.start) << c.text;
+}
+
 TEST_F(GameTest, PastGamesAreListedNewestFirstAndOpenInReview)
 {
   std::ofstream("varnok-chess.pgn", std::ios::binary)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glob.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -27,6 +28,15 @@ bool Exists(const std::string& name)
   return stat(name.c_str(), &info) == 0;
 }
 
+// Whether any temporary of the file is left beside it.
+bool TemporaryLeft(const std::string& name)
+{
+  glob_t found;
+  const bool any = glob((name + ".tmp*").c_str(), 0, nullptr, &found) == 0;
+  globfree(&found);
+  return any;
+}
+
 TEST_F(SafeFile, WritesThatFitComplete)
 {
   EXPECT_EQ(xIo::AppendToFile("record", "one\n"), "");
@@ -35,7 +45,8 @@ TEST_F(SafeFile, WritesThatFitComplete)
   EXPECT_EQ(xIo::ReplaceFile("saved", "first"), "");
   EXPECT_EQ(xIo::ReplaceFile("saved", "second"), "");
   EXPECT_EQ(Read("saved"), "second");
-  EXPECT_FALSE(Exists("saved.tmp"));
+  EXPECT_FALSE(TemporaryLeft("saved"));
+  EXPECT_EQ(ModeOf("saved"), 0600u) << "a new saved game is the player's alone";
 }
 
 // The disk fills up part-way through: the file is as it was, and the reply says why.
@@ -52,7 +63,7 @@ TEST_F(SafeFile, AFullDiskLeavesTheFileAsItWas)
   }
   EXPECT_EQ(Read("record"), Old);
   EXPECT_EQ(Read("saved"), Old);
-  EXPECT_FALSE(Exists("saved.tmp"));
+  EXPECT_FALSE(TemporaryLeft("saved"));
   EXPECT_FALSE(Exists("new record")) << "a file made for a write that failed is not left behind";
 }
 

@@ -162,7 +162,7 @@ TEST_F(Interpreter, PerftBelowOnePlyCountsNothing) {
 TEST(Application, StartsOnceAndNamesTheEngine) {
   Application::initialize();
   Application::initialize();
-  EXPECT_EQ(engine_name(), "Quillfern 1.8");
+  EXPECT_EQ(engine_name(), "Quillfern " VARNOK_VERSION);
   EXPECT_EQ(cpu_count(), 1);
   EXPECT_EQ(Bioskey(), 0);
   std::string line;

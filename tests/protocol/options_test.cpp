@@ -69,7 +69,7 @@ TEST_F(Options, UnknownNamesAreReportedAndReadsAreNeutral) {
 
 TEST_F(Options, UciListsIdentityOptionsAndUciok) {
   const std::string reply = run("uci");
-  const std::string head = "id name Quillfern 1.8\nid author Ostrand\n\n";
+  const std::string head = "id name Quillfern " VARNOK_VERSION "\nid author Ostrand\n\n";
   ASSERT_EQ(reply.substr(0, head.size()), head);
   EXPECT_EQ(reply.substr(head.size(), reply.find('\n', head.size()) - head.size()),
             "option name Use Search Log type check default false");

@@ -23,7 +23,7 @@ TEST(Quillfern, AnswersAUciDialogueInOrder) {
   EXPECT_EQ(WEXITSTATUS(s.status), 0);
 
   const std::vector<std::string> lines = lines_of(s.output);
-  const std::size_t id = index_of(lines, "id name Quillfern 1.8");
+  const std::size_t id = index_of(lines, "id name Quillfern " VARNOK_VERSION);
   const std::size_t uciok = index_of(lines, "uciok");
   const std::size_t readyok = index_of(lines, "readyok");
   const std::size_t fen = index_of(lines, "Fen is: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -");

@@ -1,13 +1,20 @@
 // The engine program's searches as GUIs and match tools expect them, driven through pipes:
-// clock limits, MultiPV, no legal move, searchmoves, exact limits, interruptible perft and
-// the info lines. No figure here depends on the machine's speed.
+// clock limits, MultiPV, no legal move, searchmoves, exact limits, interruptible perft, the
+// info lines, a large table, analysis at full strength and the table's fill. No figure
+// here depends on the machine's speed; the times of the large table are only printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/core/movegen.h"
+#include "engine/core/notation.h"
+#include "engine/core/position.h"
+#include "engine/protocol/application.h"
 #include "tools/soak/uci_process.h"
 
 namespace {
@@ -17,6 +24,13 @@ constexpr int ReplyTimeoutMs = 60000;
 const char* const Middlegame = "r1bqk2r/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQK2R w KQkq - 0 7";
 const char* const Checkmated = "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1";
 const char* const Stalemated = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
+
+// A table as large as GUIs offer; a 32-bit program under an emulator gets a quarter of it.
+#ifdef QUILLFERN_EMULATOR
+constexpr int LargeHashMegabytes = 256;
+#else
+constexpr int LargeHashMegabytes = 1024;
+#endif
 
 bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
@@ -233,6 +247,84 @@ TEST(UciSearch, InfoLinesCarrySeldepthAndHashfullWithoutBareDepthsOrTrailingBlan
   }
   EXPECT_GT(pvLines, 6);
   EXPECT_GE(hashfullDuringSearch, 1);
+}
+
+double now_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The deepest "info depth" of a reply.
+int deepest_depth(const std::vector<std::string>& lines) {
+  int deepest = 0;
+  for (const std::string& line : lines)
+    if (starts_with(line, "info depth "))
+      deepest = std::max(deepest, std::atoi(word_after(line, "depth").c_str()));
+  return deepest;
+}
+
+// The first search on a newly sized large table answers with a legal move, after "isready"
+// and without it; the times are printed for the record (uci_latency_bench measures them).
+TEST(UciSearch, FirstSearchOnALargeTableAnswersWithALegalMove) {
+  Application::initialize();
+  Position pos(StartPosition, 0);
+  StateInfo states[2];
+  for (int i = 0; i < 2; i++) pos.do_move(move_from_string(pos, i == 0 ? "e2e4" : "e7e6"), states[i]);
+
+  Engine engine;
+  for (const int megabytes : {LargeHashMegabytes, LargeHashMegabytes / 2}) {
+    const bool askReady = megabytes == LargeHashMegabytes;
+    engine.send("setoption name Hash value " + std::to_string(megabytes));
+    const double asked = now_ms();
+    if (askReady) {
+      engine.send("isready");
+      engine.read_until("readyok");
+      std::printf("Hash %d: readyok after %.0f ms\n", megabytes, now_ms() - asked);
+    }
+    const double started = now_ms();
+    const std::vector<std::string> lines =
+        engine.search({"ucinewgame", "position startpos moves e2e4 e7e6", "go movetime 500"});
+    std::printf("Hash %d%s: go movetime 500 answered after %.0f ms\n", megabytes, askReady ? "" : " (no isready)",
+                now_ms() - started);
+    EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, bestmove(lines)))) << bestmove(lines);
+  }
+}
+
+// Limited strength is for play: "go infinite" and analysis mode deepen as at full strength.
+TEST(UciSearch, AnalysisIgnoresTheLimitedStrength) {
+  Engine engine;
+  engine.send("setoption name UCI_LimitStrength value true");
+  engine.send("setoption name UCI_Elo value 400");
+  const std::string position = std::string("position fen ") + Middlegame;
+  EXPECT_LE(deepest_depth(engine.search({position, "go depth 6"})), 2) << "a game at 400 plays shallow";
+
+  engine.send(position);
+  engine.send("go infinite");
+  engine.read_until("info depth 6");
+  engine.send("stop");
+  EXPECT_EQ(bestmove(engine.read_until("bestmove")).size(), 4u);
+
+  engine.send("setoption name UCI_AnalyseMode value true");
+  EXPECT_EQ(deepest_depth(engine.search({position, "go depth 6"})), 6);
+}
+
+// hashfull is the share of the table in use: a search that fills a small table far reports
+// more than one on a larger table, which it still fills visibly.
+TEST(UciSearch, HashfullIsTheShareOfTheTableInUse) {
+  Engine engine;
+  int full[2] = {};
+  const int megabytes[2] = {4, 16};  // 4 is the smallest size
+  for (int i = 0; i < 2; i++) {
+    engine.send("setoption name Hash value " + std::to_string(megabytes[i]));
+    const std::vector<std::string> lines =
+        engine.search({"ucinewgame", std::string("position fen ") + Middlegame, "go nodes 50000"});
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& summary = lines[lines.size() - 2];
+    ASSERT_FALSE(word_after(summary, "hashfull").empty()) << summary;
+    full[i] = std::atoi(word_after(summary, "hashfull").c_str());
+  }
+  EXPECT_LE(full[0], 1000);
+  EXPECT_GT(full[0], 2 * full[1]);
+  EXPECT_GT(full[1], 10);
 }
 
 }  // namespace

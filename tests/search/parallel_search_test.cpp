@@ -6,6 +6,7 @@
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
+#include "engine/protocol/go_command.h"
 #include "engine/protocol/search_option_values.h"
 #include "engine/search/search_caller.h"
 #include "engine/search/search_limits.h"
@@ -121,7 +122,7 @@ TEST(ParallelSearch, EasyMoveEndsTheSearchWithAHelperAsAlone) {
   // Black's queen hangs to the knight.
   const Position pos("rnb1kbnr/pppp1ppp/8/8/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 3", 0);
   SearchLimits limits;
-  limits.uciConventions = true;
+  follow_desktop_conventions(limits);
   limits.time[White] = limits.time[Black] = 60000;
   SearchOptions options = search_option_values();
   options.hashMegabytes = 4;
@@ -183,7 +184,7 @@ const PositionCase PositionCases[] = {
 // The standalone program's search for the case; its event, if any, comes after a few polls.
 SearchLimits limits_for(Go go) {
   SearchLimits limits;
-  limits.uciConventions = true;
+  follow_desktop_conventions(limits);
   switch (go) {
     case Go::Depth: limits.depth = 5; break;
     case Go::MoveTime: limits.moveTime = 20; break;
@@ -245,7 +246,7 @@ TEST(ParallelSearch, OneThreadAfterFourSearchesAsAFreshOne) {
   SearchOptions options = search_option_values();
   options.hashMegabytes = 4;
   SearchLimits limits;
-  limits.uciConventions = true;
+  follow_desktop_conventions(limits);
   limits.depth = 7;
   const Position pos(Middlegame, 0);
   const auto search = [&](int threads) {

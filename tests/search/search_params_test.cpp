@@ -5,6 +5,7 @@
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
+#include "engine/search/extension_amounts.h"
 #include "engine/search/history.h"
 #include "engine/search/search_params.h"
 #include "engine/search/search_stack.h"
@@ -158,22 +159,17 @@ TEST(History, GainKeepsTheMaximumAndDecaysByOne) {
 
 class SearchRulesTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Application::initialize();
-    const Depth amounts[][2] = {{Depth(1), Depth(2)}, {Depth(1), Depth(2)}, {Depth(1), Depth(2)},
-                                {Depth(1), Depth(2)}, {Depth(1), Depth(1)}, {Depth(1), Depth(2)}};
-    Depth* arrays[] = {CheckExtension,        SingleEvasionExtension, PawnPushTo7thExtension,
-                       PassedPawnExtension,   PawnEndgameExtension,   MateThreatExtension};
-    for (int i = 0; i < 6; i++)
-      for (int t = 0; t < 2; t++) arrays[i][t] = amounts[i][t];
-  }
+  static void SetUpTestSuite() { Application::initialize(); }
+
+  // Check, single evasion, pawn to the 7th, passed pawn, pawn ending, mate threat: (non-PV, PV).
+  static constexpr ExtensionAmounts Amounts = {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 1}, {1, 2}};
 
   template <NodeType Type>
   static std::pair<int, bool> extend(const char* fen, const char* move) {
     Position pos(fen, 0);
     Move m = move_from_string(pos, move);
     bool dangerous = false;
-    Depth ext = extension<Type>(pos, m, pos.move_is_capture_or_promotion(m), pos.move_is_check(m), false, false,
+    Depth ext = extension<Type>(Amounts, pos, m, pos.move_is_capture_or_promotion(m), pos.move_is_check(m), false, false,
                                 &dangerous);
     return {int(ext), dangerous};
   }
@@ -213,9 +209,9 @@ TEST_F(SearchRulesTest, SingleEvasionAndMateThreatAreDangerous) {
   Position pos("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 0);
   Move m = move_from_string(pos, "a1a5");
   bool dangerous = false;
-  EXPECT_EQ(extension<PV>(pos, m, false, false, true, true, &dangerous), 2);
+  EXPECT_EQ(extension<PV>(Amounts, pos, m, false, false, true, true, &dangerous), 2);
   EXPECT_TRUE(dangerous);
-  EXPECT_EQ(extension<NonPV>(pos, m, false, false, false, true, &dangerous), 1);
+  EXPECT_EQ(extension<NonPV>(Amounts, pos, m, false, false, false, true, &dangerous), 1);
   EXPECT_TRUE(dangerous);
 }
 

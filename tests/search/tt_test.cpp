@@ -16,8 +16,8 @@ Key key_in_cluster(uint32_t cluster, uint32_t tag) { return (Key(tag) << 32) | c
 const Move SomeMove = make_move(SquareE2, SquareE4);
 const Move OtherMove = make_move(SquareD2, SquareD4);
 
-void store_at_depth(TranspositionTable& tt, Key k, int depth, int writer = 0) {
-  tt.store(k, Value(10), ValueTypeExact, Depth(depth), SomeMove, ValueNone, ValueNone, writer);
+void store_at_depth(TranspositionTable& tt, Key k, int depth) {
+  tt.store(k, Value(10), ValueTypeExact, Depth(depth), SomeMove, ValueNone, ValueNone);
 }
 
 TEST(TranspositionTable, SizeIsTheLargestPowerOfTwoOfClustersThatFits) {
@@ -67,7 +67,7 @@ TEST(TranspositionTable, ResizingEmptiesOnlyWhenTheSizeChanges) {
   EXPECT_EQ(tt.retrieve(k), nullptr);
 }
 
-// A resize clears nothing: the fresh memory must read as empty, even where a table was before.
+// A resized table is empty, even where a table of that size was before.
 TEST(TranspositionTable, AResizedTableIsEmptyEvenAtAFormerSize) {
   TranspositionTable tt;
   tt.set_size(4);
@@ -168,42 +168,28 @@ TEST(TranspositionTable, ReplacementPrefersOlderThenShallowerSlots) {
   }
 }
 
-TEST(TranspositionTable, FullCountsOnlyOverwritesOfOtherPositions) {
+// The share in use is sampled from the first thousand slots (250 clusters), counting only
+// what the current search wrote.
+TEST(TranspositionTable, FullIsTheShareOfTheSampleInUseByThisSearch) {
   TranspositionTable tt;
   tt.set_size(0);  // 1024 clusters, 4096 slots
   tt.new_search();
   EXPECT_EQ(tt.full(), 0);
-  for (uint32_t cluster = 0; cluster < 1024; cluster++)
-    for (uint32_t tag = 1; tag <= 4; tag++) store_at_depth(tt, key_in_cluster(cluster, tag), 4);
+  // Beyond the sample: not seen.
+  for (uint32_t cluster = 250; cluster < 1024; cluster++) store_at_depth(tt, key_in_cluster(cluster, 1), 4);
   EXPECT_EQ(tt.full(), 0);
-  // Search threads count their overwrites apart; the estimate sums them, first thread to last.
-  const int writers[] = {0, 1, MaxSearchThreads - 1};
-  for (uint32_t cluster = 0; cluster < 1024; cluster++)
-    store_at_depth(tt, key_in_cluster(cluster, 5), 4, writers[cluster % 3]);
-  // 1024 writes into 4096 slots: 1000 x (1 - exp(1024 x ln(1 - 1/4096))).
-  EXPECT_EQ(tt.full(), 221);
+  // One slot in each sampled cluster is a quarter; rewriting the same positions adds nothing.
+  for (int round = 0; round < 2; round++)
+    for (uint32_t cluster = 0; cluster < 250; cluster++) store_at_depth(tt, key_in_cluster(cluster, 1), 4);
+  EXPECT_EQ(tt.full(), 250);
+  for (uint32_t cluster = 0; cluster < 250; cluster++)
+    for (uint32_t tag = 2; tag <= 4; tag++) store_at_depth(tt, key_in_cluster(cluster, tag), 4);
+  EXPECT_EQ(tt.full(), 1000);
+  // The last search's entries are free to be replaced: the next search starts from none in use.
   tt.new_search();
   EXPECT_EQ(tt.full(), 0);
-}
-
-// A long search overwrites more often than a 32-bit count holds (2^31 overwrites took a signed
-// one below zero). The counts stop at their largest value, which still reads as a full table of
-// any size, one thread's count alone or all threads' together.
-TEST(TranspositionTable, OverwriteCountsStopAtTheirLargestValue) {
-  SaturatingCount count(SaturatingCount::Max - 1);
-  count.add_one();
-  EXPECT_EQ(count.value(), SaturatingCount::Max);
-  count.add_one();
-  EXPECT_EQ(count.value(), SaturatingCount::Max);
-  count.reset();
-  EXPECT_EQ(count.value(), 0u);
-
-  const double stopped = double(SaturatingCount::Max);
-  const uint32_t largest = TranspositionTable::clusters_for(UINT32_MAX);
-  EXPECT_EQ(TranspositionTable::permill_full(stopped, largest), 1000);
-  EXPECT_EQ(TranspositionTable::permill_full(stopped * MaxSearchThreads, largest), 1000);
-  EXPECT_EQ(TranspositionTable::permill_full(double(uint64_t(1) << 31), TranspositionTable::clusters_for(0)), 1000);
-  EXPECT_EQ(TranspositionTable::permill_full(0, largest), 0);
+  store_at_depth(tt, key_in_cluster(3, 2), 4);
+  EXPECT_EQ(tt.full(), 1);
 }
 
 TEST(TranspositionTable, GenerationWrapsAndClearEmpties) {
