@@ -117,7 +117,8 @@ public:
 
   // Going back over the game, with the engine's judgement of each move analysed in slices
   // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
-  // the judgement, X adds the annotated game to the record, B or the menu key leave.
+  // the judgement, X adds the annotated game to the record, R plays out the better line,
+  // B or the menu key leave.
   bool CanReview() const;
   void StartReview();
   void ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame);
@@ -130,6 +131,9 @@ public:
   // Once per pass while reviewing: analysis for at most a frame's time.
   void UpdateReview();
   void ShowReviewPly();
+  // On a labelled move, the better line one more move on the board each press; after its end
+  // (or on any other move), back to the game's position.
+  void ShowBetterLine();
   void ShowReviewPanel();
   std::string ReviewSummary() const;
   void RecordReviewedGame();

@@ -99,6 +99,9 @@ bool eGame::ReviewCommand(char c)
   case 'n':
     RecordReviewedGame();
     return true;
+  case 'g':
+    ShowBetterLine();
+    return true;
   case 'b':
   case 'f':
     LeaveReview();
@@ -121,9 +124,34 @@ void eGame::UpdateReview()
   ShowReviewPanel();
 }
 
+void eGame::ShowBetterLine()
+{
+  const size_t k = review->ply;
+  if(!review->Judged(k) || !Labelled(review->Verdict(k).judgement) ||
+     review->lineShown == review->analysis.Position(k - 1).line.size())
+  {
+    ShowReviewPly();
+    return;
+  }
+  const std::vector<std::string>& line = review->analysis.Position(k - 1).line;
+  const size_t shown = ++review->lineShown;
+  std::string command = "position startpos";
+  for(size_t i = 0; i < k - 1 + shown; ++i)
+    command += (i ? " " : " moves ") + (i < k - 1 ? review->moves[i] : line[i - (k - 1)]);
+  const std::string reply = AskEngine(command);
+  review->analysis.PositionTaken();
+  UpdateBoardPosition();
+  boardView->Mark(xUi::eBoard::MarkLastMove, line[shown - 1].c_str());
+  boardView->Mark(xUi::eBoard::MarkHintFrom, "");
+  boardView->Mark(xUi::eBoard::MarkHintTo, "");
+  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, (k - 1 + shown) % 2 == 1);
+  statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
+}
+
 void eGame::ShowReviewPly()
 {
   const size_t k = review->ply;
+  review->lineShown = 0;
   std::string command = "position startpos";
   for(size_t i = 0; i < k; ++i)
     command += (i ? " " : " moves ") + review->moves[i];
@@ -147,6 +175,9 @@ void eGame::ShowReviewPanel()
   sidePanel->Footer(Wrapped(review->Explanation(k), PanelColumns));
   sidePanel->Text(PanelEvaluation(*review, k));
   statusTop->Text("review");
+  // The better line on the board keeps its own marks and count.
+  if(review->lineShown > 0)
+    return;
   statusBottom->Text(std::to_string(k) + "/" + std::to_string(review->moves.size()));
   // A move that gave something away shows what the engine would have played instead.
   const bool better = review->Judged(k) && Labelled(review->Verdict(k).judgement);

@@ -110,6 +110,34 @@ TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
   EXPECT_NE(game->message->text.find("blunders 1"), std::string::npos) << game->message->text;
 }
 
+TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
+{
+  StartOn(ScholarsMate, "black");
+  ASSERT_TRUE(Analyse());
+  game->Command('l'); // 6... Nf6??
+  const std::vector<std::string> line = game->review->analysis.Position(5).line;
+  ASSERT_FALSE(line.empty());
+  std::string played = "e2e4 e7e5 f1c4 b8c6 d1h5";
+  for(size_t i = 0; i < line.size(); ++i)
+  {
+    EXPECT_TRUE(game->Command('g'));
+    played += " " + line[i];
+    EXPECT_EQ(StatusBottom(), "best " + std::to_string(i + 1) + "/" + std::to_string(line.size()));
+    const std::string shown = Placement();
+    AskEngine("position startpos moves " + played);
+    EXPECT_EQ(shown, Placement()) << played;
+    EXPECT_TRUE(game->boardView->Marked(line[i].substr(2, 2).c_str(), xUi::eBoard::MarkLastMove)) << line[i];
+  }
+  game->Command('g');
+  EXPECT_EQ(StatusBottom(), "6/7") << "after the line's end, the game's move again";
+  EXPECT_EQ(game->review->lineShown, 0u);
+  EXPECT_TRUE(game->boardView->Marked("f6", xUi::eBoard::MarkLastMove));
+
+  game->Command('r'); // 7. Qxf7#, the engine's own move: no line to show
+  game->Command('g');
+  EXPECT_EQ(StatusBottom(), "7/7");
+}
+
 TEST_F(Review, AnnotatedGameIsRecordedForOtherPgnReaders)
 {
   StartOn(ScholarsMate);
