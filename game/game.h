@@ -134,6 +134,8 @@ public:
   // On a labelled move, the better line one more move on the board each press; after its end
   // (or on any other move), back to the game's position.
   void ShowBetterLine();
+  // The board at the position after the moves, the last one tinted and a king in check marked.
+  void ShowReviewPosition(const std::vector<std::string>& played);
   void ShowReviewPanel();
   std::string ReviewSummary() const;
   void RecordReviewedGame();

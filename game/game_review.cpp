@@ -135,32 +135,29 @@ void eGame::ShowBetterLine()
   }
   const std::vector<std::string>& line = review->analysis.Position(k - 1).line;
   const size_t shown = ++review->lineShown;
-  std::string command = "position startpos";
-  for(size_t i = 0; i < k - 1 + shown; ++i)
-    command += (i ? " " : " moves ") + (i < k - 1 ? review->moves[i] : line[i - (k - 1)]);
-  const std::string reply = AskEngine(command);
-  review->analysis.PositionTaken();
-  UpdateBoardPosition();
-  boardView->Mark(xUi::eBoard::MarkLastMove, line[shown - 1].c_str());
+  std::vector<std::string> played(review->moves.begin(), review->moves.begin() + (k - 1));
+  played.insert(played.end(), line.begin(), line.begin() + shown);
+  ShowReviewPosition(played);
   boardView->Mark(xUi::eBoard::MarkHintFrom, "");
   boardView->Mark(xUi::eBoard::MarkHintTo, "");
-  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, (k - 1 + shown) % 2 == 1);
   statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
 }
 
 void eGame::ShowReviewPly()
 {
-  const size_t k = review->ply;
   review->lineShown = 0;
-  std::string command = "position startpos";
-  for(size_t i = 0; i < k; ++i)
-    command += (i ? " " : " moves ") + review->moves[i];
-  const std::string reply = AskEngine(command);
+  ShowReviewPosition(std::vector<std::string>(review->moves.begin(), review->moves.begin() + review->ply));
+  ShowReviewPanel();
+}
+
+void eGame::ShowReviewPosition(const std::vector<std::string>& played)
+{
+  const std::string reply = AskEngine(PositionCommand(played));
   review->analysis.PositionTaken();
   UpdateBoardPosition();
-  boardView->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review->moves[k - 1].c_str() : "");
-  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
-  ShowReviewPanel();
+  boardView->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
+  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos,
+            played.size() % 2 == 1);
 }
 
 void eGame::ShowReviewPanel()

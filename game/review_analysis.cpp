@@ -30,15 +30,20 @@ std::vector<std::string> LineOfReply(const std::string& reply)
   return line;
 }
 
-std::string Joined(const std::vector<std::string>& words, size_t count)
+std::string Joined(const std::vector<std::string>& words)
 {
   std::string text;
-  for(size_t i = 0; i < count; ++i)
-    text += (i ? " " : "") + words[i];
+  for(const std::string& word : words)
+    text += (text.empty() ? "" : " ") + word;
   return text;
 }
 
 } // namespace
+
+std::string PositionCommand(const std::vector<std::string>& moves)
+{
+  return "position startpos" + std::string(moves.empty() ? "" : " moves ") + Joined(moves);
+}
 
 eReviewAnalysis::eReviewAnalysis(const std::vector<std::string>& gameMoves)
   : moves(gameMoves), positions(gameMoves.size() + 1)
@@ -52,7 +57,7 @@ void eReviewAnalysis::SetEnginePosition(size_t k)
   if(engineAt != NoPosition && engineAt + 1 == k)
     AskEngine("position moves " + moves[k - 1]);
   else
-    AskEngine("position startpos" + std::string(k ? " moves " : "") + Joined(moves, k));
+    AskEngine(PositionCommand(std::vector<std::string>(moves.begin(), moves.begin() + k)));
   engineAt = k;
 }
 
@@ -118,7 +123,7 @@ void eReviewAnalysis::Conclude(size_t k)
 {
   ePositionAnalysis& position = positions[k];
   if(!position.line.empty())
-    position.lineSan = WordsOfReply(AskEngine("san " + Joined(position.line, position.line.size())));
+    position.lineSan = WordsOfReply(AskEngine("san " + Joined(position.line)));
   std::string bookMove;
   position.book = (k == 0 || positions[k - 1].book) && BookMoveOfReply(AskEngine("bookmove"), bookMove);
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// The engine's command that sets the position after the moves from the start.
+std::string PositionCommand(const std::vector<std::string>& moves);
+
 // What the engine made of one position of a reviewed game.
 struct ePositionAnalysis
 {
