@@ -140,6 +140,7 @@ void eGame::ShowBetterLine()
   ShowReviewPosition(played);
   boardView->Mark(xUi::eBoard::MarkHintFrom, "");
   boardView->Mark(xUi::eBoard::MarkHintTo, "");
+  statusTop->Text("review");
   statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
 }
 

@@ -123,6 +123,7 @@ TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
     EXPECT_TRUE(game->Command('g'));
     played += " " + line[i];
     EXPECT_EQ(StatusBottom(), "best " + std::to_string(i + 1) + "/" + std::to_string(line.size()));
+    EXPECT_EQ(StatusTop(), "review") << "not the game's own end";
     const std::string shown = Placement();
     AskEngine("position startpos moves " + played);
     EXPECT_EQ(shown, Placement()) << played;
