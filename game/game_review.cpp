@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "game/annotated_pgn.h"
 #include "game/engine_text.h"
@@ -110,12 +111,14 @@ bool eGame::ReviewCommand(char c)
     return false;
   }
   ShowReviewPly();
+  review->keyAnswered = true;
   return true;
 }
 
 void eGame::UpdateReview()
 {
-  if(review->Complete())
+  // A key's answer goes on screen before the analysis takes the next frame's time.
+  if(review->Complete() || std::exchange(review->keyAnswered, false))
     return;
   const int start = Clock();
   do

@@ -22,6 +22,8 @@ struct eReview
   std::vector<std::string> moves; // coordinate notation
   std::vector<std::string> san;
   size_t ply = 0;
+  // A key moved the ply on show in this pass: the analysis waits for the next.
+  bool keyAnswered = false;
   // Moves of the better line on the board instead of the game's position; 0 for none.
   size_t lineShown = 0;
   eReviewAnalysis analysis;
