@@ -118,14 +118,18 @@ std::string GoCommand(int difficulty)
   return std::string("go ") + Difficulty(difficulty).search;
 }
 
+bool BookChoice(int difficulty, int plies, std::string& move, std::string& reply)
+{
+  if(plies >= Difficulty(difficulty).bookPlies)
+    return false;
+  reply = AskEngine("bookmove");
+  return BookMoveOfReply(reply, move);
+}
+
 bool EngineChoice(int difficulty, int plies, std::string& move, std::string& reply)
 {
-  if(plies < Difficulty(difficulty).bookPlies)
-  {
-    reply = AskEngine("bookmove");
-    if(BookMoveOfReply(reply, move))
-      return true;
-  }
+  if(BookChoice(difficulty, plies, move, reply))
+    return true;
   reply = AskEngine(GoCommand(difficulty));
   return BestMoveOfReply(reply, move);
 }

@@ -41,6 +41,10 @@ bool BookMoveOfReply(const std::string& reply, std::string& move);
 // The search command: the depth of the difficulty, or the rating it plays at.
 std::string GoCommand(int difficulty);
 
+// The book's move at the difficulty after plies moves of the game, while the level still
+// plays from it; false when the search has to choose. The book's reply is kept.
+bool BookChoice(int difficulty, int plies, std::string& move, std::string& reply);
+
 // The engine's choice at the difficulty after plies moves of the game: the book's move
 // while the level still plays from it, else the search's. The last reply is kept; a
 // search with no legal move answers nothing at all.

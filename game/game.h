@@ -85,6 +85,8 @@ public:
   // Plays move text through the engine; null hands the turn to the engine.
   bool Move(const char* move);
   void MoveState(eMoveState s);
+  // Shows the engine's chosen move on its origin, then plays it.
+  void ShowEngineMove(const std::string& move);
   void UpdateMove();
   void New(bool black);
   void UpdateBoardPosition();
