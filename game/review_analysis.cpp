@@ -15,7 +15,7 @@ const int SliceNodes = 2000;
 const long long NodesPerPosition = 40000;
 // Where the move played was the engine's choice, the best of the other moves gets this many
 // more nodes: enough to tell a move that alone holds the position from one of several.
-const long long NodesForSecond = 10000;
+const long long NodesForSecond = 4000;
 
 // The moves after the last " pv " of a search's reply: the line its score belongs to.
 std::vector<std::string> LineOfReply(const std::string& reply)

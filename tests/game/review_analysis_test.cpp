@@ -91,11 +91,13 @@ TEST_F(ReviewAnalysis, TheOnlyMoveAndTheMissedWinOnGamesThatHaveThem)
   EXPECT_EQ(hung.Verdict(4).cause, CauseChances);
   EXPECT_EQ(hung.Verdict(5).cause, CauseMissedWin);
   EXPECT_EQ(hung.Explanation(5).compare(0, 30, "Missed win. Nxh4 was best. The"), 0) << hung.Explanation(5);
-  // The opera game to 8...c6: the engine's choice, and every other move costs Black over 10 points of Win%.
-  const eReview opera = Reviewed("e2e4 e7e5 g1f3 d7d6 d2d4 c8g4 d4e5 g4f3 d1f3 d6e5 f1c4 g8f6 f3b3 d8e7 b1c3 c7c6");
-  EXPECT_EQ(opera.Verdict(16).judgement, JudgedOnlyMove);
-  EXPECT_EQ(opera.Explanation(16), "Only move.");
-  EXPECT_STREQ(Glyph(opera.Verdict(16).judgement), "!");
+  // The opera game to 12...Rd8: the engine's defence of the pinned knight, and every other move
+  // costs Black over 10 points of Win%.
+  const eReview opera = Reviewed("e2e4 e7e5 g1f3 d7d6 d2d4 c8g4 d4e5 g4f3 d1f3 d6e5 f1c4 g8f6 f3b3 d8e7 b1c3 c7c6 "
+                                 "c1g5 b7b5 c3b5 c6b5 c4b5 b8d7 e1c1 a8d8");
+  EXPECT_EQ(opera.Verdict(24).judgement, JudgedOnlyMove);
+  EXPECT_EQ(opera.Explanation(24), "Only move.");
+  EXPECT_STREQ(Glyph(opera.Verdict(24).judgement), "!");
 }
 
 } // namespace
