@@ -58,6 +58,11 @@ std::string eGame::PgnRecord(const std::string& movetext, const std::string& end
   ePgnGame game = PgnTags();
   game.movetext = movetext;
   game.ending = ending;
+  if(opening)
+  {
+    game.eco = opening->eco;
+    game.opening = opening->name;
+  }
   return PgnGameText(game);
 }
 
@@ -77,6 +82,7 @@ std::string eGame::AddToRecord(const std::string& record)
 
 void eGame::RecordGame()
 {
+  UpdateOpening();
   const std::string reply = AskEngine("pgn " + moveList);
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)

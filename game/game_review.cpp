@@ -7,10 +7,8 @@
 #include "game/game.h"
 #include "game/game_rating.h"
 #include "game/review.h"
-#include "game/review_explanation.h"
 #include "io/clock.h"
 #include "ui/board.h"
-#include "ui/font.h"
 #include "ui/side_panel.h"
 
 namespace
@@ -19,8 +17,6 @@ namespace
 // The analysis runs in small searches between frames so that a key is answered within a
 // frame even on the handheld; searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
-// Characters across the side panel.
-const size_t PanelColumns = (xUi::eSidePanel::Right - xUi::eSidePanel::Left) / xUi::eFont::GlyphWidth;
 
 // The panel's evaluation of position k: from the side that made the move on show (White's
 // before any move), or how the game ended there.
@@ -173,7 +169,7 @@ void eGame::ShowReviewPanel()
   sidePanel->Moves(lines);
   sidePanel->Current(int(k) - 1);
   sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysis.Analysed() / review->analysis.Positions()));
-  sidePanel->Footer(Wrapped(review->Explanation(k), PanelColumns));
+  sidePanel->Footer(review->Explanation(k));
   sidePanel->Text(PanelEvaluation(*review, k));
   statusTop->Text("review");
   // The better line on the board keeps its own marks and count.

@@ -1,7 +1,6 @@
 #include "game/review_explanation.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace
 {
@@ -43,26 +42,4 @@ std::string PunishmentText(const std::vector<std::string>& replySan, size_t plie
     if(replySan[i].back() == '#')
       return NumberedLine(replySan, plies, i + 1) + " follows.";
   return "Then " + NumberedLine(replySan, plies, ReplyPlies) + ".";
-}
-
-std::string Wrapped(const std::string& text, size_t columns)
-{
-  std::istringstream words(text);
-  std::string wrapped, line;
-  for(std::string word; words >> word;)
-  {
-    for(; word.size() > columns; word.erase(0, columns))
-    {
-      wrapped += line.empty() ? "" : line + "\n";
-      line.clear();
-      wrapped += word.substr(0, columns) + "\n";
-    }
-    if(!line.empty() && line.size() + 1 + word.size() > columns)
-    {
-      wrapped += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-  }
-  return wrapped + line;
 }

@@ -16,7 +16,5 @@ std::string VerdictComment(const eVerdict& verdict, const std::string& betterSan
 std::string PunishmentText(const std::vector<std::string>& replySan, size_t plies);
 // A line of SAN moves from the position after `plies` plies, numbered as PGN numbers them.
 std::string NumberedLine(const std::vector<std::string>& san, size_t plies, size_t count);
-// The words of the text in lines of at most `columns` characters; a longer word is split.
-std::string Wrapped(const std::string& text, size_t columns);
 
 #endif

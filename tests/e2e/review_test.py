@@ -34,15 +34,9 @@ OPERA_GAME = """[Event "Paris"]
 
 
 def wrapped(text, columns):
-    """The panel's lines of a text, as the game wraps it."""
+    """The panel's lines of a text whose words fit a line, as the game wraps it."""
     lines, line = [], ""
     for word in text.split():
-        while len(word) > columns:
-            if line:
-                lines.append(line)
-                line = ""
-            lines.append(word[:columns])
-            word = word[columns:]
         if line and len(line) + 1 + len(word) > columns:
             lines.append(line)
             line = ""

@@ -36,13 +36,6 @@ TEST(ReviewExplanation, TheVerdictTheBetterMoveAndTheReplyInWords)
     EXPECT_EQ(PunishmentText(c.reply, c.plies), c.text);
 }
 
-TEST(ReviewExplanation, TextIsWrappedToThePanel)
-{
-  EXPECT_EQ(Wrapped("Blunder. Nf3 was best.", 10), "Blunder.\nNf3 was\nbest.");
-  EXPECT_EQ(Wrapped("Sacrificed unavoidably.", 10), "Sacrificed\nunavoidabl\ny.");
-  EXPECT_EQ(Wrapped("", 10), "");
-}
-
 TEST(AnnotatedPgn, PastGamesListTheAnnotatedCopyInPlaceOfItsOriginal)
 {
   ePgnEntry original;
