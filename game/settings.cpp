@@ -64,7 +64,8 @@ bool ReadClock(const std::string& value, eSettings& settings)
   }
   const size_t plus = value.find('+');
   int minutes = 0, increment = 0;
-  if(plus == std::string::npos || !ReadNumber(Plain(value.substr(0, plus)), MinClockMinutes, MaxClockMinutes, minutes) ||
+  if(plus == std::string::npos ||
+     !ReadNumber(Plain(value.substr(0, plus)), MinClockMinutes, MaxClockMinutes, minutes) ||
      !ReadNumber(Plain(value.substr(plus + 1)), 0, MaxClockIncrement, increment))
     return false;
   settings.clockMinutes = minutes;

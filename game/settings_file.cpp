@@ -15,7 +15,7 @@ const size_t MaxSettingsBytes = 64 << 10;
 
 const char* const SettingsName = "varnok-chess-settings.txt";
 
-eSettingsFile LoadSettings(const std::string& folder)
+eSettingsFile LoadSettings(const std::string& folder, eDamagedSettings damaged)
 {
   eSettingsFile loaded;
   const std::string name = folder + SettingsName;
@@ -30,12 +30,19 @@ eSettingsFile LoadSettings(const std::string& folder)
     loaded.settings = ParseSettings(file.text);
   if(loaded.settings.fault.empty())
     return loaded;
+  const std::string unread = "The settings " + name + " could not be read in whole (" + loaded.settings.fault + "). ";
+  if(damaged == eDamagedSettings::LeaveInPlace)
+  {
+    loaded.storeAllowed = false;
+    loaded.notice = unread + "They are left as they are and changes will not be kept.";
+    return loaded;
+  }
   const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
   loaded.storeAllowed = aside.error.empty();
-  loaded.notice = "The settings " + name + " could not be read in whole (" + loaded.settings.fault + "). " +
-                  (loaded.storeAllowed ? "They are kept as " + aside.kept + "; what could not be read is as at first."
-                                       : "They could not be set aside (" + aside.error +
-                                           "), so they are left as they are and changes will not be kept.");
+  loaded.notice = unread + (loaded.storeAllowed
+                              ? "They are kept as " + aside.kept + "; what could not be read is as at first."
+                              : "They could not be set aside (" + aside.error +
+                                  "), so they are left as they are and changes will not be kept.");
   return loaded;
 }
 

@@ -18,10 +18,14 @@ struct eSettingsFile
   bool storeAllowed = true;
 };
 
+// Whether a damaged file may be moved: not by a second copy of the game, whose player's files
+// are the first copy's.
+enum class eDamagedSettings { SetAside, LeaveInPlace };
+
 // The settings stored in the folder (ending with a slash, or empty for the working folder);
-// the defaults when there are none. A file not understood in whole is set aside, and what of
-// it was understood is kept.
-eSettingsFile LoadSettings(const std::string& folder);
+// the defaults when there are none. A file not understood in whole is set aside (or left, and
+// then not to be stored over), and what of it was understood is kept.
+eSettingsFile LoadSettings(const std::string& folder, eDamagedSettings damaged = eDamagedSettings::SetAside);
 // Empty, or why the settings could not be written.
 std::string StoreSettings(const std::string& folder, const eSettings& settings);
 

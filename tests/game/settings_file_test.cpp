@@ -64,6 +64,20 @@ TEST_F(SettingsFile, DamagedFileIsSetAsideWhole)
   EXPECT_EQ(Read(name + ".bad.2"), "volume: -1\n");
 }
 
+TEST_F(SettingsFile, SecondCopyLeavesTheDamagedFile)
+{
+  Write(name, "volume: 20\nsound: loud\n");
+  const eSettingsFile loaded = LoadSettings("", eDamagedSettings::LeaveInPlace);
+  EXPECT_EQ(loaded.settings.volume, 20);
+  EXPECT_FALSE(loaded.storeAllowed);
+  EXPECT_NE(loaded.notice.find("(line 2: \"loud\" is no value for \"sound\"). They are left as they are"),
+            std::string::npos)
+    << loaded.notice;
+  EXPECT_EQ(Read(name), "volume: 20\nsound: loud\n");
+  struct stat info;
+  EXPECT_NE(stat((name + ".bad").c_str(), &info), 0);
+}
+
 TEST_F(SettingsFile, UnreadableFilesAreSetAside)
 {
   const struct
