@@ -7,6 +7,7 @@
 
 #include "game/opening_names.h"
 #include "game/pgn_reader.h"
+#include "game/player_rating.h"
 #include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
@@ -108,6 +109,12 @@ public:
   std::string PgnRecord(const std::string& movetext, const std::string& ending) const;
   // Appends a record to the player's PGN file; empty, or why not, which the player is told.
   std::string AddToRecord(const std::string& record);
+  // The player's rating after a game against the level (resigned or lost counted, abandoned
+  // and helped not), the menu's line of it and the level it suggests.
+  eGameEnd PlayerEnd() const;
+  void RateGame();
+  std::string RatingCaption() const;
+  void TakeSuggestedLevel();
   // The player gives up the game in progress.
   void Resign();
   // The player offers a draw on their turn; the engine takes it only when it stands no better.
@@ -214,6 +221,8 @@ public:
   std::string drawReason;               // why the game was drawn, when the engine said so
   // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
   std::string outcome;
+  // A takeback or a hint in this game: it does not move the player's rating.
+  bool unrated = false;
   // Set while a stored game is replayed: its end was recorded when it was played.
   bool restoring;
   // Why the game could not start; empty when it did.

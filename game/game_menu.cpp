@@ -49,6 +49,8 @@ const struct eMenuLine
       game.pastGames.clear(); // read afresh
       game.ShowPastGames(0);
     } },
+  // The player's rating; choosing it takes the level it suggests.
+  { "", "pr", nullptr, nullptr, nullptr, true, [](eGame& game) { game.TakeSuggestedLevel(); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 

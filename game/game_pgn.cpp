@@ -82,4 +82,5 @@ void eGame::RecordGame()
   if(reply.compare(0, label.size(), label) == 0)
     AddToRecord(PgnRecord(reply.substr(label.size(), reply.find('\n') - label.size()),
                           Finished() ? outcome : "abandoned for a new game"));
+  RateGame();
 }
