@@ -92,6 +92,7 @@ bool eChessGame::TakenBack(eChessGame& before) const
   before.result = ResultNone;
   before.outcome.clear();
   before.drawReason.clear();
+  before.unrated = true;
   return true;
 }
 
@@ -101,6 +102,7 @@ void eChessGame::Restart()
   result = ResultNone;
   outcome.clear();
   drawReason.clear();
+  unrated = false;
 }
 
 #ifdef VARNOK_CHECKS

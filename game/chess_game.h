@@ -35,6 +35,8 @@ struct eChessGame
   std::string outcome;
   // Why the game was drawn, when the engine said so ("repetition").
   std::string drawReason;
+  // A takeback or a hint in this game: it does not move the player's rating.
+  bool unrated = false;
 
   size_t Plies() const { return moves.size(); }
   // Black has the move at the start: a FEN start that says so.

@@ -6,6 +6,7 @@
 #include "game/difficulty.h"
 #include "game/modal.h"
 #include "game/game_ending.h"
+#include "game/game_rating.h"
 #include "game/past_games_mode.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
@@ -49,6 +50,8 @@ const struct eMenuLine
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
+  // The player's rating; choosing it takes the level it suggests.
+  { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },
 };
 
@@ -71,7 +74,9 @@ std::string PastGameCaption(const ePgnEntry& game)
   const std::string result = game.result == "1/2-1/2" ? "1/2" : game.result;
   // "YYYY.MM.DD": the month and the day.
   const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
-  const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
+  // A reviewed copy is marked after the side.
+  const std::string side = std::string(white ? "W" : black ? "B" : "") + (game.annotated ? "*" : "");
+  const std::string caption = side + (side.empty() ? "" : " ") + result + " " + day + " " +
                               std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
   // Lines after the first are indented, so that each game's lines read as one.
   const std::string first = xUi::WrapText(caption, PastGameColumns);

@@ -6,6 +6,7 @@
 #include "game/pgn_game.h"
 #include "game/game_folder_lock.h"
 #include "game/pgn_record.h"
+#include "game/game_rating.h"
 #include "game/sayings.h"
 #include "game/shell.h"
 #include "io/player_folder.h"
@@ -26,8 +27,7 @@ std::string Today()
 
 } // namespace
 
-std::string PgnRecord(const eChessGame& played, const eOpening* opening, const std::string& movetext,
-                      const std::string& ending)
+ePgnGame PgnTags(const eChessGame& played)
 {
   ePgnGame game;
   game.date = Today();
@@ -35,6 +35,13 @@ std::string PgnRecord(const eChessGame& played, const eOpening* opening, const s
   game.white = played.playerBlack ? engine : "Player";
   game.black = played.playerBlack ? "Player" : engine;
   game.result = played.PgnResult();
+  return game;
+}
+
+std::string PgnRecord(const eChessGame& played, const eOpening* opening, const std::string& movetext,
+                      const std::string& ending)
+{
+  ePgnGame game = PgnTags(played);
   game.movetext = movetext;
   game.ending = ending;
   if(opening)
@@ -67,4 +74,5 @@ void RecordGame(eShell& shell)
   if(reply.compare(0, label.size(), label) == 0)
     AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, reply.substr(label.size(), reply.find('\n') - label.size()),
                                  shell.game.Finished() ? shell.game.outcome : "abandoned for a new game"));
+  RateGame(shell);
 }

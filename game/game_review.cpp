@@ -1,12 +1,13 @@
-#include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <string>
+#include <utility>
 
+#include "game/annotated_pgn.h"
 #include "game/engine_text.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
 #include "game/review_mode.h"
+#include "game/review_rating.h"
 #include "game/sayings.h"
 #include "game/shell.h"
 #include "io/clock.h"
@@ -17,18 +18,35 @@
 namespace
 {
 
-// The analysis runs in small searches between frames, the table kept between them, so that
-// a key is answered within a frame even on the handheld; each position gets the same budget,
-// counted in the nodes the searches report (they stop at their first check past the limit).
-const int SliceNodes = 2000;
-const long long NodesPerPosition = 40000;
-// Searching stops for the frame once this many milliseconds have gone.
+// The analysis runs in small searches between frames so that a key is answered within a
+// frame even on the handheld; searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
 
-// A score for the side to move in position k, from White's side.
-int WhiteScore(const eReview& review, size_t k)
+std::vector<std::string> MoveWords(const std::vector<eMove>& moves)
 {
-  return k % 2 == 0 ? review.scores[k] : -review.scores[k];
+  std::vector<std::string> words;
+  for(const eMove& move : moves)
+    words.push_back(move.Text());
+  return words;
+}
+
+// The panel's evaluation of position k: from the side that made the move on show (White's
+// before any move), or how the game ended there.
+std::string PanelEvaluation(const eReview& review, size_t k)
+{
+  if(!review.Analysed(k))
+    return "eval\n...";
+  const ePositionAnalysis& position = review.analysis.Position(k);
+  if(!position.ending.empty())
+    return position.ending + "\n" + review.record.result;
+  const bool white = k % 2 == 1 || k == 0;
+  const int score = k == 0 ? position.score : -position.score;
+  return std::string(white ? "eval White\n" : "eval Black\n") + EvaluationText(score);
+}
+
+int PercentAnalysed(const eReview& review)
+{
+  return int(100 * review.analysis.Analysed() / review.analysis.Positions());
 }
 
 } // namespace
@@ -40,20 +58,21 @@ bool CanReview(const ePlayMode& play)
 
 void StartReview(ePlayMode& play)
 {
-  if(CanReview(play))
-    play.shell.Enter(std::make_unique<eReviewMode>(play.shell, play.shell.game, false));
+  if(!CanReview(play))
+    return;
+  ePgnGame record = PgnTags(play.shell.game);
+  record.ending = play.shell.game.Finished() ? play.shell.game.outcome : "";
+  play.shell.Enter(std::make_unique<eReviewMode>(play.shell, play.shell.game, false, record));
 }
 
-eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame) : shell(shell_), game(game_)
+eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame, const ePgnGame& record)
+  : review(MoveWords(game_.moves), WordsOfReply(AskEngine("san " + game_.start + " " + game_.MoveText()))),
+    shell(shell_), game(game_)
 {
   assert(!game.moves.empty());
   review.playerBlack = game.playerBlack;
   review.pastGame = pastGame;
-  review.moves = game.moves;
-  review.san = WordsOfReply(AskEngine("san " + game.start + " " + game.MoveText()));
-  review.ply = review.moves.size();
-  review.scores.assign(review.moves.size() + 1, 0);
-  review.best.assign(review.moves.size() + 1, eMove());
+  review.record = record;
 }
 
 void eReviewMode::Enter()
@@ -75,6 +94,7 @@ void eReviewMode::Leave()
   shell.views.board->Cursor(shell.game.Finished() ? "" : savedCursor.c_str());
   shell.views.sidePanel->Current(-1);
   shell.views.sidePanel->Progress(-1);
+  shell.views.sidePanel->Footer("");
 }
 
 bool eReviewMode::Command(char c)
@@ -100,6 +120,9 @@ bool eReviewMode::Command(char c)
   case 'n':
     RecordReviewedGame();
     return true;
+  case 'g':
+    ShowBetterLine();
+    return true;
   case 'b':
   case 'f':
     shell.Leave(*this); // gone from here on
@@ -108,6 +131,7 @@ bool eReviewMode::Command(char c)
     return false;
   }
   ShowPly();
+  review.keyAnswered = true;
   return true;
 }
 
@@ -119,101 +143,101 @@ void eReviewMode::Click(const ePoint2&)
 
 void eReviewMode::Update()
 {
-  if(review.Complete())
+  // A key's answer goes on screen before the analysis takes the next frame's time.
+  if(review.Complete() || std::exchange(review.keyAnswered, false))
     return;
   const int start = Clock();
   do
-    AnalyseSlice();
+    review.analysis.Step();
   while(!review.Complete() && Clock() - start < SliceTime);
   ShowPanel();
 }
 
-void eReviewMode::AnalyseSlice()
+void eReviewMode::ShowBetterLine()
 {
-  const size_t k = review.analysed;
-  AskEngine(game.PositionCommand(k));
-  // A game over by the rules scores as the rules say, whatever a search would make of going on.
-  const std::string ending = k == review.moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
-  if(!ending.empty())
+  const size_t k = review.ply;
+  if(!review.Judged(k) || !Labelled(review.Verdict(k).judgement) ||
+     review.lineShown == review.analysis.Position(k - 1).line.size())
   {
-    review.scores[k] = ending == "checkmate" ? -MateScore : 0;
-    ++review.analysed;
+    ShowPly();
     return;
   }
-  const std::string reply = AskEngine("go nodes " + std::to_string(SliceNodes));
-  int score = 0;
-  std::string move;
-  const bool searched = ScoreOfReply(reply, score) && BestMoveOfReply(reply, move);
-  if(searched)
-  {
-    review.scores[k] = score;
-    review.best[k] = eMove::Parse(move);
-  }
-  review.nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
-  if(!searched || review.nodesSpent >= NodesPerPosition)
-  {
-    ++review.analysed;
-    review.nodesSpent = 0;
-  }
+  const std::vector<std::string>& line = review.analysis.Position(k - 1).line;
+  const size_t shown = ++review.lineShown;
+  std::vector<std::string> played(review.moves.begin(), review.moves.begin() + (k - 1));
+  played.insert(played.end(), line.begin(), line.begin() + shown);
+  ShowPosition(played);
+  shell.views.MarkHint("");
+  shell.views.statusTop->Text("review");
+  shell.views.statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
 }
 
 void eReviewMode::ShowPly()
 {
-  const size_t k = review.ply;
-  const std::string reply = AskEngine(game.PositionCommand(k));
-  shell.views.ShowEnginePosition();
-  shell.views.board->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review.moves[k - 1].Text().c_str() : "");
-  shell.views.MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
+  review.lineShown = 0;
+  ShowPosition(std::vector<std::string>(review.moves.begin(), review.moves.begin() + review.ply));
   ShowPanel();
+}
+
+void eReviewMode::ShowPosition(const std::vector<std::string>& played)
+{
+  const std::string reply = AskEngine(PositionCommand(played));
+  review.analysis.PositionTaken();
+  shell.views.ShowEnginePosition();
+  shell.views.board->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
+  shell.views.MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos,
+                        played.size() % 2 == 1);
 }
 
 void eReviewMode::ShowPanel()
 {
   const size_t k = review.ply;
   std::vector<std::string> lines = review.san;
-  for(size_t i = 1; i < review.analysed && i <= lines.size(); ++i)
-    lines[i - 1] += Label(review.Judgement(i)).glyph;
-  shell.views.sidePanel->Moves(lines);
-  shell.views.sidePanel->Current(int(k) - 1);
-  shell.views.sidePanel->Progress(review.Complete() ? -1 : int(100 * review.analysed / review.scores.size()));
-  shell.views.sidePanel->Footer("");
-  shell.views.sidePanel->Text(std::string("eval\n") + (k < review.analysed ? EvaluationText(WhiteScore(review, k)) : "..."));
+  for(size_t i = 1; review.Judged(i) && i <= lines.size(); ++i)
+    lines[i - 1] += Glyph(review.Verdict(i).judgement);
+  xUi::eSidePanel& panel = *shell.views.sidePanel;
+  panel.Moves(lines);
+  panel.Current(int(k) - 1);
+  panel.Progress(review.Complete() ? -1 : PercentAnalysed(review));
+  panel.Footer(review.Explanation(k));
+  panel.Text(PanelEvaluation(review, k));
   shell.views.statusTop->Text("review");
+  // The better line on the board keeps its own marks and count.
+  if(review.lineShown > 0)
+    return;
   shell.views.statusBottom->Text(std::to_string(k) + "/" + std::to_string(review.moves.size()));
   // A move that gave something away shows what the engine would have played instead.
-  const bool better = review.Judged(k) && review.Judgement(k) >= JudgedInaccuracy;
-  const std::string best = better ? review.best[k - 1].Text() : "";
-  shell.views.MarkHint(best);
+  const bool better = review.Judged(k) && Labelled(review.Verdict(k).judgement);
+  shell.views.MarkHint(better ? review.analysis.Position(k - 1).Best() : "");
 }
 
 std::string eReviewMode::Summary() const
 {
   if(!review.Complete())
-    return Say(SayStillAnalysing, { std::to_string(100 * review.analysed / review.scores.size()) });
+    return Say(SayStillAnalysing, { std::to_string(PercentAnalysed(review)) });
+  static const char* const Names[] = { "inaccuracies", "mistakes", "blunders" };
+  const eGameAccuracy accuracy = review.Accuracy();
   std::string text;
   for(int side = 0; side < 2; ++side)
   {
     int counts[JudgementCount] = {};
-    double accuracy = 0;
-    int moves = 0;
-    for(size_t k = 1 + side; k <= review.moves.size(); k += 2, ++moves)
-    {
-      ++counts[review.Judgement(k)];
-      accuracy += MoveAccuracy(review.Lost(k));
-    }
+    for(size_t k = 1 + side; k <= review.moves.size(); k += 2)
+      ++counts[review.Verdict(k).judgement];
     const bool player = (side == 1) == review.playerBlack;
     const char* const who = review.pastGame ? "" : player ? " (you)" : " (Quillfern)";
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
-            std::to_string(moves ? int(accuracy / moves + 0.5) : 100) + "%\n";
-    for(int j = 0; j < JudgementCount; ++j)
-      text += std::string(" ") + Label(eJudgement(j)).counted + " " + std::to_string(counts[j]) + (j + 1 < JudgementCount ? "," : "\n");
+            std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%, played like " +
+            std::to_string(RatingOfLoss(review.MeanLoss(side))) + "\n";
+    for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
+      text += std::string(" ") + Names[j - JudgedInaccuracy] + " " + std::to_string(counts[j]) +
+              (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
 }
 
 void eReviewMode::RecordReviewedGame()
 {
-  if(review.pastGame)
+  if(review.recorded)
   {
     shell.Tell(Say(SayRecordedAlready));
     return;
@@ -223,24 +247,19 @@ void eReviewMode::RecordReviewedGame()
     shell.Tell(Summary());
     return;
   }
-  // Each move with its glyph and the evaluation after it, as other PGN programs show them.
-  std::string movetext;
-  for(size_t k = 1; k <= review.moves.size(); ++k)
-  {
-    if(k % 2 == 1)
-      movetext += (k > 1 ? " " : "") + std::to_string(k / 2 + 1) + ".";
-    movetext += " " + review.san[k - 1] + Label(review.Judgement(k)).glyph + " {[%eval " +
-                PgnEvaluation(WhiteScore(review, k)) + "]}";
-  }
-  if(AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, movetext, shell.game.Finished() ? shell.game.outcome : "")).empty())
-    shell.Tell(Say(SayRecordedJudged));
+  if(!AddToRecord(shell, AnnotatedPgn(review, review.record)).empty())
+    return;
+  review.recorded = true;
+  shell.Tell(Say(SayRecordedJudged));
 }
 
 #ifdef VARNOK_CHECKS
 bool eReviewMode::IsOk() const
 {
   const size_t plies = review.moves.size();
-  return game.IsOk() && plies == game.Plies() && review.ply <= plies && review.analysed <= plies + 1 &&
-         review.scores.size() == plies + 1 && review.best.size() == plies + 1;
+  const bool lineOk = review.lineShown == 0 ||
+                      (review.Judged(review.ply) && review.lineShown <= review.analysis.Position(review.ply - 1).line.size());
+  return game.IsOk() && plies == game.Plies() && review.ply <= plies && review.analysis.Positions() == plies + 1 &&
+         lineOk;
 }
 #endif

@@ -1,9 +1,11 @@
 #include "game/past_games_mode.h"
 
 
+#include "game/annotated_pgn.h"
 #include "game/engine_text.h"
 #include "game/game_menu.h"
 #include "game/modal.h"
+#include "game/pgn_review.h"
 #include "game/review_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
@@ -17,17 +19,14 @@ namespace
 // when it cannot be.
 bool Replayed(eShell& shell, const ePgnEntry& entry, eChessGame& game)
 {
-  std::string san;
-  for(const std::string& move : entry.moves)
-    san += " " + move;
-  const std::string reply = AskEngine("fromsan startpos" + san);
-  if(reply.find("illegal") != std::string::npos || entry.moves.empty())
+  std::string moves, why;
+  if(!CoordinatesOfGame(entry, moves, why))
   {
-    shell.Tell(Say(SayCannotReplay, { entry.moves.empty() ? "it has no moves" : reply }));
+    shell.Tell(Say(SayCannotReplay, { why }));
     return false;
   }
   game.playerBlack = entry.black == "Player";
-  return ParseMoves(reply.substr(0, reply.find('\n')), game.moves);
+  return ParseMoves(moves, game.moves);
 }
 
 } // namespace
@@ -52,7 +51,7 @@ void OpenPastGames(eShell& shell)
     shell.Tell(Say(SayRecordUnreadable, { name, why }));
     return;
   }
-  shell.Enter(std::make_unique<ePastGamesMode>(shell, std::move(games)));
+  shell.Enter(std::make_unique<ePastGamesMode>(shell, WithoutAnnotatedOriginals(games)));
 }
 
 ePastGamesMode::ePastGamesMode(eShell& shell_, std::vector<ePgnEntry> games_) : games(std::move(games_)), shell(shell_)
@@ -84,5 +83,9 @@ void ePastGamesMode::Choose(const std::string& key)
   owner.Leave(*this); // gone from here on
   eChessGame game;
   if(picked && Replayed(owner, chosen, game))
-    owner.Enter(std::make_unique<eReviewMode>(owner, game, true));
+  {
+    auto review = std::make_unique<eReviewMode>(owner, game, true, RecordOfGame(chosen));
+    review->review.recorded = chosen.annotated;
+    owner.Enter(std::move(review));
+  }
 }

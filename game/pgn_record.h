@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "game/pgn_game.h"
+
 struct eChessGame;
 struct eOpening;
 class eShell;
 
+// The game's tags and result for its PGN record.
+ePgnGame PgnTags(const eChessGame& game);
 // The game as one PGN record: its tags (the opening's when it has a name; null for none), the
 // movetext, how it ended and the result.
 std::string PgnRecord(const eChessGame& game, const eOpening* opening, const std::string& movetext,

@@ -1,3 +1,4 @@
+#include "game/game_rating.h"
 #include "game/play_mode.h"
 
 #include <cassert>
@@ -212,11 +213,13 @@ void ePlayMode::UpdateFeedback()
   shell.views.sidePanel->Text(std::string("you: ") + (game.playerBlack ? "black" : "white") + "\n" +
                               difficulty_names[game.level]);
   // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
-  // the record); at its end a draw by a rule names the rule above the offer of a new game.
+  // the record), and "unrated" below it after a takeback or a hint; at its end a draw by a rule
+  // names the rule above the offer of a new game.
   const eOpening* opening = shell.openings.opening;
   const std::string family =
     opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
-  shell.views.sidePanel->Footer(!game.Finished()        ? family
+  const std::string during = game.unrated ? family + (family.empty() ? "" : "\n") + "unrated" : family;
+  shell.views.sidePanel->Footer(!game.Finished()        ? during
                                 : game.drawReason.empty() ? "new game?"
                                                           : game.drawReason + "\nnew game?");
   if(pick.EndRefusal(*shell.views.board))
@@ -234,12 +237,13 @@ void ePlayMode::OpenMenu()
   if(shell.game.Finished())
     menu->Choose(shell.game.playerBlack ? "nb" : "nw"); // a new game on the same side
   menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
+  menu->UpdateItem(RatingCaption(), "pr");
   shell.Enter(eModal::Menu(
     shell, menu,
     [this, menu](const std::string& key) {
       ActOnMenuChoice(*this, key);
       // Still up after the level's line: it names the level now chosen.
-      if(key == "d")
+      if(key == "d" || key == "pr")
         menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
     },
     MenuLinesStayingOpen()));

@@ -14,7 +14,10 @@ const int ShowTime = 501;
 void Hint(ePlayMode& play)
 {
   if(play.turn.PlayerMoves() && !play.shell.game.Finished())
+  {
+    play.shell.game.unrated = true;
     play.SetTurn(eEngineTurn::PlayerHint);
+  }
 }
 
 void ePlayMode::ShowEngineMove(const std::string& move)

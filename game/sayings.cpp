@@ -21,9 +21,10 @@ const struct
   { SaySavedGameLeft, "The saved game @ could not be read (@). It could not be set aside (@), so it is left as it "
                       "is and this game will not be saved." },
   { SayNotRecorded, "The game could not be added to the record of games: @." },
-  { SayRecordedAlready, "This game is in the record already." },
+  { SayRecordedAlready, "The annotated game is in the record already." },
   { SayRecordedJudged, "The game is added to the record of games with the engine's judgement." },
   { SayStillAnalysing, "The engine is still going over the game: @% done." },
+  { SayRatingNotKept, "Your rating could not be kept: @." },
   { SayNoRecord, "No game has been recorded yet." },
   { SayRecordUnreadable, "The record of games @ cannot be read: @." },
   { SayCannotReplay, "That game cannot be replayed: @" },

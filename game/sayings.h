@@ -17,6 +17,7 @@ enum eSaying
   SayRecordedAlready,
   SayRecordedJudged,
   SayStillAnalysing, // percent done
+  SayRatingNotKept, // why
   SayNoRecord,
   SayRecordUnreadable, // the file, why
   SayCannotReplay,     // why

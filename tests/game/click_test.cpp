@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
 #include "ui/menu.h"
@@ -67,7 +68,7 @@ TEST_F(GameTest, ClicksChooseMenuLinesAndCancelBesideThem)
   const ePoint2 line(menu->topLeft.x + 20, menu->topLeft.y + 10 + 16 * 2 + 8); // the third line: difficulty
   game->Click(line);
   ASSERT_EQ(Menu(), menu);
-  EXPECT_EQ(game->game.level, 1);
+  EXPECT_EQ(game->game.level, NextDifficulty(0));
   game->Click(ePoint2(line.x, line.y - 32)); // the first line: new game as White
   EXPECT_EQ(Menu(), nullptr);
   EXPECT_FALSE(game->views.board->flipped);

@@ -144,6 +144,21 @@ protected:
     game->Command('a');
   }
 
+  // Opens the menu and chooses the line with the key, as the player would with the d-pad.
+  void Choose(const std::string& key)
+  {
+    game->Command('f');
+    const auto* menu = static_cast<const xUi::eMenu*>(Menu());
+    ASSERT_NE(menu, nullptr);
+    size_t line = 0;
+    while(line < menu->items.size() && menu->items[line].key != key)
+      ++line;
+    ASSERT_LT(line, menu->items.size()) << key;
+    for(size_t i = 0; i < line; ++i)
+      game->Command('d');
+    game->Command('a');
+  }
+
   // Runs passes until the player has the move again; false if the engine never answered.
   bool WaitForPlayer()
   {

@@ -142,7 +142,7 @@ TEST_F(GameTest, PastGamesAreListedNewestFirstAndOpenInReview)
   game->Command('a'); // the older game
   ASSERT_NE(Reviewed(), nullptr);
   EXPECT_EQ(Reviewed()->moves.size(), 7u);
-  EXPECT_EQ(Reviewed()->moves.back().Text(), "h5f7");
+  EXPECT_EQ(Reviewed()->moves.back(), "h5f7");
   EXPECT_EQ(StatusBottom(), "7/7");
   game->Command('b');
   EXPECT_EQ(MoveList().compare(0, 4, "d2d4"), 0) << "the game in progress is back";

@@ -7,7 +7,7 @@ namespace
 
 TEST(Sayings, DetailsFillTheBlanksInOrder)
 {
-  EXPECT_EQ(Say(SayRecordedAlready), "This game is in the record already.");
+  EXPECT_EQ(Say(SayRecordedAlready), "The annotated game is in the record already.");
   EXPECT_EQ(Say(SayNotRecorded, { "disk full" }), "The game could not be added to the record of games: disk full.");
   EXPECT_EQ(Say(SaySavedGameSetAside, { "a.cfg", "no side", "a.cfg.bad" }),
             "The saved game a.cfg could not be read (no side). It is kept as a.cfg.bad; a new game begins.");
