@@ -215,7 +215,6 @@ std::string eReviewMode::Summary() const
 {
   if(!review.Complete())
     return Say(SayStillAnalysing, { std::to_string(PercentAnalysed(review)) });
-  static const char* const Names[] = { "inaccuracies", "mistakes", "blunders" };
   const eGameAccuracy accuracy = review.Accuracy();
   std::string text;
   for(int side = 0; side < 2; ++side)
@@ -229,7 +228,7 @@ std::string eReviewMode::Summary() const
             std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%, played like " +
             std::to_string(RatingOfLoss(review.MeanLoss(side))) + "\n";
     for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
-      text += std::string(" ") + Names[j - JudgedInaccuracy] + " " + std::to_string(counts[j]) +
+      text += std::string(" ") + Label(eJudgement(j)).counted + " " + std::to_string(counts[j]) +
               (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
