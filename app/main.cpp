@@ -9,7 +9,8 @@
 #include "app/rgb565.h"
 #include "engine/protocol/engine_front.h"
 #include "app/sound.h"
-#include "game/game.h"
+#include "game/game_shutdown.h"
+#include "game/shell.h"
 #include "game/pgn_review.h"
 #include "ui/desktop.h"
 
@@ -36,7 +37,7 @@ const struct
 };
 
 // Hands queued key presses and clicks to the game; true when SDL asked the program to end.
-bool PollEvents(eGame& game)
+bool PollEvents(eShell& game)
 {
   bool quit = false;
   SDL_Event event;
@@ -84,7 +85,7 @@ void Present(const eBuffer<eRGBA>& frame, const std::vector<eRect>& areas)
   SDL_UpdateRects(screen, int(shown.size()), shown.data());
 }
 
-void Loop(eGame& game, eSound& sound)
+void Loop(eShell& game, eSound& sound)
 {
   for(;;)
   {
@@ -100,7 +101,7 @@ void Loop(eGame& game, eSound& sound)
     // The system's request is not a question for the player: the game is stored where it can be.
     if(EndSignalled())
     {
-      game.EndOnSignal();
+      EndOnSignal(game);
       return;
     }
     // Closing the window ends the program once the game is saved, or the player was told it cannot be.
@@ -170,10 +171,10 @@ int main(int argc, char** argv)
   eSound sound;
   if(!sound.Open() || !sound.fault.empty())
     std::fprintf(stderr, "varnok-chess: silent: %s\n", sound.fault.c_str());
-  eGame* game = new eGame;
+  eShell* game = new eShell;
   Loop(*game, sound);
   // A game that could not start ends apart from a display that could not open (1).
-  const int status = game->failure.empty() ? 0 : 2;
+  const int status = game->ending.failure.empty() ? 0 : 2;
   delete game;
   sound.Close();
   CloseDisplay();

@@ -16,7 +16,8 @@
 
 #include "app/rgb565.h"
 #include "game/difficulty.h"
-#include "game/game.h"
+#include "game/play_mode.h"
+#include "game/shell.h"
 #include "ui/desktop.h"
 
 namespace
@@ -39,7 +40,17 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void Pass(eGame& game, std::vector<uint16_t>& display)
+ePlayMode& Play(eShell& game)
+{
+  return static_cast<ePlayMode&>(game.At(0));
+}
+
+eEngineTurn::eState Turn(eShell& game)
+{
+  return Play(game).turn.state;
+}
+
+void Pass(eShell& game, std::vector<uint16_t>& display)
 {
   game.Update();
   if(game.desktop->Update())
@@ -60,19 +71,19 @@ int main()
   {
     std::ofstream("varnok-chess.cfg") << "side: white\ndifficulty: " << difficulty_names[HardLevel]
                                       << "\nmoves: " << moves << "\n";
-    eGame* game = new eGame;
-    for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+    eShell* game = new eShell;
+    for(int i = 0; i < 1000 && !game->playing; ++i)
     {
       Pass(*game, display);
       usleep(5000);
     }
-    if(game->stage != eGame::StagePlay || game->moveState != eGame::EngineThinking)
+    if(!game->playing || Turn(*game) != eEngineTurn::EngineThinking)
       return 1;
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start;
     int frames = 0;
     double longestWork = 0, longestGap = 0;
-    while(game->moveState == eGame::EngineThinking)
+    while(Turn(*game) == eEngineTurn::EngineThinking)
     {
       const Clock::time_point frame = Clock::now();
       longestGap = std::max(longestGap, Milliseconds(frame - previous));
@@ -83,10 +94,10 @@ int main()
       usleep(FrameDelayMs * 1000);
     }
     std::printf("hard, ply %d, %s: %.0f ms, %d frames, longest frame %.2f ms, longest gap between frames %.1f ms\n",
-                game->plyCount + 1, game->engineMove, Milliseconds(Clock::now() - start), frames, longestWork,
+                int(game->game.Plies()) + 1, Play(*game).turn.move.Text().c_str(), Milliseconds(Clock::now() - start), frames, longestWork,
                 longestGap);
     // The engine's tables stay: the game goes as if it never started them.
-    game->stage = eGame::StageSplash;
+    game->ending.engineRunning = false;
     delete game;
   }
   std::remove("varnok-chess.cfg");

@@ -20,10 +20,12 @@
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
-#include "game/review_rating.h"
-#include "game/game.h"
 #include "game/pgn_reader.h"
 #include "game/pgn_review.h"
+#include "game/play_mode.h"
+#include "game/review_mode.h"
+#include "game/review_rating.h"
+#include "game/shell.h"
 #include "game/review.h"
 #include "ui/desktop.h"
 
@@ -71,12 +73,13 @@ std::string LongGame()
 
 // Runs the review to its end as the main loop does; with keys, steps through the game
 // meanwhile. Prints the time, the frames and the longest frame and key answer.
-void TimeReview(eGame& game, const char* what, bool keys)
+void TimeReview(eShell& game, const char* what, bool keys)
 {
+  const eReview& review = static_cast<eReviewMode&>(game.Top()).review;
   const Clock::time_point start = Clock::now();
   int frames = 0;
   double longest = 0, longestKey = 0;
-  while(!game.review->Complete())
+  while(!review.Complete())
   {
     const Clock::time_point frame = Clock::now();
     if(keys && frames % FramesPerKey == 0)
@@ -181,14 +184,14 @@ int main(int argc, char** argv)
   if(!mkdtemp(scratch) || chdir(scratch) != 0)
     return 1;
   std::ofstream("varnok-chess.cfg") << "side: white\ndifficulty: easy\nmoves: " << FortyMoves << "\n";
-  eGame* game = new eGame;
-  for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+  eShell* game = new eShell;
+  for(int i = 0; i < 1000 && !game->playing; ++i)
   {
     game->Update();
     game->desktop->Update();
     usleep(5000);
   }
-  if(game->stage != eGame::StagePlay)
+  if(!game->playing)
     return 1;
   int status = 0;
   if(argc == 2 && std::string(argv[1]) == "--calibrate")
@@ -197,15 +200,17 @@ int main(int argc, char** argv)
     status = Headless(pgn.c_str());
   else
   {
-    game->StartReview();
+    StartReview(static_cast<ePlayMode&>(game->At(0)));
     TimeReview(*game, "80 plies", false);
-    game->LeaveReview();
-    game->ReviewMoves(LongGame(), false, true);
+    game->Command('b');
+    eChessGame longGame;
+    ParseMoves(LongGame(), longGame.moves);
+    game->Enter(std::make_unique<eReviewMode>(*game, longGame, true, ePgnGame()));
     TimeReview(*game, "600 plies", true);
-    game->LeaveReview();
+    game->Command('b');
   }
   // The engine's tables stay: the game goes as if it never started them.
-  game->stage = eGame::StageSplash;
+  game->ending.engineRunning = false;
   delete game;
   std::remove("varnok-chess.cfg");
   rmdir(scratch);

@@ -17,7 +17,9 @@
 #include "engine/core/position.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_file.h"
-#include "game/game.h"
+#include "game/play_mode.h"
+#include "game/saved_game.h"
+#include "game/shell.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 
@@ -28,7 +30,12 @@ const char* const SavedGame = "varnok-chess.cfg";
 const char* const DamagedCopy = "varnok-chess.cfg.bad";
 constexpr int StartPasses = 1000;
 
-eGame* Game = nullptr;
+eShell* Game = nullptr;
+
+ePlayMode& Play()
+{
+  return static_cast<ePlayMode&>(Game->At(0));
+}
 
 // The moves, one by one, are legal from the initial position.
 bool is_legal_game(const std::string& moves)
@@ -66,38 +73,37 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   FUZZ_CHECK(chdir(scratch_directory().c_str()) == 0);
   FUZZ_CHECK(symlink(VARNOK_SOURCE_DIR "/res", "res") == 0);
-  Game = new eGame;
-  for(int i = 0; i < StartPasses && Game->stage != eGame::StagePlay; ++i)
+  Game = new eShell;
+  for(int i = 0; i < StartPasses && !Game->playing; ++i)
   {
     Game->Update();
     Game->desktop->Update();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  FUZZ_CHECK(Game->stage == eGame::StagePlay);
+  FUZZ_CHECK(Game->playing);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  Game->New(false);
-  Game->startNotice.clear();
+  Play().New(false);
   write_scratch_file(SavedGame, data, size);
-  Game->Load();
-  const std::string moves = Game->moveList;
-  const bool flipped = Game->boardView->flipped;
+  const std::string notice = LoadGame(*Game, Play());
+  const std::string moves = Game->game.MoveText();
+  const bool flipped = Game->views.board->flipped;
   FUZZ_CHECK(is_legal_game(moves));
-  if(!Game->startNotice.empty())
+  if(!notice.empty())
   {
     // What was not understood is set aside whole, and the game is stored in its place.
     FUZZ_CHECK(file_text(DamagedCopy) == std::string(reinterpret_cast<const char*>(data), size));
-    FUZZ_CHECK(Game->storeAllowed);
+    FUZZ_CHECK(Game->ending.storeAllowed);
     std::remove(DamagedCopy);
   }
 
   FUZZ_CHECK(Game->Store().empty());
-  Game->New(false);
-  Game->Load();
-  FUZZ_CHECK(Game->moveList == moves);
-  FUZZ_CHECK(Game->boardView->flipped == flipped);
+  Play().New(false);
+  LoadGame(*Game, Play());
+  FUZZ_CHECK(Game->game.MoveText() == moves);
+  FUZZ_CHECK(Game->views.board->flipped == flipped);
   return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/protocol/engine_front.h"
 #include "game/difficulty.h"
-#include "game/game.h"
 
 std::string AskEngine(const std::string& line)
 {
@@ -20,16 +19,16 @@ std::string OutcomeWords(const std::string& outcomeReply)
   return words == "none" ? "" : words;
 }
 
-int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply)
+eResult ResultOfMove(const std::string& moveReply, const std::string& outcomeReply)
 {
   const std::string words = OutcomeWords(outcomeReply);
   if(words == "checkmate")
-    return eGame::ResultMate;
+    return ResultMate;
   if(words == "stalemate")
-    return eGame::ResultStalemate;
+    return ResultStalemate;
   if(words.compare(0, 5, "draw ") == 0)
-    return eGame::ResultDraw;
-  return moveReply.find("check") != std::string::npos ? eGame::ResultCheck : eGame::ResultNone;
+    return ResultDraw;
+  return moveReply.find("check") != std::string::npos ? ResultCheck : ResultNone;
 }
 
 bool FenOfDiagram(const std::string& reply, std::string& fen)

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
-// The controller's side of the engine's text protocol: one exchange per fresh
+#include "game/chess_game.h"
+
+// The game's side of the engine's text protocol: one exchange per fresh
 // channel, and the few words of the replies that the game reads.
 
 // Runs one command line in the engine and returns its whole reply.
 std::string AskEngine(const std::string& line);
 
-// The game's state after a move: ResultMate, ResultStalemate or ResultDraw of eGame::eResult
+// The game's state after a move: ResultMate, ResultStalemate or ResultDraw
 // from the reply to "outcome", else ResultCheck when the reply to "position moves" says
 // "check", else ResultNone.
-int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply);
+eResult ResultOfMove(const std::string& moveReply, const std::string& outcomeReply);
 
 // The words of an "outcome" reply ("checkmate", "draw by repetition"); empty for "none".
 std::string OutcomeWords(const std::string& outcomeReply);

@@ -1,8 +1,11 @@
 #include <string>
 
 #include "game/engine_text.h"
-#include "game/game.h"
-#include "ui/board.h"
+#include "game/game_ending.h"
+#include "game/pgn_record.h"
+#include "game/play_mode.h"
+#include "game/sayings.h"
+#include "game/shell.h"
 
 namespace
 {
@@ -16,39 +19,39 @@ const int DrawFairScore = 25;
 const int DrawFairMaterial = 0;
 // Before this many moves of each side a draw offer is declined however the game stands: a
 // game is not agreed drawn in its opening.
-const int DrawOfferFirstMove = 20;
+const size_t DrawOfferFirstMove = 20;
 
 } // namespace
 
-bool eGame::CanOfferDraw() const
+bool CanOfferDraw(const ePlayMode& play)
 {
-  return InProgress() && moveState == PlayerTurn;
+  return play.shell.game.InProgress() && play.turn.PlayerMoves();
 }
 
-void eGame::EndBy(eResult result, const std::string& words)
+void EndBy(ePlayMode& play, eResult result, const std::string& words)
 {
-  gameResult = result;
-  outcome = words;
-  soundCues.push_back(SoundGameEnd);
-  RecordGame();
-  UpdateBoardPosition();
-  ShowGame();
-  ApplyCell(nullptr);
+  play.shell.game.result = result;
+  play.shell.game.outcome = words;
+  play.shell.soundCues.push_back(SoundGameEnd);
+  RecordGame(play.shell);
+  play.UpdateBoardPosition();
+  play.shell.ShowGame();
+  play.Unpick();
 }
 
-void eGame::Resign()
+void Resign(ePlayMode& play)
 {
-  if(InProgress())
-    EndBy(ResultResigned, boardView->flipped ? "Black resigns" : "White resigns");
+  if(play.shell.game.InProgress())
+    EndBy(play, ResultResigned, play.shell.game.playerBlack ? "Black resigns" : "White resigns");
 }
 
-void eGame::OfferDraw()
+void OfferDraw(ePlayMode& play)
 {
-  if(!CanOfferDraw())
+  if(!CanOfferDraw(play))
     return;
-  if(plyCount < 2 * DrawOfferFirstMove)
+  if(play.shell.game.Plies() < 2 * DrawOfferFirstMove)
   {
-    Tell("Quillfern declines the draw: it is too early, before move " + std::to_string(DrawOfferFirstMove) + ".");
+    play.shell.Tell(Say(SayDrawDeclinedEarly, { std::to_string(DrawOfferFirstMove) }));
     return;
   }
   // The player has the move: the search's score is the player's, the engine's is its negative.
@@ -57,12 +60,11 @@ void eGame::OfferDraw()
   if(!ScoreOfReply(AskEngine(DrawJudgement), score) || !PlacementOfDiagram(AskEngine("d"), placement))
     return;
   const int engineScore = -score;
-  const int engineMaterial = MaterialBalance(placement) * (boardView->flipped ? 1 : -1);
+  const int engineMaterial = MaterialBalance(placement) * (play.shell.game.playerBlack ? 1 : -1);
   if(engineScore <= DrawFairScore && engineMaterial <= DrawFairMaterial)
   {
-    EndBy(ResultDrawAgreed, "draw agreed");
+    EndBy(play, ResultDrawAgreed, "draw agreed");
     return;
   }
-  Tell(std::string("Quillfern declines the draw: ") +
-       (engineMaterial > DrawFairMaterial ? "it is ahead in material." : "it judges its position better."));
+  play.shell.Tell(Say(engineMaterial > DrawFairMaterial ? SayDrawDeclinedAhead : SayDrawDeclinedBetter));
 }

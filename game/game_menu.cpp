@@ -4,22 +4,29 @@
 #include <string>
 
 #include "game/difficulty.h"
-#include "game/game.h"
+#include "game/modal.h"
+#include "game/game_ending.h"
+#include "game/game_rating.h"
+#include "game/past_games_mode.h"
+#include "game/pgn_record.h"
+#include "game/play_mode.h"
+#include "game/review_mode.h"
+#include "game/shell.h"
 #include "ui/text_wrap.h"
 
 namespace
 {
 
 // A new game over one in progress records the one given up, with the result "*".
-void NewGame(eGame& game, bool black)
+void NewGame(ePlayMode& play, bool black)
 {
-  if(game.InProgress())
-    game.RecordGame();
-  game.New(black);
+  if(play.shell.game.InProgress())
+    RecordGame(play.shell);
+  play.New(black);
 }
 
-bool InProgress(const eGame& game) { return game.InProgress(); }
-bool Always(const eGame&) { return true; }
+bool InProgress(const ePlayMode& play) { return play.shell.game.InProgress(); }
+bool Always(const ePlayMode&) { return true; }
 
 // The game menu's lines top to bottom: when each shows, whether it asks first (with the
 // question's yes-line), and what it does.
@@ -28,30 +35,24 @@ const struct eMenuLine
   const char* caption; // the level's line gets its caption from the game
   const char* key;
   bool eMenuState::*shownWhen; // null: always
-  bool (*asksFirst)(const eGame&);
+  bool (*asksFirst)(const ePlayMode&);
   const char* question;
   bool staysOpen;
-  void (*act)(eGame&);
+  void (*act)(ePlayMode&);
 } MenuLines[] = {
   { "New game (white)", "nw", nullptr, InProgress, "Discard this game", false,
-    [](eGame& game) { NewGame(game, false); } },
+    [](ePlayMode& play) { NewGame(play, false); } },
   { "New game (black)", "nb", nullptr, InProgress, "Discard this game", false,
-    [](eGame& game) { NewGame(game, true); } },
+    [](ePlayMode& play) { NewGame(play, true); } },
   { "", "d", nullptr, nullptr, nullptr, true,
-    [](eGame& game) {
-      game.difficulty = NextDifficulty(game.difficulty);
-      game.UpdateMenu();
-    } },
-  { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, [](eGame& game) { game.OfferDraw(); } },
-  { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, [](eGame& game) { game.Resign(); } },
-  { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, [](eGame& game) { game.StartReview(); } },
-  { "Past games", "past", nullptr, nullptr, nullptr, false, [](eGame& game) {
-      game.pastGames.clear(); // read afresh
-      game.ShowPastGames(0);
-    } },
+    [](ePlayMode& play) { play.shell.game.level = NextDifficulty(play.shell.game.level); } },
+  { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, OfferDraw },
+  { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
+  { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
+  { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   // The player's rating; choosing it takes the level it suggests.
-  { "", "pr", nullptr, nullptr, nullptr, true, [](eGame& game) { game.TakeSuggestedLevel(); } },
-  { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
+  { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
+  { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },
 };
 
 // Menu lines of past games on one page of their list, so that it fits on the screen with
@@ -137,6 +138,15 @@ xUi::eMenu* Confirmation(const std::string& yesCaption)
   return xUi::Menu({ { "Keep playing", "-" }, { yesCaption, "yes" } });
 }
 
+std::vector<std::string> MenuLinesStayingOpen()
+{
+  std::vector<std::string> keys;
+  for(const eMenuLine& line : MenuLines)
+    if(line.staysOpen)
+      keys.push_back(line.key);
+  return keys;
+}
+
 xUi::eMenu* GameMenu(const eMenuState& state)
 {
   std::vector<xUi::eMenu::eItem> items;
@@ -146,40 +156,22 @@ xUi::eMenu* GameMenu(const eMenuState& state)
   return xUi::Menu(items);
 }
 
-void ActOnMenuChoice(eGame& game, const std::string& key)
+void ActOnMenuChoice(ePlayMode& play, const std::string& key)
 {
-  if(key == "yes" && game.confirmedAction)
-  {
-    const auto act = game.confirmedAction;
-    game.confirmedAction = nullptr;
-    game.CloseDialog(&game.menu);
-    act(game);
-    return;
-  }
-  game.confirmedAction = nullptr;
   for(const eMenuLine& line : MenuLines)
   {
     if(key != line.key)
       continue;
-    if(line.staysOpen)
+    if(line.asksFirst && line.asksFirst(play))
     {
-      line.act(game);
-      return;
-    }
-    game.CloseDialog(&game.menu);
-    if(line.asksFirst && line.asksFirst(game))
-    {
-      game.confirmedAction = line.act;
-      game.OpenDialog(&game.menu, Confirmation(line.question));
+      const auto act = line.act;
+      play.shell.Enter(eModal::Menu(play.shell, Confirmation(line.question), [&play, act](const std::string& answer) {
+        if(answer == "yes")
+          act(play);
+      }));
     }
     else
-      line.act(game);
+      line.act(play);
     return;
   }
-  game.CloseDialog(&game.menu);
-  // The past games' lists number their lines.
-  if(key.compare(0, 4, "page") == 0)
-    game.ShowPastGames(std::stoul(key.substr(4)));
-  else if(key.compare(0, 4, "game") == 0)
-    game.OpenPastGame(std::stoul(key.substr(4)));
 }

@@ -7,7 +7,7 @@
 #include "game/pgn_reader.h"
 #include "ui/menu.h"
 
-class eGame;
+class ePlayMode;
 
 // What decides which lines the game's menu shows.
 struct eMenuState
@@ -22,6 +22,8 @@ struct eMenuState
 // turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"), "Past games"
 // ("past") and "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
+// The keys of the lines that leave the menu up once done (the level's).
+std::vector<std::string> MenuLinesStayingOpen();
 // A page of the record's games, newest first ("game<index>" opens one), then "Older games"
 // ("page<next>") when more follow and "Newer games" ("page<previous>") after the first page.
 xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
@@ -29,7 +31,8 @@ xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page);
 // confirming press keeps the game, then the caption that answers yes (key "yes").
 xUi::eMenu* Confirmation(const std::string& yesCaption);
 
-// Does what the chosen line of any of the game's menus says, by its key.
-void ActOnMenuChoice(eGame& game, const std::string& key);
+// Does what the chosen line of the game's menu says, by its key; a line that asks first
+// puts its question up. The menu is still up after a line that stays open.
+void ActOnMenuChoice(ePlayMode& play, const std::string& key);
 
 #endif

@@ -1,10 +1,12 @@
+#include "game/game_opening.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "game/chess_game.h"
 #include "game/engine_text.h"
-#include "game/game.h"
 #include "io/resource.h"
 
 namespace
@@ -15,17 +17,9 @@ const char* const OpeningNamesFile = "res/opening_names.tsv";
 // tempo lost and made up again); past that no position of the game is looked up.
 const int DetourPlies = 4;
 
-std::string Joined(const std::vector<std::string>& words, size_t count)
-{
-  std::string text;
-  for(size_t i = 0; i < count; ++i)
-    text += (i ? " " : "") + words[i];
-  return text;
-}
-
 } // namespace
 
-void eGame::LoadOpeningNames()
+void eGameOpening::Load()
 {
   std::ifstream file(xIo::Resource(OpeningNamesFile), std::ios::binary);
   if(!file)
@@ -33,35 +27,32 @@ void eGame::LoadOpeningNames()
   std::ostringstream text;
   text << file.rdbuf();
   std::string why;
-  if(!openingNames.Read(text.str(), why))
+  if(!names.Read(text.str(), why))
     std::fprintf(stderr, "Varnok Chess: no opening names: %s: %s\n", OpeningNamesFile, why.c_str());
 }
 
-void eGame::UpdateOpening()
+void eGameOpening::Update(const eChessGame& game)
 {
-  std::vector<std::string> plies;
-  std::istringstream words(moveList);
-  for(std::string word; words >> word;)
-    plies.push_back(word);
-  const size_t wanted = std::min(plies.size(), size_t(openingNames.Deepest() + DetourPlies));
+  const std::vector<eMove>& played = game.moves;
+  const size_t wanted = std::min(played.size(), size_t(names.Deepest() + DetourPlies));
   size_t kept = 0;
-  while(kept < openingPlies.size() && kept < wanted && openingPlies[kept] == plies[kept])
+  while(kept < plies.size() && kept < wanted && plies[kept] == played[kept].Text())
     ++kept;
-  openingPlies.resize(kept);
-  openingFens.resize(kept);
+  plies.resize(kept);
+  fens.resize(kept);
   // Only the latest ply new: the engine stands on it. Else each position is set up and the
   // engine given back the game as it stands.
-  const bool replay = wanted > kept + 1 || wanted < plies.size();
+  const bool replay = wanted > kept + 1 || wanted < played.size();
   for(size_t ply = kept; ply < wanted; ++ply)
   {
     if(replay)
-      AskEngine("position startpos moves " + Joined(plies, ply + 1));
+      AskEngine(game.PositionCommand(ply + 1));
     std::string fen;
     FenOfDiagram(AskEngine("d"), fen);
-    openingPlies.push_back(plies[ply]);
-    openingFens.push_back(fen);
+    plies.push_back(played[ply].Text());
+    fens.push_back(fen);
   }
   if(replay && wanted > kept)
-    AskEngine(moveList.empty() ? "position startpos" : "position startpos moves " + moveList);
-  opening = OpeningOfPositions(openingNames, openingFens);
+    AskEngine(game.PositionCommand());
+  opening = OpeningOfPositions(names, fens);
 }

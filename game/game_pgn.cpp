@@ -3,11 +3,14 @@
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
-#include "game/game.h"
 #include "game/pgn_game.h"
+#include "game/game_folder_lock.h"
+#include "game/pgn_record.h"
+#include "game/game_rating.h"
+#include "game/sayings.h"
+#include "game/shell.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
-#include "ui/board.h"
 
 namespace
 {
@@ -24,38 +27,21 @@ std::string Today()
 
 } // namespace
 
-std::string eGame::PgnResult() const
-{
-  switch(gameResult)
-  {
-  case ResultMate:
-    // Won by the side that moved last.
-    return plyCount % 2 == 1 ? "1-0" : "0-1";
-  case ResultResigned:
-    return boardView->flipped ? "1-0" : "0-1";
-  case ResultStalemate:
-  case ResultDraw:
-  case ResultDrawAgreed:
-    return "1/2-1/2";
-  default:
-    return "*";
-  }
-}
-
-ePgnGame eGame::PgnTags() const
+ePgnGame PgnTags(const eChessGame& played)
 {
   ePgnGame game;
   game.date = Today();
-  const std::string engine = std::string("Varnok Chess (") + difficulty_names[difficulty] + ")";
-  game.white = boardView->flipped ? engine : "Player";
-  game.black = boardView->flipped ? "Player" : engine;
-  game.result = PgnResult();
+  const std::string engine = std::string("Varnok Chess (") + difficulty_names[played.level] + ")";
+  game.white = played.playerBlack ? engine : "Player";
+  game.black = played.playerBlack ? "Player" : engine;
+  game.result = played.PgnResult();
   return game;
 }
 
-std::string eGame::PgnRecord(const std::string& movetext, const std::string& ending) const
+std::string PgnRecord(const eChessGame& played, const eOpening* opening, const std::string& movetext,
+                      const std::string& ending)
 {
-  ePgnGame game = PgnTags();
+  ePgnGame game = PgnTags(played);
   game.movetext = movetext;
   game.ending = ending;
   if(opening)
@@ -66,27 +52,27 @@ std::string eGame::PgnRecord(const std::string& movetext, const std::string& end
   return PgnGameText(game);
 }
 
-std::string eGame::AddToRecord(const std::string& record)
+std::string AddToRecord(eShell& shell, const std::string& record)
 {
-  std::string why = otherCopy ? "another copy of the game keeps the record in " + PlayerFolderName()
+  std::string why = shell.ending.otherCopy ? "another copy of the game keeps the record in " + PlayerFolderName()
                               : xIo::MakePlayerFolder();
   if(why.empty())
     why = xIo::AppendToFile(xIo::PlayerFile(xIo::FinishedGamesName), record);
   if(!why.empty())
   {
     std::fprintf(stderr, "Varnok Chess: the game is not recorded: %s\n", why.c_str());
-    Tell("The game could not be added to the record of games: " + why + ".");
+    shell.Tell(Say(SayNotRecorded, { why }));
   }
   return why;
 }
 
-void eGame::RecordGame()
+void RecordGame(eShell& shell)
 {
-  UpdateOpening();
-  const std::string reply = AskEngine("pgn " + moveList);
+  shell.openings.Update(shell.game);
+  const std::string reply = AskEngine("pgn " + shell.game.MoveText());
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)
-    AddToRecord(PgnRecord(reply.substr(label.size(), reply.find('\n') - label.size()),
-                          Finished() ? outcome : "abandoned for a new game"));
-  RateGame();
+    AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, reply.substr(label.size(), reply.find('\n') - label.size()),
+                                 shell.game.Finished() ? shell.game.outcome : "abandoned for a new game"));
+  RateGame(shell);
 }

@@ -1,11 +1,14 @@
+#include "game/game_rating.h"
+
 #include <cstdio>
 #include <string>
 
+#include "game/chess_game.h"
 #include "game/difficulty.h"
-#include "game/game.h"
 #include "game/player_rating_file.h"
+#include "game/sayings.h"
+#include "game/shell.h"
 #include "io/player_folder.h"
-#include "ui/board.h"
 
 namespace
 {
@@ -14,42 +17,43 @@ std::string RatingFile() { return xIo::PlayerFile(PlayerRatingName); }
 
 } // namespace
 
-eGameEnd eGame::PlayerEnd() const
+eGameEnd PlayerEnd(const eChessGame& game)
 {
-  const std::string result = PgnResult();
+  const std::string result = game.PgnResult();
   if(result == "*")
     return eGameEnd::Abandoned;
-  if(gameResult == ResultResigned)
+  if(game.result == ResultResigned)
     return eGameEnd::Resigned;
   if(result == "1/2-1/2")
     return eGameEnd::Drawn;
-  return (result == "1-0") != boardView->flipped ? eGameEnd::Won : eGameEnd::Lost;
+  return (result == "1-0") != game.playerBlack ? eGameEnd::Won : eGameEnd::Lost;
 }
 
-void eGame::RateGame()
+void RateGame(eShell& shell)
 {
-  const eGameEnd end = PlayerEnd();
-  if(!RatedGame(end, unrated))
+  const eChessGame& game = shell.game;
+  const eGameEnd end = PlayerEnd(game);
+  if(!RatedGame(end, game.unrated))
     return;
-  const ePlayerRating after = RatedAfter(LoadPlayerRating(RatingFile()), Difficulty(difficulty).rating, end, unrated);
+  const ePlayerRating after =
+    RatedAfter(LoadPlayerRating(RatingFile()), Difficulty(game.level).rating, end, game.unrated);
   std::string why = xIo::MakePlayerFolder();
   if(why.empty())
     why = StorePlayerRating(RatingFile(), after);
   if(!why.empty())
   {
     std::fprintf(stderr, "Varnok Chess: the rating is not kept: %s\n", why.c_str());
-    Tell("Your rating could not be kept: " + why + ".");
+    shell.Tell(Say(SayRatingNotKept, { why }));
   }
 }
 
-std::string eGame::RatingCaption() const
+std::string RatingCaption()
 {
   const ePlayerRating r = LoadPlayerRating(RatingFile());
   return SuggestionCaption(r.rating, Provisional(r));
 }
 
-void eGame::TakeSuggestedLevel()
+void TakeSuggestedLevel(eShell& shell)
 {
-  difficulty = SuggestedDifficulty(LoadPlayerRating(RatingFile()).rating);
-  UpdateMenu();
+  shell.game.level = SuggestedDifficulty(LoadPlayerRating(RatingFile()).rating);
 }

@@ -1,14 +1,18 @@
-#include <cstdio>
+#include <cassert>
 #include <string>
 #include <utility>
 
 #include "game/annotated_pgn.h"
 #include "game/engine_text.h"
-#include "game/game.h"
+#include "game/pgn_record.h"
+#include "game/play_mode.h"
+#include "game/review_mode.h"
 #include "game/review_rating.h"
-#include "game/review.h"
+#include "game/sayings.h"
+#include "game/shell.h"
 #include "io/clock.h"
 #include "ui/board.h"
+#include "ui/desktop.h"
 #include "ui/side_panel.h"
 
 namespace
@@ -17,6 +21,14 @@ namespace
 // The analysis runs in small searches between frames so that a key is answered within a
 // frame even on the handheld; searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
+
+std::vector<std::string> MoveWords(const std::vector<eMove>& moves)
+{
+  std::vector<std::string> words;
+  for(const eMove& move : moves)
+    words.push_back(move.Text());
+  return words;
+}
 
 // The panel's evaluation of position k: from the side that made the move on show (White's
 // before any move), or how the game ended there.
@@ -32,66 +44,78 @@ std::string PanelEvaluation(const eReview& review, size_t k)
   return std::string(white ? "eval White\n" : "eval Black\n") + EvaluationText(score);
 }
 
+int PercentAnalysed(const eReview& review)
+{
+  return int(100 * review.analysis.Analysed() / review.analysis.Positions());
+}
+
 } // namespace
 
-bool eGame::CanReview() const
+bool CanReview(const ePlayMode& play)
 {
-  return !review && !moveList.empty() && (moveState == PlayerTurn || Finished());
+  return !play.shell.game.moves.empty() && (play.turn.PlayerMoves() || play.shell.game.Finished());
 }
 
-void eGame::StartReview()
+void StartReview(ePlayMode& play)
 {
-  if(!CanReview())
+  if(!CanReview(play))
     return;
-  ApplyCell(nullptr);
-  ReviewMoves(moveList, boardView->flipped, false);
-  review->record = PgnTags();
-  review->record.ending = Finished() ? outcome : "";
+  ePgnGame record = PgnTags(play.shell.game);
+  record.ending = play.shell.game.Finished() ? play.shell.game.outcome : "";
+  play.shell.Enter(std::make_unique<eReviewMode>(play.shell, play.shell.game, false, record));
 }
 
-void eGame::ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame)
+eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame, const ePgnGame& record)
+  : review(MoveWords(game_.moves), WordsOfReply(AskEngine("san " + game_.start + " " + game_.MoveText()))),
+    shell(shell_), game(game_)
 {
-  review = new eReview(WordsOfReply(moves), WordsOfReply(AskEngine("san startpos " + moves)));
-  review->playerBlack = playerBlack;
-  review->pastGame = pastGame;
-  std::snprintf(reviewCursor, sizeof reviewCursor, "%s", boardView->cursor);
-  boardView->Cursor("");
-  ShowReviewPly();
+  assert(!game.moves.empty());
+  review.playerBlack = game.playerBlack;
+  review.pastGame = pastGame;
+  review.record = record;
 }
 
-void eGame::LeaveReview()
+void eReviewMode::Enter()
 {
-  // The engine holds the game in progress again, as it stood.
-  AskEngine(moveList.empty() ? "position startpos" : "position startpos moves " + moveList);
-  delete review;
-  review = nullptr;
-  boardView->Cursor(Finished() ? "" : reviewCursor);
-  sidePanel->Current(-1);
-  sidePanel->Progress(-1);
-  sidePanel->Footer("");
-  UpdateBoardPosition();
-  ShowGame();
+  xUi::eBoard& board = *shell.views.board;
+  savedCursor = board.cursor;
+  board.Cursor("");
+  shell.desktop->current = &board;
+  ShowPly();
 }
 
-bool eGame::ReviewCommand(char c)
+void eReviewMode::Resume(bool)
 {
-  const size_t last = review->moves.size();
+  shell.desktop->current = shell.views.board;
+}
+
+void eReviewMode::Leave()
+{
+  shell.views.board->Cursor(shell.game.Finished() ? "" : savedCursor.c_str());
+  shell.views.sidePanel->Current(-1);
+  shell.views.sidePanel->Progress(-1);
+  shell.views.sidePanel->Footer("");
+}
+
+bool eReviewMode::Command(char c)
+{
+  const size_t last = review.moves.size();
   switch(c)
   {
   case 'l':
-    review->ply -= review->ply > 0;
+    review.ply -= review.ply > 0;
     break;
   case 'r':
-    review->ply += review->ply < last;
+    review.ply += review.ply < last;
     break;
   case 'u':
-    review->ply = 0;
+    review.ply = 0;
     break;
   case 'd':
-    review->ply = last;
+    review.ply = last;
     break;
   case 'a':
-    Tell(ReviewSummary());
+    shell.Tell(Summary());
     return true;
   case 'n':
     RecordReviewedGame();
@@ -101,127 +125,140 @@ bool eGame::ReviewCommand(char c)
     return true;
   case 'b':
   case 'f':
-    LeaveReview();
+    shell.Leave(*this); // gone from here on
     return true;
   default:
     return false;
   }
-  ShowReviewPly();
-  review->keyAnswered = true;
+  ShowPly();
+  review.keyAnswered = true;
   return true;
 }
 
-void eGame::UpdateReview()
+void eReviewMode::Click(const ePoint2&)
+{
+  if(shell.game.Finished())
+    Command('a');
+}
+
+void eReviewMode::Update()
 {
   // A key's answer goes on screen before the analysis takes the next frame's time.
-  if(review->Complete() || std::exchange(review->keyAnswered, false))
+  if(review.Complete() || std::exchange(review.keyAnswered, false))
     return;
   const int start = Clock();
   do
-    review->analysis.Step();
-  while(!review->Complete() && Clock() - start < SliceTime);
-  ShowReviewPanel();
+    review.analysis.Step();
+  while(!review.Complete() && Clock() - start < SliceTime);
+  ShowPanel();
 }
 
-void eGame::ShowBetterLine()
+void eReviewMode::ShowBetterLine()
 {
-  const size_t k = review->ply;
-  if(!review->Judged(k) || !Labelled(review->Verdict(k).judgement) ||
-     review->lineShown == review->analysis.Position(k - 1).line.size())
+  const size_t k = review.ply;
+  if(!review.Judged(k) || !Labelled(review.Verdict(k).judgement) ||
+     review.lineShown == review.analysis.Position(k - 1).line.size())
   {
-    ShowReviewPly();
+    ShowPly();
     return;
   }
-  const std::vector<std::string>& line = review->analysis.Position(k - 1).line;
-  const size_t shown = ++review->lineShown;
-  std::vector<std::string> played(review->moves.begin(), review->moves.begin() + (k - 1));
+  const std::vector<std::string>& line = review.analysis.Position(k - 1).line;
+  const size_t shown = ++review.lineShown;
+  std::vector<std::string> played(review.moves.begin(), review.moves.begin() + (k - 1));
   played.insert(played.end(), line.begin(), line.begin() + shown);
-  ShowReviewPosition(played);
-  boardView->Mark(xUi::eBoard::MarkHintFrom, "");
-  boardView->Mark(xUi::eBoard::MarkHintTo, "");
-  statusTop->Text("review");
-  statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
+  ShowPosition(played);
+  shell.views.MarkHint("");
+  shell.views.statusTop->Text("review");
+  shell.views.statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
 }
 
-void eGame::ShowReviewPly()
+void eReviewMode::ShowPly()
 {
-  review->lineShown = 0;
-  ShowReviewPosition(std::vector<std::string>(review->moves.begin(), review->moves.begin() + review->ply));
-  ShowReviewPanel();
+  review.lineShown = 0;
+  ShowPosition(std::vector<std::string>(review.moves.begin(), review.moves.begin() + review.ply));
+  ShowPanel();
 }
 
-void eGame::ShowReviewPosition(const std::vector<std::string>& played)
+void eReviewMode::ShowPosition(const std::vector<std::string>& played)
 {
   const std::string reply = AskEngine(PositionCommand(played));
-  review->analysis.PositionTaken();
-  UpdateBoardPosition();
-  boardView->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
-  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos,
-            played.size() % 2 == 1);
+  review.analysis.PositionTaken();
+  shell.views.ShowEnginePosition();
+  shell.views.board->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
+  shell.views.MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos,
+                        played.size() % 2 == 1);
 }
 
-void eGame::ShowReviewPanel()
+void eReviewMode::ShowPanel()
 {
-  const size_t k = review->ply;
-  std::vector<std::string> lines = review->san;
-  for(size_t i = 1; review->Judged(i) && i <= lines.size(); ++i)
-    lines[i - 1] += Glyph(review->Verdict(i).judgement);
-  sidePanel->Moves(lines);
-  sidePanel->Current(int(k) - 1);
-  sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysis.Analysed() / review->analysis.Positions()));
-  sidePanel->Footer(review->Explanation(k));
-  sidePanel->Text(PanelEvaluation(*review, k));
-  statusTop->Text("review");
+  const size_t k = review.ply;
+  std::vector<std::string> lines = review.san;
+  for(size_t i = 1; review.Judged(i) && i <= lines.size(); ++i)
+    lines[i - 1] += Glyph(review.Verdict(i).judgement);
+  xUi::eSidePanel& panel = *shell.views.sidePanel;
+  panel.Moves(lines);
+  panel.Current(int(k) - 1);
+  panel.Progress(review.Complete() ? -1 : PercentAnalysed(review));
+  panel.Footer(review.Explanation(k));
+  panel.Text(PanelEvaluation(review, k));
+  shell.views.statusTop->Text("review");
   // The better line on the board keeps its own marks and count.
-  if(review->lineShown > 0)
+  if(review.lineShown > 0)
     return;
-  statusBottom->Text(std::to_string(k) + "/" + std::to_string(review->moves.size()));
+  shell.views.statusBottom->Text(std::to_string(k) + "/" + std::to_string(review.moves.size()));
   // A move that gave something away shows what the engine would have played instead.
-  const bool better = review->Judged(k) && Labelled(review->Verdict(k).judgement);
-  const std::string best = better ? review->analysis.Position(k - 1).Best() : "";
-  boardView->Mark(xUi::eBoard::MarkHintFrom, best.substr(0, 2).c_str());
-  boardView->Mark(xUi::eBoard::MarkHintTo, best.size() >= 4 ? best.substr(2, 2).c_str() : "");
+  const bool better = review.Judged(k) && Labelled(review.Verdict(k).judgement);
+  shell.views.MarkHint(better ? review.analysis.Position(k - 1).Best() : "");
 }
 
-std::string eGame::ReviewSummary() const
+std::string eReviewMode::Summary() const
 {
-  if(!review->Complete())
-    return "The engine is still going over the game: " +
-           std::to_string(100 * review->analysis.Analysed() / review->analysis.Positions()) + "% done.";
-  static const char* const Names[] = { "inaccuracies", "mistakes", "blunders" };
-  const eGameAccuracy accuracy = review->Accuracy();
+  if(!review.Complete())
+    return Say(SayStillAnalysing, { std::to_string(PercentAnalysed(review)) });
+  const eGameAccuracy accuracy = review.Accuracy();
   std::string text;
   for(int side = 0; side < 2; ++side)
   {
     int counts[JudgementCount] = {};
-    for(size_t k = 1 + side; k <= review->moves.size(); k += 2)
-      ++counts[review->Verdict(k).judgement];
-    const bool player = (side == 1) == review->playerBlack;
-    const char* const who = review->pastGame ? "" : player ? " (you)" : " (Quillfern)";
+    for(size_t k = 1 + side; k <= review.moves.size(); k += 2)
+      ++counts[review.Verdict(k).judgement];
+    const bool player = (side == 1) == review.playerBlack;
+    const char* const who = review.pastGame ? "" : player ? " (you)" : " (Quillfern)";
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
             std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%, played like " +
-            std::to_string(RatingOfLoss(review->MeanLoss(side))) + "\n";
+            std::to_string(RatingOfLoss(review.MeanLoss(side))) + "\n";
     for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
-      text += std::string(" ") + Names[j - JudgedInaccuracy] + " " + std::to_string(counts[j]) +
+      text += std::string(" ") + Label(eJudgement(j)).counted + " " + std::to_string(counts[j]) +
               (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
 }
 
-void eGame::RecordReviewedGame()
+void eReviewMode::RecordReviewedGame()
 {
-  if(review->recorded)
+  if(review.recorded)
   {
-    Tell("The annotated game is in the record already.");
+    shell.Tell(Say(SayRecordedAlready));
     return;
   }
-  if(!review->Complete())
+  if(!review.Complete())
   {
-    Tell(ReviewSummary());
+    shell.Tell(Summary());
     return;
   }
-  if(!AddToRecord(AnnotatedPgn(*review, review->record)).empty())
+  if(!AddToRecord(shell, AnnotatedPgn(review, review.record)).empty())
     return;
-  review->recorded = true;
-  Tell("The game is added to the record of games with the engine's judgement.");
+  review.recorded = true;
+  shell.Tell(Say(SayRecordedJudged));
 }
+
+#ifdef VARNOK_CHECKS
+bool eReviewMode::IsOk() const
+{
+  const size_t plies = review.moves.size();
+  const bool lineOk = review.lineShown == 0 ||
+                      (review.Judged(review.ply) && review.lineShown <= review.analysis.Position(review.ply - 1).line.size());
+  return game.IsOk() && plies == game.Plies() && review.ply <= plies && review.analysis.Positions() == plies + 1 &&
+         lineOk;
+}
+#endif

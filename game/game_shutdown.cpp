@@ -1,28 +1,33 @@
+#include "game/game_shutdown.h"
+
 #include <cstdio>
 #include <string>
 
-#include "game/game.h"
+#include "game/game_folder_lock.h"
+#include "game/saved_game.h"
+#include "game/shell.h"
 #include "io/folder_lock.h"
 #include "io/player_folder.h"
 
 namespace
 {
 
-void Say(const std::string& text) { std::fprintf(stderr, "Varnok Chess: %s\n", text.c_str()); }
+void Log(const std::string& text) { std::fprintf(stderr, "Varnok Chess: %s\n", text.c_str()); }
 
 } // namespace
 
-void eGame::EndOnSignal()
+void EndOnSignal(eShell& shell)
 {
   // Before the engine's start-up there is no game, after a failed one nothing to keep; a copy
   // beside another plays without saving, and a game already stored or given up stays so.
-  const bool started = stage >= StageSplashHold && failure.empty();
+  eEnding& ending = shell.ending;
+  const bool started = ending.engineRunning && ending.failure.empty();
   if(started)
-    stage = StageQuit;
-  if(!started || saveSettled || otherCopy)
+    ending.quitting = true;
+  if(!started || ending.saveSettled || ending.otherCopy)
     return;
-  saveSettled = true;
-  const std::string why = Store();
+  ending.saveSettled = true;
+  const std::string why = shell.Store();
   if(why.empty())
     return;
   // Nobody is there to answer a question: the game goes where it can be written.
@@ -36,12 +41,12 @@ void eGame::EndOnSignal()
   else if(xIo::MakeFolder(folder).empty() && lock.Take(folder + xIo::LockName) == xIo::eFolderLock::HeldByOther)
     elsewhere = "another copy of the game keeps its game there";
   else
-    elsewhere = StoreIn(folder);
+    elsewhere = StoreGameIn(shell.game, folder);
   const std::string file = xIo::PlayerFile(xIo::SavedGameName);
   if(elsewhere.empty())
-    Say("this game could not be saved as " + file + " (" + why + "); it is saved as " + folder + xIo::SavedGameName +
+    Log("this game could not be saved as " + file + " (" + why + "); it is saved as " + folder + xIo::SavedGameName +
         " instead.");
   else
-    Say("this game could not be saved anywhere: not as " + file + " (" + why + "), nor in the user's folder " +
+    Log("this game could not be saved anywhere: not as " + file + " (" + why + "), nor in the user's folder " +
         (folder.empty() ? std::string("") : folder + " ") + "(" + elsewhere + ").");
 }

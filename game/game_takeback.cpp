@@ -1,43 +1,28 @@
-#include <string>
 #include <vector>
 
 #include "game/engine_text.h"
-#include "game/game.h"
+#include "game/game_views.h"
+#include "game/play_mode.h"
+#include "game/shell.h"
 #include "ui/board.h"
 
-bool eGame::TakeBack()
+bool TakeBack(ePlayMode& play)
 {
-  if(moveState != PlayerTurn)
+  eChessGame before;
+  if(!play.turn.PlayerMoves() || !play.shell.game.TakenBack(before))
     return false;
-  const std::vector<std::string> moves = WordsOfReply(moveList);
-  const bool black = boardView->flipped;
-  const auto playerToMove = [black](size_t plies) { return (plies % 2 == 1) == black; };
-  // Back past the player's last move to the player's turn before it.
-  size_t keep = moves.size();
-  do
+  xUi::eBoard& board = *play.shell.views.board;
+  if(!board.cursor[0]) // hidden at the end of a game
+    board.Cursor(!play.turn.savedCursor.empty() ? play.turn.savedCursor.c_str() : StartCursor(before.playerBlack));
+  const std::vector<eMove> kept = before.moves;
+  before.moves.clear();
+  play.shell.game = before;
+  AskEngine(play.shell.game.PositionCommand());
+  if(kept.empty() || !play.Play(kept))
   {
-    if(keep == 0)
-      return false;
-    --keep;
-  } while(!playerToMove(keep));
-
-  std::string kept;
-  for(size_t i = 0; i < keep; ++i)
-    kept += (i ? " " : "") + moves[i];
-  if(!boardView->cursor[0])
-    boardView->Cursor(savedCursor[0] ? savedCursor : (black ? "d6" : "e3")); // hidden at the end of a game
-  unrated = true;
-  AskEngine("position startpos");
-  moveList.clear();
-  plyCount = 0;
-  gameResult = ResultNone;
-  drawReason.clear();
-  outcome.clear();
-  if(kept.empty() || !Move(kept.c_str()))
-  {
-    UpdateBoardPosition();
-    ShowGame();
-    ApplyCell(nullptr);
+    play.UpdateBoardPosition();
+    play.shell.ShowGame();
+    play.Unpick();
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #include "game/move_judgement.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/engine_text.h"
 #include "game/review_scale.h"
@@ -100,12 +102,23 @@ eVerdict JudgeMove(const eMoveFacts& facts)
   return verdict;
 }
 
-const char* Glyph(eJudgement judgement)
+const eJudgementLabel& Label(eJudgement judgement)
 {
-  static const char* const Glyphs[] = { "", "", "", "!", "?!", "?", "??" };
-  static_assert(sizeof Glyphs / sizeof *Glyphs == JudgementCount, "a glyph for every judgement");
-  return Glyphs[judgement];
+  static const eJudgementLabel Labels[] = {
+    { JudgedBook, "", "Book", "book moves" },
+    { JudgedBest, "", "Best move", "best moves" },
+    { JudgedGood, "", "Good move", "good moves" },
+    { JudgedOnlyMove, "!", "Only move", "only moves" },
+    { JudgedInaccuracy, "?!", "Inaccuracy", "inaccuracies" },
+    { JudgedMistake, "?", "Mistake", "mistakes" },
+    { JudgedBlunder, "??", "Blunder", "blunders" },
+  };
+  static_assert(std::size(Labels) == JudgementCount, "a label for every judgement");
+  assert(judgement >= 0 && judgement < JudgementCount && Labels[judgement].judgement == judgement);
+  return Labels[judgement];
 }
+
+const char* Glyph(eJudgement judgement) { return Label(judgement).glyph; }
 
 std::string VerdictName(const eVerdict& verdict)
 {
@@ -120,9 +133,7 @@ std::string VerdictName(const eVerdict& verdict)
   default:
     break;
   }
-  static const char* const Names[] = { "Book", "Best move", "Good move", "Only move", "Inaccuracy", "Mistake", "Blunder" };
-  static_assert(sizeof Names / sizeof *Names == JudgementCount, "a name for every judgement");
-  return Names[verdict.judgement];
+  return Label(verdict.judgement).name;
 }
 
 std::string EvaluationText(int centipawns)

@@ -53,6 +53,16 @@ struct eMoveFacts
 };
 
 eVerdict JudgeMove(const eMoveFacts& facts);
+
+// A judgement as the review shows it: one line of one table each.
+struct eJudgementLabel
+{
+  eJudgement judgement;
+  const char* glyph;   // the annotation after the move: "?!"; empty for none
+  const char* name;    // in words for a reader: "Blunder"
+  const char* counted; // in the review's sums: "3 mistakes"
+};
+const eJudgementLabel& Label(eJudgement judgement);
 // The labels a reader is told about: inaccuracy and worse.
 inline bool Labelled(eJudgement judgement) { return judgement >= JudgedInaccuracy; }
 // The annotation glyph: "" for book, best and good moves, "!" for the only move, "?!", "?", "??".

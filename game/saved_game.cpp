@@ -1,3 +1,5 @@
+#include "game/saved_game.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -5,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "game/game.h"
-#include "game/saved_game_text.h"
-#include "io/clock.h"
+#include "game/game_folder_lock.h"
+#include "game/play_mode.h"
+#include "game/sayings.h"
+#include "game/shell.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
-#include "ui/board.h"
 
 namespace
 {
@@ -37,34 +39,39 @@ std::string FreeCopyName(const std::string& name)
 
 } // namespace
 
-std::string eGame::Store()
+eSavedGame SavedGameOf(const eChessGame& game)
 {
-  if(otherCopy)
-    return "another copy of the game keeps its game in " + PlayerFolderName();
-  if(!storeAllowed)
-    return "the saved game that could not be read could not be set aside either";
-  return StoreIn(xIo::PlayerFolder());
+  eSavedGame saved;
+  saved.black = game.playerBlack;
+  saved.difficulty = game.level;
+  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
+  saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  return saved;
 }
 
-std::string eGame::StoreIn(const std::string& folder) const
+std::string StoreGameIn(const eChessGame& game, const std::string& folder)
 {
-  eSavedGame game;
-  game.black = boardView->flipped;
-  game.difficulty = difficulty;
-  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
-  game.moves = gameResult >= ResultResigned ? "" : moveList;
   const std::string made = xIo::MakeFolder(folder);
   if(!made.empty())
     return made;
-  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(game));
+  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(SavedGameOf(game)));
 }
 
-void eGame::Load()
+std::string eShell::Store()
+{
+  if(ending.otherCopy)
+    return "another copy of the game keeps its game in " + PlayerFolderName();
+  if(!ending.storeAllowed)
+    return "the saved game that could not be read could not be set aside either";
+  return StoreGameIn(game, xIo::PlayerFolder());
+}
+
+std::string LoadGame(eShell& shell, ePlayMode& play)
 {
   const std::string name = xIo::PlayerFile(xIo::SavedGameName);
   const xIo::eFileText file = xIo::ReadFileText(name, MaxSavedGameBytes, xIo::eFilePart::Start);
   if(file.missing)
-    return;
+    return "";
   const std::string& text = file.text;
   eSavedGame saved = file.cut || !file.error.empty() ? eSavedGame() : ParseSavedGame(text);
   if(file.cut)
@@ -72,33 +79,31 @@ void eGame::Load()
   else if(!file.error.empty())
     saved.fault = file.error;
 
-  boardView->flipped = saved.black;
-  boardView->Cursor(saved.black ? "d6" : "e3");
-  boardView->blinkTime = Clock();
-  boardView->valid = false;
-  difficulty = saved.difficulty;
+  shell.game.playerBlack = saved.black;
+  shell.game.level = saved.difficulty;
+  shell.views.ShowSide(saved.black);
 
-  restoring = true;
-  if(!saved.moves.empty() && !Move(saved.moves.c_str()))
+  play.restoring = true;
+  std::vector<eMove> moves;
+  if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
   {
     if(saved.fault.empty())
       saved.fault = "the moves are no legal game from the start";
-    New(saved.black); // a damaged list may have been played in part: start afresh
+    play.New(saved.black); // a damaged list may have been played in part: start afresh
   }
-  else if(saved.black != (plyCount % 2 == 1))
-    Move(nullptr);
-  restoring = false;
+  else if(saved.black != shell.game.BlackToMove())
+    play.HandToEngine();
+  play.restoring = false;
 
   // An empty file is no loss; the other copy's files are its own to set aside.
   if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||
-     otherCopy)
-    return;
+     shell.ending.otherCopy)
+    return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
   const std::string kept = FreeCopyName(name);
-  storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  startNotice = "The saved game " + name + " could not be read (" + saved.fault + "). " +
-                (storeAllowed ? "It is kept as " + kept + "; a new game begins."
-                              : "It could not be set aside (" + std::string(std::strerror(errno)) +
-                                  "), so it is left as it is and this game will not be saved.");
-  std::fprintf(stderr, "Varnok Chess: %s\n", startNotice.c_str());
+  shell.ending.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
+  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
+                                                : Say(SaySavedGameLeft, { name, saved.fault, std::strerror(errno) });
+  std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
+  return notice;
 }

@@ -27,8 +27,8 @@ TEST_F(GameTest, ClicksOnTheBoardPickAndDrop)
   EXPECT_EQ(Selected(), "e2");
   EXPECT_EQ(Cursor(), "e2");
   game->Click(CellPixel("e4"));
-  EXPECT_EQ(game->moveList, "e2e4");
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(MoveList(), "e2e4");
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
   game->Click(CellPixel("d7")); // the engine's turn: no cursor, nothing happens
   EXPECT_EQ(Cursor(), "");
   EXPECT_EQ(Selected(), "");
@@ -38,9 +38,9 @@ TEST_F(GameTest, AClickOnTheBoardAfterTheEndOpensTheMenu)
 {
   WriteSavedGame(SavedText("white", "easy", std::string(ScholarsMateButOne) + " h5f7"));
   Start();
-  ASSERT_TRUE(game->Finished());
+  ASSERT_TRUE(game->game.Finished());
   game->Click(CellPixel("a1"));
-  EXPECT_NE(game->menu, nullptr);
+  EXPECT_NE(Menu(), nullptr);
 }
 
 TEST_F(GameTest, ClicksFollowAFlippedBoard)
@@ -49,29 +49,29 @@ TEST_F(GameTest, ClicksFollowAFlippedBoard)
   Start();
   const std::string cells[] = { "a1", "h8", "e7", "d2" };
   for(const std::string& cell : cells)
-    EXPECT_EQ(game->boardView->CellAt(CellPixel(cell.c_str(), true)), cell);
+    EXPECT_EQ(game->views.board->CellAt(CellPixel(cell.c_str(), true)), cell);
   game->Click(CellPixel("e7", true));
   game->Click(CellPixel("e5", true));
-  EXPECT_EQ(game->moveList, "e2e4 e7e5");
+  EXPECT_EQ(MoveList(), "e2e4 e7e5");
 }
 
 TEST_F(GameTest, ClicksChooseMenuLinesAndCancelBesideThem)
 {
   Start();
   game->Command('f');
-  ASSERT_NE(game->menu, nullptr);
+  ASSERT_NE(Menu(), nullptr);
   game->Click(ePoint2(5, 5)); // beside the menu
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
 
   game->Command('f');
-  const auto* menu = static_cast<xUi::eMenu*>(game->menu);
+  const auto* menu = static_cast<xUi::eMenu*>(Menu());
   const ePoint2 line(menu->topLeft.x + 20, menu->topLeft.y + 10 + 16 * 2 + 8); // the third line: difficulty
   game->Click(line);
-  ASSERT_EQ(game->menu, menu);
-  EXPECT_EQ(game->difficulty, NextDifficulty(0));
+  ASSERT_EQ(Menu(), menu);
+  EXPECT_EQ(game->game.level, NextDifficulty(0));
   game->Click(ePoint2(line.x, line.y - 32)); // the first line: new game as White
-  EXPECT_EQ(game->menu, nullptr);
-  EXPECT_FALSE(game->boardView->flipped);
+  EXPECT_EQ(Menu(), nullptr);
+  EXPECT_FALSE(game->views.board->flipped);
 }
 
 TEST_F(GameTest, ClicksAnswerTheQuestionBeforeDiscardingAGame)
@@ -91,15 +91,15 @@ TEST_F(GameTest, ClicksAnswerTheQuestionBeforeDiscardingAGame)
     WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5"));
     Start();
     game->Command('f');
-    const auto* menu = static_cast<xUi::eMenu*>(game->menu);
+    const auto* menu = static_cast<xUi::eMenu*>(Menu());
     game->Click(ePoint2(menu->topLeft.x + 20, menu->topLeft.y + 10 + 8)); // "New game (white)"
-    const auto* question = static_cast<xUi::eMenu*>(game->menu);
+    const auto* question = static_cast<xUi::eMenu*>(Menu());
     ASSERT_NE(question, nullptr) << c.what;
     ASSERT_EQ(question->items.size(), 2u) << c.what;
     const ePoint2 line(question->topLeft.x + 20, question->topLeft.y + 10 + 16 * c.line + 8);
     game->Click(c.line < 0 ? ePoint2(5, 5) : line);
-    EXPECT_EQ(game->menu, nullptr) << c.what;
-    EXPECT_EQ(game->moveList, c.discarded ? "" : "e2e4 e7e5") << c.what;
+    EXPECT_EQ(Menu(), nullptr) << c.what;
+    EXPECT_EQ(MoveList(), c.discarded ? "" : "e2e4 e7e5") << c.what;
     Dispose();
   }
 }
@@ -108,13 +108,13 @@ TEST_F(GameTest, ClicksChooseThePromotionPiece)
 {
   Start();
   AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
-  game->UpdateBoardPosition();
+  Play().UpdateBoardPosition();
   game->Click(CellPixel("e7"));
   game->Click(CellPixel("e8"));
-  ASSERT_NE(game->selector, nullptr);
+  ASSERT_NE(Selector(), nullptr);
   game->Click(ePoint2(68 + 26 * 2 + 13, 116 + 13)); // the third piece: knight
-  EXPECT_EQ(game->selector, nullptr);
-  EXPECT_EQ(game->moveList, "e7e8n");
+  EXPECT_EQ(Selector(), nullptr);
+  EXPECT_EQ(MoveList(), "e7e8n");
 }
 
 } // namespace

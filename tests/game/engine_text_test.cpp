@@ -5,7 +5,6 @@
 #include "engine/protocol/engine_front.h"
 #include "game/difficulty.h"
 #include "game/engine_text.h"
-#include "game/game.h"
 
 TEST(EngineText, ResultOfMoveAndOutcome)
 {
@@ -16,16 +15,16 @@ TEST(EngineText, ResultOfMoveAndOutcome)
     int result;
     const char* words;
   } cases[] = {
-    { "", "outcome none\n", eGame::ResultNone, "" },
-    { "check\n", "outcome none\n", eGame::ResultCheck, "" },
-    { "mate\n", "outcome checkmate\n", eGame::ResultMate, "checkmate" },
-    { "", "outcome stalemate\n", eGame::ResultStalemate, "stalemate" },
+    { "", "outcome none\n", ResultNone, "" },
+    { "check\n", "outcome none\n", ResultCheck, "" },
+    { "mate\n", "outcome checkmate\n", ResultMate, "checkmate" },
+    { "", "outcome stalemate\n", ResultStalemate, "stalemate" },
     // The search's first-repetition "draw" ends nothing by itself.
-    { "draw\n", "outcome none\n", eGame::ResultNone, "" },
-    { "draw\n", "outcome draw by repetition\n", eGame::ResultDraw, "draw by repetition" },
-    { "", "outcome draw by fifty moves\n", eGame::ResultDraw, "draw by fifty moves" },
-    { "", "outcome draw by insufficient material\n", eGame::ResultDraw, "draw by insufficient material" },
-    { "check\n", "Unknown command: outcome\n", eGame::ResultCheck, "" },
+    { "draw\n", "outcome none\n", ResultNone, "" },
+    { "draw\n", "outcome draw by repetition\n", ResultDraw, "draw by repetition" },
+    { "", "outcome draw by fifty moves\n", ResultDraw, "draw by fifty moves" },
+    { "", "outcome draw by insufficient material\n", ResultDraw, "draw by insufficient material" },
+    { "check\n", "Unknown command: outcome\n", ResultCheck, "" },
   };
   for(const auto& c : cases)
   {

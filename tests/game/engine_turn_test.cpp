@@ -23,7 +23,7 @@ protected:
   {
     WriteSavedGame(SavedText("white", level, OutOfBook));
     Start();
-    ASSERT_EQ(game->moveState, eGame::EngineThinking);
+    ASSERT_EQ(Turn(), eEngineTurn::EngineThinking);
   }
 
   // What one blocking search, from the engine as it is now, chooses.
@@ -31,7 +31,7 @@ protected:
   {
     return AnswerOfCopy([this] {
       std::string move, reply;
-      EngineChoice(game->difficulty, game->plyCount, move, reply);
+      EngineChoice(game->game.level, Plies(), move, reply);
       return move;
     });
   }
@@ -39,15 +39,15 @@ protected:
   // Runs passes until the engine's move is chosen and on show; false if it never was.
   bool WaitForEngineMove()
   {
-    for(int i = 0; i < 60000 && game->moveState == eGame::EngineThinking; ++i)
+    for(int i = 0; i < 60000 && Turn() == eEngineTurn::EngineThinking; ++i)
     {
       Pass();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return game->moveState == eGame::EngineShowFrom;
+    return Turn() == eEngineTurn::EngineShowFrom;
   }
 
-  std::string LastMove() const { return game->moveList.substr(game->moveList.rfind(' ') + 1); }
+  std::string LastMove() const { return MoveList().substr(MoveList().rfind(' ') + 1); }
 
   // Passes until the search runs behind the frames.
   void PassUntilSearching()
@@ -65,7 +65,7 @@ TEST_F(EngineTurn, TheMoveBetweenFramesIsTheBlockingSearchsMove)
     StartAt(level);
     const std::string expected = BlockingChoice();
     ASSERT_TRUE(WaitForEngineMove()) << level;
-    EXPECT_EQ(std::string(game->engineMove), expected) << level;
+    EXPECT_EQ(EngineMove(), expected) << level;
     Dispose();
   }
 }
@@ -79,15 +79,15 @@ TEST_F(EngineTurn, KeysAreHandledWhileTheEngineThinks)
   ASSERT_EQ(poll_engine_reply(reply), EngineWork::Running);
   // The menu opens and its highlight moves at once; closing it leaves the search alone.
   EXPECT_TRUE(game->Command('f'));
-  ASSERT_NE(game->menu, nullptr);
-  const int first = game->menu->choice;
+  ASSERT_NE(Menu(), nullptr);
+  const int first = Menu()->choice;
   game->Command('d');
-  EXPECT_NE(game->menu->choice, first);
+  EXPECT_NE(Menu()->choice, first);
   Pass();
   game->Command('b');
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
   EXPECT_EQ(StatusBottom(), "thinking");
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
   ASSERT_TRUE(WaitForPlayer());
   EXPECT_EQ(LastMove(), expected);
 }
@@ -103,25 +103,34 @@ TEST_F(EngineTurn, ResigningOrQuittingMidSearchStopsIt)
   for(const auto& c : choices)
   {
     StartAt("normal");
-    const std::string moves = game->moveList;
+    const std::string moves = MoveList();
     PassUntilSearching();
     game->Command('f');
-    ASSERT_NE(game->menu, nullptr);
-    ActOnMenuChoice(*game, c.choice);
-    if(game->menu)
-      ActOnMenuChoice(*game, "yes"); // the question before resigning
+    ASSERT_NE(Menu(), nullptr);
+    size_t line = 0;
+    while(line < Menu()->items.size() && Menu()->items[line].key != c.choice)
+      ++line;
+    ASSERT_LT(line, Menu()->items.size()) << c.choice;
+    for(size_t i = 0; i < line; ++i)
+      game->Command('d');
+    game->Command('a');
+    if(Menu())
+    {
+      game->Command('d'); // the question before resigning: yes
+      game->Command('a');
+    }
     EXPECT_EQ(game->Update(), c.loopGoesOn) << c.choice;
     std::string reply;
     stop_engine_reply(); // as the end of the program does
     EXPECT_EQ(poll_engine_reply(reply), EngineWork::Idle) << c.choice;
     if(c.loopGoesOn)
     {
-      EXPECT_TRUE(game->Finished());
+      EXPECT_TRUE(game->game.Finished());
       EXPECT_TRUE(WaitForPlayer());
       Pass();
       EXPECT_EQ(poll_engine_reply(reply), EngineWork::Idle) << "no search for a finished game";
     }
-    EXPECT_EQ(game->moveList, moves) << c.choice;
+    EXPECT_EQ(MoveList(), moves) << c.choice;
     Dispose();
   }
 }

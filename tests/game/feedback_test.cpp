@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/engine_text.h"
-#include "game/game.h"
 #include "io/clock.h"
 #include "tests/game/game_fixture.h"
 #include "ui/board.h"
@@ -41,10 +40,9 @@ protected:
   void SetUpPosition(const std::string& fen)
   {
     AskEngine("position fen " + fen);
-    game->UpdateBoardPosition();
+    Play().UpdateBoardPosition();
   }
-  std::string Marked(eBoard::eMark mark) const { return MarkedCells(*game->boardView, mark); }
-  const xUi::eMenu* Menu() const { return static_cast<const xUi::eMenu*>(game->menu); }
+  std::string Marked(eBoard::eMark mark) const { return MarkedCells(*game->views.board, mark); }
 };
 
 TEST_F(Feedback, PickedPieceAndItsLegalTargetsAreMarked)
@@ -85,7 +83,7 @@ TEST_F(Feedback, AnotherOwnPieceIsPickedInsteadOfRefused)
   EXPECT_EQ(Marked(eBoard::MarkTarget), "f3h3");
   EXPECT_EQ(Marked(eBoard::MarkRefused), "");
   Press("f3");
-  EXPECT_EQ(game->moveList, "g1f3");
+  EXPECT_EQ(MoveList(), "g1f3");
 }
 
 TEST_F(Feedback, TheKingIsMarkedWhileInCheck)
@@ -118,8 +116,8 @@ TEST_F(Feedback, LastMoveIsTintedUntilTheNextOne)
   Press("f3");
   EXPECT_EQ(Marked(eBoard::MarkLastMove), "f3g1"); // the player's, while the engine thinks
   ASSERT_TRUE(WaitForPlayer());
-  const std::string reply = game->engineMove;
-  std::string expected = MarkedCells(*game->boardView, eBoard::MarkLastMove);
+  const std::string reply = EngineMove();
+  std::string expected = MarkedCells(*game->views.board, eBoard::MarkLastMove);
   EXPECT_EQ(expected.size(), 4u);
   EXPECT_NE(expected.find(reply.substr(0, 2)), std::string::npos) << reply;
   EXPECT_NE(expected.find(reply.substr(2, 2)), std::string::npos) << reply;
@@ -148,21 +146,21 @@ TEST_F(Feedback, IllegalMoveIsRefusedVisiblyForAMoment)
   for(const auto& c : cases)
   {
     SetUpPosition(c.fen);
-    game->gameResult = std::string(c.top) == "check" ? eGame::ResultCheck : eGame::ResultNone;
-    game->UpdateBoardPosition();
+    game->game.result = std::string(c.top) == "check" ? ResultCheck : ResultNone;
+    Play().UpdateBoardPosition();
     Press(c.from);
     Press(c.to);
     EXPECT_EQ(StatusTop(), "illegal") << c.from << c.to;
-    EXPECT_TRUE(game->boardView->Marked(c.from, eBoard::MarkRefused)) << c.from << c.to;
-    EXPECT_TRUE(game->boardView->Marked(c.to, eBoard::MarkRefused)) << c.from << c.to;
-    EXPECT_STREQ(game->playerMove, "") << c.from << c.to;
+    EXPECT_TRUE(game->views.board->Marked(c.from, eBoard::MarkRefused)) << c.from << c.to;
+    EXPECT_TRUE(game->views.board->Marked(c.to, eBoard::MarkRefused)) << c.from << c.to;
+    EXPECT_EQ(Play().pick.cell, "") << c.from << c.to;
     Pass();
     EXPECT_EQ(StatusTop(), "illegal") << "still on show";
-    game->refusedStamp = Clock() - 1000;
+    Play().pick.refusedStamp = Clock() - 1000;
     Pass();
     EXPECT_EQ(StatusTop(), c.top) << c.from << c.to;
     EXPECT_EQ(Marked(eBoard::MarkRefused), "");
-    EXPECT_EQ(game->moveList, "");
+    EXPECT_EQ(MoveList(), "");
   }
 }
 
@@ -189,11 +187,11 @@ TEST_F(Feedback, PromotionSelectorOpensOnlyForALegalPromotion)
     Start();
     SetUpPosition(c.fen);
     if(std::string(c.fen).find(" b ") != std::string::npos)
-      game->plyCount = 1; // Black to move, as after the engine's first move
+      game->game.start = "fen " + std::string(c.fen); // Black to move
     Press(c.from);
     Press(c.to);
-    EXPECT_EQ(game->selector != nullptr, c.selector) << c.fen << " " << c.from << c.to;
-    EXPECT_EQ(game->moveList, c.played) << c.fen;
+    EXPECT_EQ(Selector() != nullptr, c.selector) << c.fen << " " << c.from << c.to;
+    EXPECT_EQ(MoveList(), c.played) << c.fen;
     if(!c.selector && !*c.played)
     {
       EXPECT_EQ(StatusTop(), "illegal") << c.fen;
@@ -223,15 +221,15 @@ TEST_F(Feedback, GameOverSaysWhoWonAndSuggestsANewGame)
     EXPECT_EQ(StatusTop(), c.top) << c.side;
     EXPECT_EQ(StatusBottom(), c.bottom) << c.side;
     Pass();
-    EXPECT_EQ(game->sidePanel->footer, "new game?") << c.side;
+    EXPECT_EQ(game->views.sidePanel->footer, "new game?") << c.side;
     game->Command('a');
-    ASSERT_NE(game->menu, nullptr) << c.side;
+    ASSERT_NE(Menu(), nullptr) << c.side;
     EXPECT_EQ(Menu()->choice, c.suggested) << c.side;
     game->Command('a'); // no question: the game is over
-    EXPECT_EQ(game->menu, nullptr) << c.side;
-    EXPECT_EQ(game->moveList, "") << c.side;
+    EXPECT_EQ(Menu(), nullptr) << c.side;
+    EXPECT_EQ(MoveList(), "") << c.side;
     Pass();
-    EXPECT_EQ(game->sidePanel->footer, "") << c.side;
+    EXPECT_EQ(game->views.sidePanel->footer, "") << c.side;
     Dispose();
   }
 }
@@ -250,14 +248,14 @@ TEST_F(Feedback, DrawNamesItsReasonWhenTheEngineGivesOne)
   Start();
   for(const auto& c : cases)
   {
-    game->moveList = "e2e4";
-    game->gameResult = eGame::ResultDraw;
-    game->drawReason = c.reason;
-    game->UpdateBoardPosition();
-    game->UpdateFeedback();
+    game->game.moves = { eMove::Parse("e2e4") };
+    game->game.result = ResultDraw;
+    game->game.drawReason = c.reason;
+    Play().UpdateBoardPosition();
+    game->Update(); // the side panel's footer
     EXPECT_EQ(StatusTop(), "draw") << c.reason;
     EXPECT_EQ(StatusBottom(), "no winner") << c.reason;
-    EXPECT_EQ(game->sidePanel->footer, c.footer) << c.reason;
+    EXPECT_EQ(game->views.sidePanel->footer, c.footer) << c.reason;
   }
 }
 
@@ -283,8 +281,8 @@ TEST_F(Feedback, NewGameOverAGameInProgressAsksFirst)
     game->Command('f');
     for(const char* k = c.keys; *k; ++k)
       game->Command(*k);
-    EXPECT_EQ(game->menu, nullptr) << c.what;
-    EXPECT_EQ(game->moveList == c.moves, !c.discarded || !*c.moves) << c.what;
+    EXPECT_EQ(Menu(), nullptr) << c.what;
+    EXPECT_EQ(MoveList() == c.moves, !c.discarded || !*c.moves) << c.what;
     Dispose();
   }
 }
@@ -309,22 +307,22 @@ TEST_F(Feedback, TakebackReturnsToThePlayersTurnBeforeTheirLastMove)
   {
     WriteSavedGame(SavedText(c.side, "easy", c.moves));
     Start();
-    ASSERT_EQ(game->moveState, eGame::PlayerTurn) << c.moves;
+    ASSERT_EQ(Turn(), eEngineTurn::PlayerTurn) << c.moves;
     const bool taken = c.after != "-";
     EXPECT_TRUE(game->Command('g'));
     const std::string expected = taken ? c.after : c.moves;
-    EXPECT_EQ(game->moveList, expected) << c.side << ": " << c.moves;
-    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.moves;
-    EXPECT_FALSE(game->Finished()) << c.moves;
+    EXPECT_EQ(MoveList(), expected) << c.side << ": " << c.moves;
+    EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn) << c.moves;
+    EXPECT_FALSE(game->game.Finished()) << c.moves;
     EXPECT_NE(Cursor(), "") << c.moves;
-    EXPECT_EQ(game->sidePanel->moves.size(), size_t(game->plyCount)) << c.moves;
+    EXPECT_EQ(game->views.sidePanel->moves.size(), size_t(Plies())) << c.moves;
     if(taken)
     {
       const std::string last = expected.size() >= 4 ? expected.substr(expected.size() - 4) : "";
       EXPECT_EQ(Marked(eBoard::MarkLastMove).size(), last.size()) << c.moves;
     }
     // The engine plays on from the same position as the board shows.
-    EXPECT_EQ(WordsOfReply(AskEngine("san startpos " + game->moveList)), game->sidePanel->moves);
+    EXPECT_EQ(WordsOfReply(AskEngine("san startpos " + MoveList())), game->views.sidePanel->moves);
     game->Store();
     EXPECT_EQ(ReadSavedGame(), SavedText(c.side, "easy", expected));
     Dispose();
@@ -338,26 +336,26 @@ TEST_F(Feedback, TakebackGoesBackToTheStartAndOnlyOnThePlayersTurn)
   for(const char* after : { "e2e4 e7e5 g1f3 b8c6", "e2e4 e7e5", "", "" })
   {
     game->Command('g');
-    EXPECT_EQ(game->moveList, after);
+    EXPECT_EQ(MoveList(), after);
   }
   EXPECT_EQ(PieceOn("e2"), WhitePawn);
   EXPECT_EQ(PieceOn("e7"), BlackPawn);
   Press("d2");
   Press("d4");
-  ASSERT_EQ(game->moveState, eGame::EngineThinking);
+  ASSERT_EQ(Turn(), eEngineTurn::EngineThinking);
   EXPECT_TRUE(game->Command('g'));
-  EXPECT_EQ(game->moveList, "d2d4"); // the engine has the move: nothing is taken back
+  EXPECT_EQ(MoveList(), "d2d4"); // the engine has the move: nothing is taken back
 }
 
 TEST_F(Feedback, HintShowsTheEnginesChoiceWithoutPlayingIt)
 {
   Start();
   EXPECT_TRUE(game->Command('n'));
-  EXPECT_EQ(game->moveState, eGame::PlayerHint);
+  EXPECT_EQ(Turn(), eEngineTurn::PlayerHint);
   Pass();
   EXPECT_EQ(StatusBottom(), "thinking"); // painted before the search
   ASSERT_TRUE(WaitForPlayer());
-  EXPECT_EQ(game->moveList, "");
+  EXPECT_EQ(MoveList(), "");
   EXPECT_EQ(StatusBottom(), "your turn");
   EXPECT_EQ(Cursor(), "e3");
   const std::string from = Marked(eBoard::MarkHintFrom), to = Marked(eBoard::MarkHintTo);
@@ -371,7 +369,7 @@ TEST_F(Feedback, HintShowsTheEnginesChoiceWithoutPlayingIt)
   EXPECT_EQ(Marked(eBoard::MarkHintFrom), "");
   EXPECT_EQ(Marked(eBoard::MarkHintTo), "");
   EXPECT_TRUE(game->Command('n')); // the engine's turn: no hint
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
 }
 
 TEST_F(Feedback, NoHintOnceTheGameIsOver)
@@ -379,7 +377,7 @@ TEST_F(Feedback, NoHintOnceTheGameIsOver)
   WriteSavedGame(SavedText("white", "easy", std::string(ScholarsMateButOne) + " h5f7"));
   Start();
   game->Command('n');
-  EXPECT_EQ(game->moveState, eGame::PlayerTurn);
+  EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn);
 }
 
 TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
@@ -388,11 +386,11 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
                            "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4b3 d8d1 f1d1"));
   Start();
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nhard");
+  EXPECT_EQ(game->views.sidePanel->text, "you: black\nhard");
   const std::vector<std::string> expected = { "e4",  "e5", "Nf3", "Nc6", "Bb5", "a6",  "Bxc6", "dxc6", "O-O",
                                               "f6",  "d4", "exd4", "Nxd4", "c5", "Nb3", "Qxd1", "Rxd1" };
-  EXPECT_EQ(game->sidePanel->moves, expected);
-  const std::vector<std::string> lines = game->sidePanel->VisibleMoveLines();
+  EXPECT_EQ(game->views.sidePanel->moves, expected);
+  const std::vector<std::string> lines = game->views.sidePanel->VisibleMoveLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), " 9 Rxd1"); // scrolled to the latest
   game->Command('f');
@@ -401,7 +399,7 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
   game->Command('a'); // difficulty: from hard, the strongest, round to the weakest
   game->Command('b');
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nbeginner");
+  EXPECT_EQ(game->views.sidePanel->text, "you: black\nbeginner");
 }
 
 } // namespace

@@ -15,10 +15,10 @@ TEST_F(GameTest, FirstRepetitionDoesNotEndTheGame)
   Start();
   Press("f6");
   Press("g8");
-  EXPECT_EQ(game->moveList, "g1f3 g8f6 f3g1 f6g8");
-  EXPECT_FALSE(game->Finished());
+  EXPECT_EQ(MoveList(), "g1f3 g8f6 f3g1 f6g8");
+  EXPECT_FALSE(game->game.Finished());
   EXPECT_EQ(StatusTop(), "");
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
 }
 
 TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
@@ -27,12 +27,12 @@ TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
   Start();
   Press("f6");
   Press("g8");
-  EXPECT_TRUE(game->Finished());
-  EXPECT_EQ(game->outcome, "draw by repetition");
+  EXPECT_TRUE(game->game.Finished());
+  EXPECT_EQ(game->game.outcome, "draw by repetition");
   EXPECT_EQ(StatusTop(), "draw");
   EXPECT_EQ(StatusBottom(), "no winner");
   Pass();
-  EXPECT_EQ(game->sidePanel->footer, "threefold\nrepetition\nnew game?");
+  EXPECT_EQ(game->views.sidePanel->footer, "threefold\nrepetition\nnew game?");
 }
 
 TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
@@ -63,7 +63,7 @@ TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
     EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), all) << "a stored game is not recorded on loading";
     Press(c.from);
     Press(c.to);
-    ASSERT_TRUE(game->Finished());
+    ASSERT_TRUE(game->game.Finished());
     const std::string pgn = ReadSavedGame("varnok-chess.pgn");
     ASSERT_EQ(pgn.compare(0, all.size(), all), 0) << "appended";
     const std::string added = pgn.substr(all.size());
@@ -81,7 +81,7 @@ TEST_F(GameTest, TheBookAnswersAtEveryLevelPastTheTenthPly)
   // be asked for here, but the book has the move.
   WriteSavedGame(SavedText("white", "hard", "e2e4 e7e5 g1f3 g8f6 f3e5 d7d6 e5f3 f6e4 d2d4 d6d5 f1d3 f8e7 e1g1"));
   Start();
-  ASSERT_EQ(game->plyCount, 13);
+  ASSERT_EQ(Plies(), 13);
   AskEngine("setoption name Best Book Move value true");
   const std::string reply = AskEngine("bookmove");
   std::string bookMove;
@@ -90,7 +90,7 @@ TEST_F(GameTest, TheBookAnswersAtEveryLevelPastTheTenthPly)
   AskEngine("setoption name Best Book Move value false");
   ASSERT_TRUE(inBook) << reply;
   ASSERT_TRUE(answered);
-  EXPECT_EQ(game->engineMove, bookMove);
+  EXPECT_EQ(EngineMove(), bookMove);
 }
 
 } // namespace

@@ -24,19 +24,24 @@ TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
     const char* black;
     const char* result;
     const char* comment;
+    bool turned; // the board shown from the other side: a view's choice, the game's side stays
   } cases[] = {
-    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1" },
-    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0" },
+    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1", false },
+    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0", false },
+    { "white", "Player", "Varnok Chess (easy)", "0-1", "{White resigns} 0-1", true },
+    { "black", "Varnok Chess (easy)", "Player", "1-0", "{Black resigns} 1-0", true },
   };
   for(const auto& c : cases)
   {
     WriteSavedGame(SavedText(c.side, "easy", "e2e4 e7e5"));
     Start();
     ASSERT_TRUE(WaitForPlayer()) << "the engine replies as White";
+    if(c.turned)
+      game->views.board->flipped = !game->views.board->flipped;
     Choose("rs");
     game->Command('d'); // the question: "Resign this game"
     game->Command('a');
-    ASSERT_TRUE(game->Finished()) << c.side;
+    ASSERT_TRUE(game->game.Finished()) << c.side;
     EXPECT_EQ(StatusTop(), "resigned");
     EXPECT_EQ(StatusBottom(), "you lose");
     const std::string pgn = RecordedTail(ReadSavedGame("varnok-chess.pgn"));
@@ -73,7 +78,7 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
     WriteSavedGame(SavedText("white", "easy", c.moves));
     Start();
     Choose("dr");
-    EXPECT_EQ(game->Finished(), c.accepted) << c.moves;
+    EXPECT_EQ(game->game.Finished(), c.accepted) << c.moves;
     if(c.accepted)
     {
       EXPECT_EQ(StatusTop(), "draw");
@@ -82,8 +87,8 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
     }
     else
     {
-      ASSERT_NE(game->message, nullptr) << "the refusal is said";
-      EXPECT_NE(game->message->text.find("declines the draw"), std::string::npos) << game->message->text;
+      ASSERT_NE(Message(), nullptr) << "the refusal is said";
+      EXPECT_NE(Message()->text.find("declines the draw"), std::string::npos) << Message()->text;
       EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), "");
     }
     Dispose();
@@ -98,7 +103,7 @@ TEST_F(GameEnding, AGameDiscardedForANewOneIsRecordedUnfinished)
   Choose("nw");
   game->Command('d'); // "Discard this game"
   game->Command('a');
-  EXPECT_EQ(game->moveList, "");
+  EXPECT_EQ(MoveList(), "");
   const std::string pgn = ReadSavedGame("varnok-chess.pgn");
   EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("1. e4 e5 {abandoned for a new game} *"), std::string::npos) << pgn;

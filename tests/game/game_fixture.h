@@ -1,7 +1,7 @@
 #ifndef VARNOK_TESTS_GAME_GAME_FIXTURE_H
 #define VARNOK_TESTS_GAME_GAME_FIXTURE_H
 
-// The game controller run headless, as the main loop runs it, from a scratch working
+// The game's shell run headless, as the main loop runs it, from a scratch working
 // directory that sees the project's resources.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,11 @@
 #include <string>
 #include <thread>
 
-#include "game/game.h"
+#include "game/modal.h"
+#include "game/past_games_mode.h"
+#include "game/play_mode.h"
+#include "game/review_mode.h"
+#include "game/shell.h"
 #include "tests/io/scratch_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -75,29 +79,68 @@ protected:
   // Through the splash and the engine's start-up to play.
   void Start()
   {
-    game = new eGame;
-    for(int i = 0; i < 1000 && game->stage != eGame::StagePlay; ++i)
+    game = new eShell;
+    for(int i = 0; i < 1000 && !Playing(); ++i)
     {
       Pass();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(game->stage, eGame::StagePlay);
+    ASSERT_TRUE(Playing());
+  }
+
+  // Play has begun and the program goes on.
+  bool Playing() const { return game->playing && !game->ending.quitting; }
+  bool TopIs(const char* name, const eShell* shell = nullptr) const
+  {
+    return std::string((shell ? shell : game)->Top().Name()) == name;
   }
 
   // The engine's tables are process-wide and cannot be built again once freed,
-  // so the tests leave them up: the controller goes as if it never started them.
+  // so the tests leave them up: the shell goes as if it never started them.
   void Dispose()
   {
     if(!game)
       return;
-    game->stage = eGame::StageSplash;
+    game->ending.engineRunning = false;
     delete game;
     game = nullptr;
   }
 
+  // The mode of the game in progress, at the bottom of the stack once play began.
+  ePlayMode& Play() const
+  {
+    EXPECT_STREQ(game->At(0).Name(), "play");
+    return static_cast<ePlayMode&>(game->At(0));
+  }
+  // The dialog of the menu, question or message on top; null when none is up.
+  xUi::eDialog* TopDialog(const char* kind, const eShell* shell = nullptr) const
+  {
+    return TopIs(kind, shell) ? static_cast<eModal&>((shell ? shell : game)->Top()).dialog : nullptr;
+  }
+  xUi::eMenu* Menu() const { return static_cast<xUi::eMenu*>(TopDialog("menu")); }
+  xUi::eDialog* Selector() const { return TopDialog("pieces"); }
+  xUi::eDialog* Message(const eShell* shell = nullptr) const
+  {
+    return TopIs("question", shell) ? TopDialog("question", shell) : TopDialog("message", shell);
+  }
+  // The list of past games under its page's menu; null when it is not up.
+  ePastGamesMode* PastGames() const
+  {
+    return game->Depth() >= 2 && std::string(game->At(game->Depth() - 2).Name()) == "past games"
+             ? &static_cast<ePastGamesMode&>(game->At(game->Depth() - 2))
+             : nullptr;
+  }
+  // The review on top; null when none is.
+  eReview* Reviewed() const { return TopIs("review") ? &static_cast<eReviewMode&>(game->Top()).review : nullptr; }
+
+  std::string MoveList() const { return game->game.MoveText(); }
+  int Plies() const { return int(game->game.Plies()); }
+  eEngineTurn::eState Turn() const { return Play().turn.state; }
+  std::string EngineMove() const { return Play().turn.move.Text(); }
+
   void Press(const char* cell)
   {
-    game->boardView->Cursor(cell);
+    game->views.board->Cursor(cell);
     game->Command('a');
   }
 
@@ -105,7 +148,7 @@ protected:
   void Choose(const std::string& key)
   {
     game->Command('f');
-    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
+    const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr);
     size_t line = 0;
     while(line < menu->items.size() && menu->items[line].key != key)
@@ -120,21 +163,21 @@ protected:
   bool WaitForPlayer()
   {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while(game->moveState != eGame::PlayerTurn && std::chrono::steady_clock::now() < deadline)
+    while(Turn() != eEngineTurn::PlayerTurn && std::chrono::steady_clock::now() < deadline)
     {
       Pass();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return game->moveState == eGame::PlayerTurn;
+    return Turn() == eEngineTurn::PlayerTurn;
   }
 
-  signed char PieceOn(const char* cell) const { return game->boardView->Piece(cell); }
-  std::string StatusTop() const { return game->statusTop->text; }
-  std::string StatusBottom() const { return game->statusBottom->text; }
-  std::string Cursor() const { return game->boardView->cursor; }
-  std::string Selected() const { return game->boardView->selected; }
+  signed char PieceOn(const char* cell) const { return game->views.board->Piece(cell); }
+  std::string StatusTop() const { return game->views.statusTop->text; }
+  std::string StatusBottom() const { return game->views.statusBottom->text; }
+  std::string Cursor() const { return game->views.board->cursor; }
+  std::string Selected() const { return game->views.board->selected; }
 
-  eGame* game = nullptr;
+  eShell* game = nullptr;
 };
 
 #endif

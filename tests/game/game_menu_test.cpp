@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/difficulty.h"
-#include "game/game.h"
 #include "game/game_menu.h"
 #include "ui/font.h"
 #include "ui/text_wrap.h"

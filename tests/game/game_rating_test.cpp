@@ -46,7 +46,7 @@ TEST_F(GameRating, ResignedGamesCountAndHelpedOrAbandonedOnesDoNot)
     {
       game->Command(c.help);
       Pass();
-      EXPECT_NE(game->sidePanel->footer.find("unrated"), std::string::npos) << c.what;
+      EXPECT_NE(game->views.sidePanel->footer.find("unrated"), std::string::npos) << c.what;
     }
     ChooseAndConfirm(c.ending);
     const ePlayerRating after = LoadPlayerRating(PlayerRatingName);
@@ -66,7 +66,7 @@ TEST_F(GameRating, TheMenuSuggestsALevelAndTakesIt)
   ASSERT_EQ(StorePlayerRating(PlayerRatingName, { Difficulty(1).rating + 10, 40 }), "");
   Start();
   game->Command('f');
-  const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
+  const auto* menu = static_cast<const xUi::eMenu*>(Menu());
   ASSERT_NE(menu, nullptr);
   bool shown = false;
   for(const auto& item : menu->items)
@@ -74,8 +74,8 @@ TEST_F(GameRating, TheMenuSuggestsALevelAndTakesIt)
   EXPECT_TRUE(shown);
   game->Command('f');
   Choose("pr");
-  EXPECT_EQ(game->difficulty, 1);
-  EXPECT_NE(game->menu, nullptr) << "the menu stays open, as for the level line";
+  EXPECT_EQ(game->game.level, 1);
+  EXPECT_NE(Menu(), nullptr) << "the menu stays open, as for the level line";
 }
 
 } // namespace

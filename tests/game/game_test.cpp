@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/engine_text.h"
-#include "game/game.h"
 #include "tests/game/game_fixture.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -15,25 +14,26 @@ namespace
 
 TEST_F(GameTest, CommandsBeforePlayAreIgnored)
 {
-  game = new eGame;
+  game = new eShell;
   EXPECT_FALSE(game->Command('a'));
   EXPECT_FALSE(game->Command('f'));
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
 }
 
 TEST_F(GameTest, WithoutSavedGameStartsAsWhiteFromTheStart)
 {
   Start();
   EXPECT_EQ(Cursor(), "e3");
-  EXPECT_FALSE(game->boardView->flipped);
-  EXPECT_EQ(game->difficulty, 0);
-  EXPECT_EQ(game->plyCount, 0);
+  EXPECT_FALSE(game->views.board->flipped);
+  EXPECT_EQ(game->game.level, 0);
+  EXPECT_EQ(Plies(), 0);
   EXPECT_EQ(PieceOn("e2"), WhitePawn);
   EXPECT_EQ(PieceOn("e7"), BlackPawn);
   EXPECT_EQ(StatusBottom(), "your turn");
   EXPECT_EQ(StatusTop(), "");
-  EXPECT_EQ(game->desktop->current, game->boardView);
-  EXPECT_EQ(game->splash, nullptr);
+  EXPECT_EQ(game->desktop->current, game->views.board);
+  EXPECT_TRUE(TopIs("play"));
+  EXPECT_EQ(game->Depth(), 1u) << "the start-up is gone";
 }
 
 TEST_F(GameTest, RefusedChoicesChangeNothing)
@@ -55,10 +55,10 @@ TEST_F(GameTest, RefusedChoicesChangeNothing)
     Press(c.first);
     if(c.second)
       Press(c.second);
-    EXPECT_EQ(game->moveList, "") << c.what;
-    EXPECT_STREQ(game->playerMove, "") << c.what;
+    EXPECT_EQ(MoveList(), "") << c.what;
+    EXPECT_EQ(Play().pick.cell, "") << c.what;
     EXPECT_EQ(Selected(), "") << c.what;
-    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.what;
+    EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn) << c.what;
     EXPECT_EQ(StatusBottom(), "your turn") << c.what;
     EXPECT_EQ(Cursor(), c.second ? c.second : c.first) << c.what;
   }
@@ -71,18 +71,18 @@ TEST_F(GameTest, LegalMoveIsPlayedAndAnswered)
   Press("e2");
   EXPECT_EQ(Selected(), "e2");
   Press("e4");
-  EXPECT_EQ(game->moveList, "e2e4");
+  EXPECT_EQ(MoveList(), "e2e4");
   EXPECT_EQ(PieceOn("e4"), WhitePawn);
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
   EXPECT_EQ(Cursor(), "");
   Pass();
   EXPECT_EQ(StatusBottom(), "thinking"); // painted before the search starts
 
   ASSERT_TRUE(WaitForPlayer());
-  EXPECT_EQ(game->plyCount, 2);
-  EXPECT_EQ(game->moveList.compare(0, 5, "e2e4 "), 0);
-  const std::string reply = game->engineMove;
-  EXPECT_EQ(game->moveList, "e2e4 " + reply);
+  EXPECT_EQ(Plies(), 2);
+  EXPECT_EQ(MoveList().compare(0, 5, "e2e4 "), 0);
+  const std::string reply = EngineMove();
+  EXPECT_EQ(MoveList(), "e2e4 " + reply);
   EXPECT_NE(PieceOn(reply.substr(2, 2).c_str()), -1);
   EXPECT_EQ(PieceOn(reply.substr(0, 2).c_str()), -1);
   EXPECT_EQ(Cursor(), "e4");
@@ -95,53 +95,53 @@ TEST_F(GameTest, PressWhileTheEnginesMoveIsShownOnlyDropsTheMark)
   Start();
   Press("e2");
   Press("e4");
-  for(int i = 0; i < 1000 && game->moveState != eGame::EngineShowFrom; ++i)
+  for(int i = 0; i < 1000 && Turn() != eEngineTurn::EngineShowFrom; ++i)
     Pass();
-  ASSERT_EQ(game->moveState, eGame::EngineShowFrom);
-  ASSERT_EQ(Selected(), std::string(game->engineMove).substr(0, 2));
+  ASSERT_EQ(Turn(), eEngineTurn::EngineShowFrom);
+  ASSERT_EQ(Selected(), EngineMove().substr(0, 2));
   EXPECT_TRUE(game->Command('a'));
   EXPECT_EQ(Selected(), "");
   ASSERT_TRUE(WaitForPlayer());
-  EXPECT_EQ(game->moveList, std::string("e2e4 ") + game->engineMove);
+  EXPECT_EQ(MoveList(), std::string("e2e4 ") + EngineMove());
 }
 
 TEST_F(GameTest, PromotionThroughTheSelector)
 {
   Start();
   AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
-  game->UpdateBoardPosition();
+  Play().UpdateBoardPosition();
   Press("e7");
   Press("e8");
-  ASSERT_NE(game->selector, nullptr);
-  EXPECT_EQ(game->desktop->current, game->selector);
+  ASSERT_NE(Selector(), nullptr);
+  EXPECT_EQ(game->desktop->current, Selector());
   EXPECT_TRUE(game->Command('f')); // swallowed by the selector: no menu over it
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
   game->Command('r');
   game->Command('r');
   game->Command('a');
-  EXPECT_EQ(game->selector, nullptr);
-  EXPECT_EQ(game->desktop->current, game->boardView);
-  EXPECT_EQ(game->moveList, "e7e8n");
+  EXPECT_EQ(Selector(), nullptr);
+  EXPECT_EQ(game->desktop->current, game->views.board);
+  EXPECT_EQ(MoveList(), "e7e8n");
   EXPECT_EQ(PieceOn("e8"), WhiteKnight);
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
 }
 
 TEST_F(GameTest, CancelledPromotionLeavesNothingPicked)
 {
   Start();
   AskEngine("position fen k7/4P3/8/8/8/8/P7/4K3 w - - 0 1");
-  game->UpdateBoardPosition();
+  Play().UpdateBoardPosition();
   Press("e7");
   Press("e8");
   game->Command('b');
-  EXPECT_EQ(game->selector, nullptr);
-  EXPECT_STREQ(game->playerMove, "");
+  EXPECT_EQ(Selector(), nullptr);
+  EXPECT_EQ(Play().pick.cell, "");
   EXPECT_EQ(Selected(), "");
-  EXPECT_FALSE(game->boardView->Marked("e7", xUi::eBoard::MarkPicked));
-  EXPECT_FALSE(game->boardView->Marked("e8", xUi::eBoard::MarkTarget));
+  EXPECT_FALSE(game->views.board->Marked("e7", xUi::eBoard::MarkPicked));
+  EXPECT_FALSE(game->views.board->Marked("e8", xUi::eBoard::MarkTarget));
   Press("e8");
-  EXPECT_STREQ(game->playerMove, "");
-  EXPECT_EQ(game->moveList, "");
+  EXPECT_EQ(Play().pick.cell, "");
+  EXPECT_EQ(MoveList(), "");
 }
 
 TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
@@ -161,17 +161,17 @@ TEST_F(GameTest, EndingMoveFinishesTheGameWithoutAskingTheEngine)
   {
     WriteSavedGame(SavedText("white", "normal", c.moves));
     Start();
-    ASSERT_EQ(game->moveList, c.moves);
+    ASSERT_EQ(MoveList(), c.moves);
     Press(c.from);
     Press(c.to);
     EXPECT_EQ(StatusTop(), c.result);
     EXPECT_EQ(StatusBottom(), c.outcome);
     EXPECT_EQ(Cursor(), "");
-    EXPECT_TRUE(game->Finished());
+    EXPECT_TRUE(game->game.Finished());
     for(int i = 0; i < 5; ++i)
       Pass();
-    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.result;
-    EXPECT_EQ(game->moveList, c.moves + " " + c.from + c.to);
+    EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn) << c.result;
+    EXPECT_EQ(MoveList(), c.moves + " " + c.from + c.to);
     Press("e3");
     EXPECT_EQ(Selected(), "") << "no move is accepted after the end";
     Dispose();
@@ -199,7 +199,7 @@ TEST_F(GameTest, StoredFinishedGameStaysFinished)
     EXPECT_EQ(StatusTop(), c.result) << c.side;
     EXPECT_EQ(StatusBottom(), c.outcome) << c.side;
     EXPECT_EQ(Cursor(), "") << c.side;
-    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << c.side;
+    EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn) << c.side;
     Dispose();
   }
 }
@@ -207,22 +207,22 @@ TEST_F(GameTest, StoredFinishedGameStaysFinished)
 TEST_F(GameTest, StoreAndLoadRoundTrip)
 {
   Start();
-  ASSERT_TRUE(game->Move("e2e4"));
-  ASSERT_TRUE(game->Move("e7e5"));
-  game->difficulty = 2;
+  ASSERT_TRUE(Play().Play({ eMove::Parse("e2e4") }));
+  ASSERT_TRUE(Play().Play({ eMove::Parse("e7e5") }));
+  game->game.level = 2;
   game->Store();
   EXPECT_EQ(ReadSavedGame(), SavedText("white", "hard", "e2e4 e7e5"));
   EXPECT_EQ(std::fopen("varnok-chess.cfg.tmp", "rb"), nullptr);
   Dispose();
 
   Start();
-  EXPECT_EQ(game->moveList, "e2e4 e7e5");
-  EXPECT_EQ(game->plyCount, 2);
-  EXPECT_EQ(game->difficulty, 2);
-  EXPECT_FALSE(game->boardView->flipped);
+  EXPECT_EQ(MoveList(), "e2e4 e7e5");
+  EXPECT_EQ(Plies(), 2);
+  EXPECT_EQ(game->game.level, 2);
+  EXPECT_FALSE(game->views.board->flipped);
   EXPECT_EQ(PieceOn("e4"), WhitePawn);
   EXPECT_EQ(PieceOn("e5"), BlackPawn);
-  EXPECT_EQ(game->moveState, eGame::PlayerTurn);
+  EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn);
   EXPECT_EQ(Cursor(), "e3");
 }
 
@@ -237,18 +237,18 @@ TEST_F(GameTest, StoredSideBlackFlipsTheBoardAndTheEngineMovesFirst)
 {
   WriteSavedGame(SavedText("black", "normal", ""));
   Start();
-  EXPECT_TRUE(game->boardView->flipped);
-  EXPECT_EQ(game->difficulty, 1);
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
+  EXPECT_TRUE(game->views.board->flipped);
+  EXPECT_EQ(game->game.level, 1);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
   EXPECT_EQ(Cursor(), "");
-  EXPECT_STREQ(game->savedCursor, "d6");
+  EXPECT_EQ(Play().turn.savedCursor, "d6");
   EXPECT_EQ(StatusBottom(), "thinking");
 
   ASSERT_TRUE(WaitForPlayer());
-  EXPECT_EQ(game->plyCount, 1);
+  EXPECT_EQ(Plies(), 1);
   EXPECT_EQ(Cursor(), "d6");
   game->Store();
-  EXPECT_EQ(ReadSavedGame(), SavedText("black", "normal", game->moveList));
+  EXPECT_EQ(ReadSavedGame(), SavedText("black", "normal", MoveList()));
 }
 
 TEST_F(GameTest, StoredGameWithTheEngineToMoveIsAnsweredAfterTenPlies)
@@ -256,11 +256,11 @@ TEST_F(GameTest, StoredGameWithTheEngineToMoveIsAnsweredAfterTenPlies)
   // Eleven plies, out of the book: the search runs at the depth of the difficulty.
   WriteSavedGame(SavedText("white", "normal", "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3 f8c5 c2c3 d7d6 e1g1"));
   Start();
-  EXPECT_EQ(game->plyCount, 11);
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
-  EXPECT_EQ(GoCommand(game->difficulty), "go depth 5");
+  EXPECT_EQ(Plies(), 11);
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
+  EXPECT_EQ(GoCommand(game->game.level), "go depth 5");
   ASSERT_TRUE(WaitForPlayer());
-  EXPECT_EQ(game->plyCount, 12);
+  EXPECT_EQ(Plies(), 12);
   EXPECT_EQ(StatusBottom(), "your turn");
 }
 
@@ -285,12 +285,12 @@ TEST_F(GameTest, DamagedSavedGameStartsANewGame)
     Start();
     if(!c.text.empty())
     {
-      ASSERT_NE(game->message, nullptr) << c.what << ": the player is told";
+      ASSERT_NE(Message(), nullptr) << c.what << ": the player is told";
       EXPECT_TRUE(game->Command('b'));
     }
-    EXPECT_EQ(game->moveList, "") << c.what;
-    EXPECT_EQ(game->plyCount, 0) << c.what;
-    EXPECT_EQ(game->boardView->flipped, c.black) << c.what;
+    EXPECT_EQ(MoveList(), "") << c.what;
+    EXPECT_EQ(Plies(), 0) << c.what;
+    EXPECT_EQ(game->views.board->flipped, c.black) << c.what;
     EXPECT_EQ(PieceOn("e2"), WhitePawn) << c.what;
     EXPECT_EQ(PieceOn("e4"), -1) << c.what;
     if(!c.black)
@@ -298,7 +298,7 @@ TEST_F(GameTest, DamagedSavedGameStartsANewGame)
       // The engine's position is the start position too: the first move is accepted.
       Press("e2");
       Press("e4");
-      EXPECT_EQ(game->moveList, "e2e4") << c.what;
+      EXPECT_EQ(MoveList(), "e2e4") << c.what;
     }
     Dispose();
   }
@@ -311,21 +311,21 @@ TEST_F(GameTest, BackDropsTheSelectionThenOpensTheMenu)
   ASSERT_EQ(Selected(), "e2");
   EXPECT_TRUE(game->Command('b'));
   EXPECT_EQ(Selected(), "");
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
   EXPECT_TRUE(game->Command('b'));
-  ASSERT_NE(game->menu, nullptr);
-  EXPECT_EQ(game->desktop->current, game->menu);
+  ASSERT_NE(Menu(), nullptr);
+  EXPECT_EQ(game->desktop->current, Menu());
   game->Command('b'); // cancels
-  EXPECT_EQ(game->menu, nullptr);
-  EXPECT_EQ(game->desktop->current, game->boardView);
+  EXPECT_EQ(Menu(), nullptr);
+  EXPECT_EQ(game->desktop->current, game->views.board);
 }
 
 TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
 {
   Start();
   game->Command('f');
-  ASSERT_NE(game->menu, nullptr);
-  const auto* menu = static_cast<xUi::eMenu*>(game->menu);
+  ASSERT_NE(Menu(), nullptr);
+  const auto* menu = static_cast<xUi::eMenu*>(Menu());
   EXPECT_EQ(menu->items[2].caption, "Level: easy ~1350");
   game->Command('d');
   game->Command('d');
@@ -339,13 +339,13 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   for(const char* caption : captions)
   {
     game->Command('a');
-    ASSERT_EQ(game->menu, menu);
+    ASSERT_EQ(Menu(), menu);
     EXPECT_EQ(menu->items[2].caption, caption);
     EXPECT_EQ(menu->text, "");
   }
-  EXPECT_EQ(game->difficulty, 0);
+  EXPECT_EQ(game->game.level, 0);
   game->Command('f');
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
 }
 
 TEST_F(GameTest, MenuStartsANewGameAsBlack)
@@ -358,15 +358,15 @@ TEST_F(GameTest, MenuStartsANewGameAsBlack)
   game->Command('a');
   game->Command('d'); // the game in progress: "Discard this game"
   game->Command('a');
-  EXPECT_EQ(game->menu, nullptr);
-  EXPECT_EQ(game->moveList, "");
-  EXPECT_TRUE(game->boardView->flipped);
+  EXPECT_EQ(Menu(), nullptr);
+  EXPECT_EQ(MoveList(), "");
+  EXPECT_TRUE(game->views.board->flipped);
   EXPECT_EQ(PieceOn("e4"), -1);
-  EXPECT_EQ(game->moveState, eGame::EngineThinking);
-  EXPECT_STREQ(game->savedCursor, "d6");
+  EXPECT_EQ(Turn(), eEngineTurn::EngineThinking);
+  EXPECT_EQ(Play().turn.savedCursor, "d6");
   Pass();
   EXPECT_EQ(StatusBottom(), "thinking"); // painted before the engine's first search
-  EXPECT_EQ(game->plyCount, 0);
+  EXPECT_EQ(Plies(), 0);
 }
 
 TEST_F(GameTest, QuitEndsTheLoop)
@@ -376,7 +376,7 @@ TEST_F(GameTest, QuitEndsTheLoop)
   game->Command('f');
   game->Command('u'); // from the first item up to the last, "Quit"
   game->Command('a');
-  EXPECT_EQ(game->menu, nullptr);
+  EXPECT_EQ(Menu(), nullptr);
   EXPECT_FALSE(game->Update());
 }
 

@@ -45,7 +45,7 @@ TEST_F(HostileSavedGame, NoRegularFileIsNamedAndSetAside)
   {
     ASSERT_EQ(c.make(), 0) << c.what;
     Start();
-    const std::string said = game->message ? Flat(game->message->text) : "";
+    const std::string said = Message() ? Flat(Message()->text) : "";
     EXPECT_NE(said.find(std::string("could not be read (") + c.said + ", not a regular file). It is kept as "
                         "varnok-chess.cfg.bad"),
               std::string::npos)
@@ -65,19 +65,19 @@ TEST_F(HostileSavedGame, ALinkIsReadButNeverWrittenThrough)
   Write("record", "");
   ASSERT_EQ(symlink("record", "varnok-chess.pgn"), 0);
   Start();
-  EXPECT_EQ(game->moveList, ScholarsMateButOne) << "read through the link";
+  EXPECT_EQ(MoveList(), ScholarsMateButOne) << "read through the link";
   Press("h5");
   Press("f7");
-  ASSERT_TRUE(game->Finished());
-  ASSERT_NE(game->message, nullptr);
-  EXPECT_NE(Flat(game->message->text).find("varnok-chess.pgn is a symbolic link, so it was not added to"),
+  ASSERT_TRUE(game->game.Finished());
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_NE(Flat(Message()->text).find("varnok-chess.pgn is a symbolic link, so it was not added to"),
             std::string::npos)
-    << game->message->text;
+    << Message()->text;
   game->Command('a');
   EXPECT_FALSE(game->Quit());
-  EXPECT_NE(Flat(game->message->text).find("varnok-chess.cfg is a symbolic link, so it was not replaced"),
+  EXPECT_NE(Flat(Message()->text).find("varnok-chess.cfg is a symbolic link, so it was not replaced"),
             std::string::npos)
-    << game->message->text;
+    << Message()->text;
   EXPECT_EQ(Read(Target), kept);
   EXPECT_EQ(Read("record"), "");
   EXPECT_TRUE(IsLink(SavedGame));

@@ -16,11 +16,11 @@ TEST_F(GameTest, AnyKeyClosesAMessageAndIsNotPassedOn)
   {
     game->Tell("Something to read.");
     EXPECT_TRUE(game->Command(key)) << key;
-    EXPECT_EQ(game->message, nullptr) << key;
-    EXPECT_EQ(game->menu, nullptr) << key;
+    EXPECT_EQ(Message(), nullptr) << key;
+    EXPECT_EQ(Menu(), nullptr) << key;
     EXPECT_EQ(Cursor(), cursor) << key;
     EXPECT_EQ(Selected(), "") << key;
-    EXPECT_EQ(game->moveState, eGame::PlayerTurn) << key;
+    EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn) << key;
   }
 }
 

@@ -128,24 +128,24 @@ TEST_F(GameTest, PastGamesAreListedNewestFirstAndOpenInReview)
   WriteSavedGame(SavedText("white", "easy", "d2d4"));
   Start();
   ASSERT_TRUE(WaitForPlayer());
-  game->OpenMenu();
-  auto* menu = static_cast<xUi::eMenu*>(game->menu);
+  Play().OpenMenu();
+  auto* menu = static_cast<xUi::eMenu*>(Menu());
   while(menu->items[size_t(menu->choice)].key != "past")
     game->Command('d');
   game->Command('a');
-  menu = static_cast<xUi::eMenu*>(game->menu);
+  menu = static_cast<xUi::eMenu*>(Menu());
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->items.size(), 2u);
   EXPECT_EQ(menu->items[0].caption, "B 1-0 12.02 2 hard");
   EXPECT_EQ(menu->items[1].caption, "W 1-0 12.01 4 easy");
   game->Command('d');
   game->Command('a'); // the older game
-  ASSERT_NE(game->review, nullptr);
-  EXPECT_EQ(game->review->moves.size(), 7u);
-  EXPECT_EQ(game->review->moves.back(), "h5f7");
+  ASSERT_NE(Reviewed(), nullptr);
+  EXPECT_EQ(Reviewed()->moves.size(), 7u);
+  EXPECT_EQ(Reviewed()->moves.back(), "h5f7");
   EXPECT_EQ(StatusBottom(), "7/7");
   game->Command('b');
-  EXPECT_EQ(game->moveList.compare(0, 4, "d2d4"), 0) << "the game in progress is back";
+  EXPECT_EQ(MoveList().compare(0, 4, "d2d4"), 0) << "the game in progress is back";
   EXPECT_EQ(PieceOn("d4"), WhitePawn);
   EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), before) << "the record is only read";
 }

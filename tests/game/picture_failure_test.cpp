@@ -52,13 +52,20 @@ protected:
     GameTest::TearDown();
   }
 
+  std::string State() const
+  {
+    if(game->ending.quitting)
+      return "quit";
+    if(!game->ending.failure.empty())
+      return "failed";
+    return Playing() ? "play" : "starting";
+  }
+
   // Passes until the game starts, fails or quits.
   void Run()
   {
-    game = new eGame;
-    for(int i = 0; i < 1000 && game->stage != eGame::StagePlay && game->stage != eGame::StageFailed &&
-                   game->stage != eGame::StageQuit;
-        ++i)
+    game = new eShell;
+    for(int i = 0; i < 1000 && State() == "starting"; ++i)
       Pass();
   }
 };
@@ -72,13 +79,13 @@ TEST_F(PictureFailure, NamesTheFileAndWhyAndStoresNothing)
     const char* picture;
     const std::string* contents;
     const char* failure;
-    int stage;
+    std::string stage;
   } cases[] = {
-    { "chess_board.png", nullptr, "res/chess_board.png: No such file or directory", eGame::StageFailed },
-    { "splash.png", &noise, "res/splash.png: not a PNG picture", eGame::StageFailed },
-    { "chess_pieces.png", &cut, "res/chess_pieces.png: damaged (", eGame::StageFailed },
+    { "chess_board.png", nullptr, "res/chess_board.png: No such file or directory", "failed" },
+    { "splash.png", &noise, "res/splash.png: not a PNG picture", "failed" },
+    { "chess_pieces.png", &cut, "res/chess_pieces.png: damaged (", "failed" },
     // Without the font nothing can be shown: the program ends at once.
-    { "font_monospace_14.png", nullptr, "res/font_monospace_14.png: No such file or directory", eGame::StageQuit },
+    { "font_monospace_14.png", nullptr, "res/font_monospace_14.png: No such file or directory", "quit" },
   };
   const std::string saved = "side: black\r\ndifficulty: hard\r\nmoves: e2e4\r\n";
   for(const auto& c : cases)
@@ -86,9 +93,9 @@ TEST_F(PictureFailure, NamesTheFileAndWhyAndStoresNothing)
     UseResources(c.picture, c.contents);
     WriteSavedGame(saved);
     Run();
-    EXPECT_EQ(game->stage, c.stage) << c.picture;
-    EXPECT_EQ(game->failure.compare(0, std::string(c.failure).size(), c.failure), 0) << game->failure;
-    if(c.stage == eGame::StageFailed)
+    EXPECT_EQ(State(), c.stage) << c.picture;
+    EXPECT_EQ(game->ending.failure.compare(0, std::string(c.failure).size(), c.failure), 0) << game->ending.failure;
+    if(c.stage == "failed")
     {
       EXPECT_TRUE(game->Update()) << "the message stays up";
       EXPECT_TRUE(game->Command('u'));
@@ -109,7 +116,7 @@ TEST_F(PictureFailure, WrongShapeIsDescribed)
   const std::string boardBytes((std::istreambuf_iterator<char>(board)), std::istreambuf_iterator<char>());
   UseResources("chess_pieces.png", &boardBytes);
   Run();
-  EXPECT_EQ(game->failure, "res/chess_pieces.png: 78x52 8-bit RGBA where 156x52 8-bit RGBA is needed");
+  EXPECT_EQ(game->ending.failure, "res/chess_pieces.png: 78x52 8-bit RGBA where 156x52 8-bit RGBA is needed");
 }
 
 } // namespace

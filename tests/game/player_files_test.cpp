@@ -17,8 +17,6 @@ namespace
 
 const std::string ShortGame = SavedText("white", "easy", "e2e4 e7e5");
 
-std::string Message(const eGame* game) { return game->message ? game->message->text : ""; }
-
 bool Mentions(const std::string& text, const std::string& words)
 {
   // The message is broken into lines at spaces, and long words (paths) within them.
@@ -32,6 +30,8 @@ bool Mentions(const std::string& text, const std::string& words)
 class PlayerFiles : public GameTest
 {
 protected:
+  std::string MessageText() const { return Message() ? Message()->text : ""; }
+
   // As an installed game is run: from a folder of the player's, the pictures beside the program.
   void RunOutsideTheGamesFolder(const std::string& home)
   {
@@ -49,17 +49,17 @@ TEST_F(PlayerFiles, ADamagedSavedGameIsSetAsideWholeAndSaidOnScreen)
   WriteSavedGame(huge);
   Start();
   EXPECT_TRUE(ReadSavedGame("varnok-chess.cfg.bad") == huge) << "byte for byte";
-  EXPECT_TRUE(Mentions(Message(game), "It is kept as varnok-chess.cfg.bad")) << Message(game);
-  EXPECT_EQ(game->desktop->current, game->message);
+  EXPECT_TRUE(Mentions(MessageText(), "It is kept as varnok-chess.cfg.bad")) << MessageText();
+  EXPECT_EQ(game->desktop->current, Message());
   EXPECT_TRUE(game->Command('u')) << "one key goes on";
-  EXPECT_EQ(game->message, nullptr);
-  EXPECT_EQ(game->desktop->current, game->boardView);
+  EXPECT_EQ(Message(), nullptr);
+  EXPECT_EQ(game->desktop->current, game->views.board);
   Dispose();
 
   // A second damaged game does not replace the copy of the first.
   WriteSavedGame("colour: white\n");
   Start();
-  EXPECT_TRUE(Mentions(Message(game), "It is kept as varnok-chess.cfg.bad.2")) << Message(game);
+  EXPECT_TRUE(Mentions(MessageText(), "It is kept as varnok-chess.cfg.bad.2")) << MessageText();
   EXPECT_EQ(ReadSavedGame("varnok-chess.cfg.bad.2"), "colour: white\n");
   EXPECT_EQ(ReadSavedGame("varnok-chess.cfg.bad").size(), huge.size());
 }
@@ -73,14 +73,14 @@ TEST_F(PlayerFiles, AReadOnlySavedGameIsNotReplacedAndQuitAsksFirst)
   Press("f3");
   ASSERT_TRUE(WaitForPlayer());
   EXPECT_FALSE(game->Quit());
-  EXPECT_TRUE(Mentions(Message(game), "varnok-chess.cfg is read-only")) << Message(game);
+  EXPECT_TRUE(Mentions(MessageText(), "varnok-chess.cfg is read-only")) << MessageText();
   EXPECT_TRUE(game->Command('b')) << "keep playing";
-  EXPECT_EQ(game->stage, eGame::StagePlay);
-  EXPECT_EQ(game->message, nullptr);
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Message(), nullptr);
   EXPECT_FALSE(game->Quit());
   EXPECT_TRUE(game->Command('a')) << "quit without saving";
-  EXPECT_EQ(game->stage, eGame::StageQuit);
-  EXPECT_TRUE(game->saveSettled);
+  EXPECT_TRUE(game->ending.quitting);
+  EXPECT_TRUE(game->ending.saveSettled);
   EXPECT_EQ(ReadSavedGame(), ShortGame);
 }
 
@@ -93,12 +93,15 @@ TEST_F(PlayerFiles, AGameThatCannotBeSavedIsNotThrownAwaySilently)
   Press("e2");
   Press("e4");
   EXPECT_FALSE(game->Quit());
-  EXPECT_TRUE(Mentions(Message(game), "This game could not be saved in " + dir + "/a file/.local/share/varnok-chess/varnok-chess.cfg: cannot make the folder")) << Message(game);
+  EXPECT_TRUE(Mentions(MessageText(), "This game could not be saved in " + dir + "/a file/.local/share/varnok-chess/varnok-chess.cfg: cannot make the folder")) << MessageText();
   game->Click(ePoint2(10, 10));
-  EXPECT_EQ(game->stage, eGame::StagePlay) << "a click is no answer";
+  EXPECT_TRUE(Playing()) << "a click is no answer";
+  game->Tell("a notice");
   EXPECT_FALSE(game->Quit());
+  EXPECT_TRUE(Mentions(MessageText(), "This game could not be saved")) << "in the notice's place";
+  EXPECT_EQ(game->Depth(), 2u);
   EXPECT_TRUE(game->Quit()) << "asked twice, as by closing the window again";
-  EXPECT_EQ(game->stage, eGame::StageQuit);
+  EXPECT_TRUE(game->ending.quitting);
 }
 
 TEST_F(PlayerFiles, AnInstalledGameKeepsThePlayersFilesInTheUsersFolder)
@@ -109,14 +112,14 @@ TEST_F(PlayerFiles, AnInstalledGameKeepsThePlayersFilesInTheUsersFolder)
   Press("e2");
   Press("e4");
   ASSERT_TRUE(WaitForPlayer());
-  const std::string moves = game->moveList;
+  const std::string moves = MoveList();
   EXPECT_TRUE(game->Quit());
   Dispose();
   EXPECT_EQ(ReadSavedGame((folder + SavedGame).c_str()), SavedText("white", "easy", moves));
   EXPECT_EQ(ReadSavedGame(SavedGame), "") << "nothing in the working folder";
 
   Start();
-  EXPECT_EQ(game->moveList, moves) << "resumed";
+  EXPECT_EQ(MoveList(), moves) << "resumed";
 }
 
 TEST_F(PlayerFiles, AFinishedGameThatDoesNotFitLeavesTheRecordWholeAndIsSaid)
@@ -130,9 +133,9 @@ TEST_F(PlayerFiles, AFinishedGameThatDoesNotFitLeavesTheRecordWholeAndIsSaid)
     Press("h5");
     Press("f7");
   }
-  ASSERT_TRUE(game->Finished());
+  ASSERT_TRUE(game->game.Finished());
   EXPECT_EQ(ReadSavedGame("varnok-chess.pgn"), record);
-  EXPECT_TRUE(Mentions(Message(game), "The game could not be added to the record of games")) << Message(game);
+  EXPECT_TRUE(Mentions(MessageText(), "The game could not be added to the record of games")) << MessageText();
   EXPECT_TRUE(game->Quit()) << "the saved game still fits";
 }
 

@@ -62,9 +62,8 @@ protected:
   // Opens the list from the game menu, as the player does; the message shown, if any.
   std::string OpenPastGames()
   {
-    game->pastGames.clear();
-    game->ShowPastGames(0);
-    return game->message ? Flat(game->message->text) : "";
+    ::OpenPastGames(*game);
+    return Message() ? Flat(Message()->text) : "";
   }
 };
 
@@ -88,7 +87,7 @@ TEST_F(RecordReading, NoRegularFileIsNamedAsWhatItIs)
     EXPECT_NE(said.find(std::string("The record of games varnok-chess.pgn cannot be read: it ") + c.said),
               std::string::npos)
       << c.what << ": " << said;
-    EXPECT_EQ(game->menu, nullptr) << c.what;
+    EXPECT_EQ(Menu(), nullptr) << c.what;
     game->Command('a');
     ASSERT_EQ(std::system("rm -rf varnok-chess.pgn"), 0);
   }
@@ -106,9 +105,10 @@ TEST_F(RecordReading, ASparseGiantListsItsNewestGamesInBoundedMemory)
   const long before = PeakMemory();
   EXPECT_EQ(OpenPastGames(), "");
   EXPECT_LT(PeakMemory() - before, MemoryBoundKb);
-  ASSERT_NE(game->menu, nullptr);
-  ASSERT_FALSE(game->pastGames.empty());
-  EXPECT_EQ(game->pastGames.back().date, DateOf(2)) << "the newest game";
+  ASSERT_NE(Menu(), nullptr);
+  ASSERT_NE(PastGames(), nullptr);
+  ASSERT_FALSE(PastGames()->games.empty());
+  EXPECT_EQ(PastGames()->games.back().date, DateOf(2)) << "the newest game";
 }
 
 TEST_F(RecordReading, ARecordOverTheCapListsItsWholeNewestGames)
@@ -122,7 +122,8 @@ TEST_F(RecordReading, ARecordOverTheCapListsItsWholeNewestGames)
   Write(Record, record);
   Start();
   EXPECT_EQ(OpenPastGames(), "");
-  const std::vector<ePgnEntry>& listed = game->pastGames;
+  ASSERT_NE(PastGames(), nullptr);
+  const std::vector<ePgnEntry>& listed = PastGames()->games;
   ASSERT_GT(listed.size(), size_t(count) / 2);
   EXPECT_LT(listed.size(), size_t(count));
   EXPECT_EQ(listed.back().date, DateOf(count - 1));

@@ -24,15 +24,15 @@ protected:
     WriteSavedGame(SavedText(side, "easy", moves));
     Start();
     ASSERT_TRUE(WaitForPlayer());
-    game->StartReview();
-    ASSERT_NE(game->review, nullptr);
+    StartReview(Play());
+    ASSERT_NE(Reviewed(), nullptr);
   }
   // Passes until the engine has judged the whole game; false if it never finishes.
   bool Analyse()
   {
-    for(int pass = 0; pass < 10000 && !game->review->Complete(); ++pass)
+    for(int pass = 0; pass < 10000 && !Reviewed()->Complete(); ++pass)
       Pass();
-    return game->review->Complete();
+    return Reviewed()->Complete();
   }
   std::string Placement() const
   {
@@ -45,7 +45,7 @@ protected:
 TEST_F(Review, StepsThroughTheGameAndReturnsToItAsItWas)
 {
   StartOn("e2e4 e7e5 g1f3 b8c6");
-  EXPECT_EQ(game->review->ply, 4u);
+  EXPECT_EQ(Reviewed()->ply, 4u);
   EXPECT_EQ(StatusTop(), "review");
   EXPECT_EQ(StatusBottom(), "4/4");
   EXPECT_EQ(Cursor(), "") << "no cursor while reviewing";
@@ -62,11 +62,11 @@ TEST_F(Review, StepsThroughTheGameAndReturnsToItAsItWas)
   for(const auto& s : steps)
   {
     EXPECT_TRUE(game->Command(s.key));
-    EXPECT_EQ(game->review->ply, s.ply) << s.key;
+    EXPECT_EQ(Reviewed()->ply, s.ply) << s.key;
     EXPECT_EQ(StatusBottom(), std::to_string(s.ply) + "/4");
-    EXPECT_EQ(game->sidePanel->current, s.highlighted);
+    EXPECT_EQ(game->views.sidePanel->current, s.highlighted);
     const std::string from = std::string(s.lastMove).substr(0, 2);
-    EXPECT_EQ(game->boardView->Marked(from.empty() ? "a1" : from.c_str(), xUi::eBoard::MarkLastMove), !from.empty())
+    EXPECT_EQ(game->views.board->Marked(from.empty() ? "a1" : from.c_str(), xUi::eBoard::MarkLastMove), !from.empty())
       << s.key;
   }
   game->Command('u');
@@ -74,40 +74,40 @@ TEST_F(Review, StepsThroughTheGameAndReturnsToItAsItWas)
   EXPECT_EQ(PieceOn("e4"), -1);
 
   EXPECT_TRUE(game->Command('b'));
-  EXPECT_EQ(game->review, nullptr);
+  EXPECT_EQ(Reviewed(), nullptr);
   EXPECT_EQ(Cursor(), "e3");
   EXPECT_EQ(StatusBottom(), "your turn");
   EXPECT_EQ(PieceOn("e4"), WhitePawn);
   Press("d2");
   Press("d4");
-  EXPECT_EQ(game->moveList, "e2e4 e7e5 g1f3 b8c6 d2d4") << "the game goes on where it was";
+  EXPECT_EQ(MoveList(), "e2e4 e7e5 g1f3 b8c6 d2d4") << "the game goes on where it was";
 }
 
 TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
 {
   StartOn(ScholarsMate, "black"); // the player, Black, was mated
-  EXPECT_GT(game->sidePanel->progress, -1) << "analysis under way";
+  EXPECT_GT(game->views.sidePanel->progress, -1) << "analysis under way";
   ASSERT_TRUE(Analyse());
-  EXPECT_EQ(game->sidePanel->progress, -1);
-  EXPECT_EQ(game->review->Verdict(6).judgement, JudgedBlunder) << "6... Nf6?? allows mate";
-  EXPECT_EQ(game->review->Verdict(7).judgement, JudgedBest) << "7. Qxf7#";
-  EXPECT_EQ(game->sidePanel->moves[5], "Nf6??");
+  EXPECT_EQ(game->views.sidePanel->progress, -1);
+  EXPECT_EQ(Reviewed()->Verdict(6).judgement, JudgedBlunder) << "6... Nf6?? allows mate";
+  EXPECT_EQ(Reviewed()->Verdict(7).judgement, JudgedBest) << "7. Qxf7#";
+  EXPECT_EQ(game->views.sidePanel->moves[5], "Nf6??");
 
   game->Command('l'); // to the blunder
-  EXPECT_EQ(game->review->ply, 6u);
-  const std::string better = game->review->analysis.Position(5).Best();
+  EXPECT_EQ(Reviewed()->ply, 6u);
+  const std::string better = Reviewed()->analysis.Position(5).Best();
   ASSERT_EQ(better.size(), 4u);
   EXPECT_NE(better, "g8f6");
-  EXPECT_TRUE(game->boardView->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
-  EXPECT_TRUE(game->boardView->Marked(better.substr(2, 2).c_str(), xUi::eBoard::MarkHintTo));
-  EXPECT_EQ(game->sidePanel->text, "eval Black\n-#1") << "Black is mated next";
+  EXPECT_TRUE(game->views.board->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
+  EXPECT_TRUE(game->views.board->Marked(better.substr(2, 2).c_str(), xUi::eBoard::MarkHintTo));
+  EXPECT_EQ(game->views.sidePanel->text, "eval Black\n-#1") << "Black is mated next";
 
   game->Command('d');
-  EXPECT_EQ(game->sidePanel->text, "checkmate\n1-0") << "no evaluation, the result";
+  EXPECT_EQ(game->views.sidePanel->text, "checkmate\n1-0") << "no evaluation, the result";
   game->Command('a');
-  ASSERT_NE(game->message, nullptr);
-  EXPECT_NE(game->message->text.find("Black (you): accuracy"), std::string::npos) << game->message->text;
-  EXPECT_NE(game->message->text.find("blunders 1"), std::string::npos) << game->message->text;
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_NE(Message()->text.find("Black (you): accuracy"), std::string::npos) << Message()->text;
+  EXPECT_NE(Message()->text.find("blunders 1"), std::string::npos) << Message()->text;
 }
 
 TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
@@ -115,7 +115,7 @@ TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
   StartOn(ScholarsMate, "black");
   ASSERT_TRUE(Analyse());
   game->Command('l'); // 6... Nf6??
-  const std::vector<std::string> line = game->review->analysis.Position(5).line;
+  const std::vector<std::string> line = Reviewed()->analysis.Position(5).line;
   ASSERT_FALSE(line.empty());
   std::string played = "e2e4 e7e5 f1c4 b8c6 d1h5";
   for(size_t i = 0; i < line.size(); ++i)
@@ -127,12 +127,12 @@ TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
     const std::string shown = Placement();
     AskEngine("position startpos moves " + played);
     EXPECT_EQ(shown, Placement()) << played;
-    EXPECT_TRUE(game->boardView->Marked(line[i].substr(2, 2).c_str(), xUi::eBoard::MarkLastMove)) << line[i];
+    EXPECT_TRUE(game->views.board->Marked(line[i].substr(2, 2).c_str(), xUi::eBoard::MarkLastMove)) << line[i];
   }
   game->Command('g');
   EXPECT_EQ(StatusBottom(), "6/7") << "after the line's end, the game's move again";
-  EXPECT_EQ(game->review->lineShown, 0u);
-  EXPECT_TRUE(game->boardView->Marked("f6", xUi::eBoard::MarkLastMove));
+  EXPECT_EQ(Reviewed()->lineShown, 0u);
+  EXPECT_TRUE(game->views.board->Marked("f6", xUi::eBoard::MarkLastMove));
 
   game->Command('r'); // 7. Qxf7#, the engine's own move: no line to show
   game->Command('g');
@@ -171,13 +171,13 @@ TEST_F(Review, AKeyDuringTheAnalysisIsAnsweredAndLeavingStopsIt)
 {
   StartOn("e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8");
   Pass();
-  ASSERT_FALSE(game->review->Complete()) << "sixteen plies take more than one frame";
+  ASSERT_FALSE(Reviewed()->Complete()) << "sixteen plies take more than one frame";
   EXPECT_TRUE(game->Command('u'));
-  EXPECT_EQ(game->review->ply, 0u);
+  EXPECT_EQ(Reviewed()->ply, 0u);
   EXPECT_TRUE(game->Command('f'));
-  EXPECT_EQ(game->review, nullptr);
+  EXPECT_EQ(Reviewed(), nullptr);
   Pass();
-  EXPECT_EQ(game->sidePanel->progress, -1);
+  EXPECT_EQ(game->views.sidePanel->progress, -1);
   EXPECT_EQ(StatusBottom(), "your turn");
 }
 

@@ -103,11 +103,11 @@ TEST_F(GameTest, CrlfSavedGameIsRestoredExactlyAndStoredClean)
 {
   WriteSavedGame("Side: black\r\ndifficulty:  hard \r\nmoves: " + TwentyThreePlies + " \r\n");
   Start();
-  EXPECT_TRUE(game->boardView->flipped);
-  EXPECT_EQ(game->difficulty, 2);
-  EXPECT_EQ(game->moveList, TwentyThreePlies);
-  EXPECT_EQ(game->plyCount, 23);
-  EXPECT_EQ(game->moveState, eGame::PlayerTurn); // the engine does not move for the player
+  EXPECT_TRUE(game->views.board->flipped);
+  EXPECT_EQ(game->game.level, 2);
+  EXPECT_EQ(MoveList(), TwentyThreePlies);
+  EXPECT_EQ(Plies(), 23);
+  EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn); // the engine does not move for the player
   EXPECT_EQ(std::fopen("varnok-chess.cfg.bad", "rb"), nullptr);
   game->Store();
   EXPECT_EQ(ReadSavedGame(), "side: black\ndifficulty: hard\nmoves: " + TwentyThreePlies + "\n");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/pgn_record.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
 
@@ -36,7 +37,7 @@ protected:
     if(second)
     {
       // As Dispose: the engine's tables stay up for the next test.
-      second->stage = eGame::StageSplash;
+      second->ending.engineRunning = false;
       delete second;
     }
     GameTest::TearDown();
@@ -44,35 +45,35 @@ protected:
 
   void StartSecond()
   {
-    second = new eGame;
-    for(int i = 0; i < 1000 && second->stage != eGame::StagePlay; ++i)
+    second = new eShell;
+    for(int i = 0; i < 1000 && !second->playing; ++i)
     {
       second->Update();
       second->desktop->Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(second->stage, eGame::StagePlay);
+    ASSERT_TRUE(second->playing);
   }
 
-  eGame* second = nullptr;
+  eShell* second = nullptr;
 };
 
 TEST_F(SecondCopy, PlaysWithoutSavingAndLeavesTheFirstsFilesAlone)
 {
   WriteSavedGame(FirstGame);
   Start();
-  const std::string firstMoves = game->moveList;
+  const std::string firstMoves = MoveList();
   // A damaged copy would be set aside by a first copy: the second leaves the file as it is too.
   WriteSavedGame("side: purple\n");
   StartSecond();
-  ASSERT_NE(second->message, nullptr);
-  EXPECT_NE(Flat(second->message->text).find("Another copy of Varnok Chess is playing"), std::string::npos)
-    << second->message->text;
+  ASSERT_NE(Message(second), nullptr);
+  EXPECT_NE(Flat(Message(second)->text).find("Another copy of Varnok Chess is playing"), std::string::npos)
+    << Message(second)->text;
   EXPECT_TRUE(second->Command('a')) << "play without saving";
-  EXPECT_EQ(second->stage, eGame::StagePlay);
-  EXPECT_EQ(second->message, nullptr);
+  EXPECT_TRUE(second->playing && !second->ending.quitting);
+  EXPECT_EQ(Message(second), nullptr);
   EXPECT_NE(second->Store().find("another copy of the game"), std::string::npos);
-  EXPECT_NE(second->AddToRecord("[Result \"*\"]\n\n*\n\n"), "");
+  EXPECT_NE(AddToRecord(*second, "[Result \"*\"]\n\n*\n\n"), "");
   EXPECT_TRUE(second->Quit()) << "no question: the player chose to play so";
   delete second;
   second = nullptr;
@@ -90,7 +91,7 @@ TEST_F(SecondCopy, AnyOtherKeyQuitsAndTheFolderIsFreeOnceTheFirstEnds)
   Start();
   StartSecond();
   EXPECT_TRUE(second->Command('b'));
-  EXPECT_EQ(second->stage, eGame::StageQuit);
+  EXPECT_TRUE(second->ending.quitting);
   EXPECT_FALSE(second->Update()) << "the program ends";
   delete second;
   second = nullptr;
@@ -98,8 +99,8 @@ TEST_F(SecondCopy, AnyOtherKeyQuitsAndTheFolderIsFreeOnceTheFirstEnds)
 
   Dispose();
   StartSecond();
-  EXPECT_EQ(second->message, nullptr) << "the first copy's end let go of the folder";
-  EXPECT_FALSE(second->otherCopy);
+  EXPECT_EQ(Message(second), nullptr) << "the first copy's end let go of the folder";
+  EXPECT_FALSE(second->ending.otherCopy);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game_shutdown.h"
 #include "tests/game/game_fixture.h"
 
 // The system ends the game (SIGTERM, SIGHUP): nobody is there to answer, so the game is
@@ -36,9 +37,9 @@ protected:
   std::string EndOnSignal()
   {
     testing::internal::CaptureStderr();
-    game->EndOnSignal();
+    ::EndOnSignal(*game);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(game->stage, eGame::StageQuit);
+    EXPECT_TRUE(game->ending.quitting);
     EXPECT_FALSE(game->Update()) << "the program ends";
     return said;
   }
@@ -48,8 +49,8 @@ TEST_F(SignalEnd, AGameThatCannotBeStoredInPlaceGoesToTheUsersFolder)
 {
   StartWhereItCannotBeStored("home");
   ASSERT_FALSE(game->Quit());
-  ASSERT_NE(game->message, nullptr) << "a player is asked";
-  const std::string moves = game->moveList;
+  ASSERT_NE(Message(), nullptr) << "a player is asked";
+  const std::string moves = MoveList();
   const std::string said = EndOnSignal();
   EXPECT_NE(said.find(std::string("it is saved as ") + dir + "/" + UsersSavedGame + " instead"), std::string::npos)
     << said;
@@ -77,7 +78,7 @@ TEST_F(SignalEnd, AGameThatCanBeStoredIsStoredInPlace)
   Press("e2");
   Press("e4");
   ASSERT_TRUE(WaitForPlayer());
-  const std::string moves = game->moveList;
+  const std::string moves = MoveList();
   EXPECT_EQ(EndOnSignal(), "");
   EXPECT_EQ(ReadSavedGame(), SavedText("white", "easy", moves));
 }

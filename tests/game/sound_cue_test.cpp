@@ -47,7 +47,7 @@ TEST_F(GameTest, MovesRefusalsAndTheEndQueueTheirSounds)
   game->soundCues.clear();
   Press("h5");
   Press("f7");
-  ASSERT_TRUE(game->Finished());
+  ASSERT_TRUE(game->game.Finished());
   ASSERT_EQ(game->soundCues.size(), 1u);
   EXPECT_EQ(game->soundCues[0], SoundGameEnd);
 }

@@ -83,9 +83,9 @@ protected:
 
   void Choose(const std::string& key)
   {
-    if(!game->menu)
+    if(!Menu())
       game->Command('f');
-    auto* menu = static_cast<xUi::eMenu*>(game->menu);
+    auto* menu = static_cast<xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr) << key;
     for(size_t i = 0; i < menu->items.size() && menu->items[size_t(menu->choice)].key != key; ++i)
       game->Command('d');
@@ -96,10 +96,10 @@ protected:
   // Closes the message on show, which must be there.
   void GoOn(const std::string& when)
   {
-    ASSERT_NE(game->message, nullptr) << when;
+    ASSERT_NE(Message(), nullptr) << when;
     ExpectScreenFits(when);
     game->Command('y');
-    EXPECT_EQ(game->message, nullptr) << when;
+    EXPECT_EQ(Message(), nullptr) << when;
   }
 };
 
@@ -110,28 +110,29 @@ TEST_F(TextFit, CaptionsStatusLinesAndThePanelAtEveryLevelSideAndEnding)
   for(int difficulty = 0; difficulty_names[difficulty]; ++difficulty)
     for(const bool black : { false, true })
     {
-      game->difficulty = difficulty;
-      game->boardView->flipped = black;
-      game->UpdateFeedback();
+      game->game.level = difficulty;
+      game->game.playerBlack = black;
+      game->Update(); // the side panel
       ExpectScreenFits(std::string("panel at ") + difficulty_names[difficulty]);
     }
-  for(int state = eGame::PlayerTurn; state <= eGame::PlayerHint; ++state)
+  for(int state = eEngineTurn::PlayerTurn; state <= eEngineTurn::PlayerHint; ++state)
   {
-    game->moveState = eGame::eMoveState(state);
-    game->UpdateBoardPosition();
+    Play().turn.state = eEngineTurn::eState(state);
+    Play().UpdateBoardPosition();
     ExpectScreenFits("turn " + std::to_string(state));
   }
-  game->moveState = eGame::PlayerTurn;
-  game->moveList = "e2e4";
+  Play().turn.state = eEngineTurn::PlayerTurn;
+  game->game.moves = { eMove::Parse("e2e4") };
   const char* const reasons[] = { "", "outcome draw by repetition\n", "outcome draw by fifty moves\n",
                                   "outcome draw by insufficient material\n" };
-  for(int result = eGame::ResultNone; result <= eGame::ResultDrawAgreed; ++result)
+  for(int result = ResultNone; result <= ResultDrawAgreed; ++result)
     for(const char* reason : reasons)
     {
-      game->gameResult = result;
-      game->drawReason = DrawReasonOfReply(reason);
-      game->UpdateBoardPosition();
-      game->UpdateFeedback();
+      game->game.result = eResult(result);
+      // Only a draw has a reason: the game value's check holds the rest to that.
+      game->game.drawReason = result == ResultDraw ? DrawReasonOfReply(reason) : "";
+      Play().UpdateBoardPosition();
+      game->Update(); // the side panel
       ExpectScreenFits("result " + std::to_string(result) + " " + reason);
     }
 }
@@ -150,12 +151,12 @@ TEST_F(TextFit, EveryOpeningOnThePanel)
   {
     const size_t eco = row.find('\t') + 1, name = row.find('\t', eco) + 1;
     const eOpening opening = { row.substr(eco, name - 1 - eco), row.substr(name) };
-    game->opening = &opening;
-    game->UpdateFeedback();
-    ExpectFits(*game->sidePanel, opening.name);
-    EXPECT_GE(game->sidePanel->VisibleMoveLines().size(), 1u) << opening.name << ": the latest move shows";
+    game->openings.opening = &opening;
+    game->Update(); // the side panel
+    ExpectFits(*game->views.sidePanel, opening.name);
+    EXPECT_GE(game->views.sidePanel->VisibleMoveLines().size(), 1u) << opening.name << ": the latest move shows";
   }
-  game->opening = nullptr;
+  game->openings.opening = nullptr;
   EXPECT_GT(rows, 3000);
 }
 
@@ -216,10 +217,10 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
   record.close();
   Start();
   Choose("past");
-  for(int page = 0; page < 30 && game->menu; ++page)
+  for(int page = 0; page < 30 && Menu(); ++page)
   {
     ExpectScreenFits("past games page " + std::to_string(page));
-    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
+    const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     const auto older = std::find_if(menu->items.begin(), menu->items.end(),
                                     [](const xUi::eMenu::eItem& item) { return item.caption == "Older games"; });
     if(older == menu->items.end())
@@ -240,7 +241,7 @@ TEST_F(TextFit, MessagesAboutThePlayersFiles)
   Press("e2");
   Press("e4");
   EXPECT_FALSE(game->Quit());
-  ASSERT_NE(game->message, nullptr);
+  ASSERT_NE(Message(), nullptr);
   ExpectScreenFits("cannot be saved");
   game->Command('b');
   // A picture's fault, as an installed game far down a folder tree names it.

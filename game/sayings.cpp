@@ -1,0 +1,56 @@
+#include "game/sayings.h"
+
+#include <cassert>
+#include <iterator>
+
+namespace
+{
+
+// Where a detail goes in a saying.
+const char Blank = '@';
+
+const struct
+{
+  eSaying saying;
+  const char* text;
+} Sayings[] = {
+  { SayGoOn, "Press any key to go on." },
+  { SayCannotStart, "Varnok Chess cannot start: @\n\nPress any key to quit." },
+  { SayNotSaved, "This game could not be saved in @: @.\n\nA: quit without saving it\nAny other key: keep playing" },
+  { SaySavedGameSetAside, "The saved game @ could not be read (@). It is kept as @; a new game begins." },
+  { SaySavedGameLeft, "The saved game @ could not be read (@). It could not be set aside (@), so it is left as it "
+                      "is and this game will not be saved." },
+  { SayNotRecorded, "The game could not be added to the record of games: @." },
+  { SayRecordedAlready, "The annotated game is in the record already." },
+  { SayRecordedJudged, "The game is added to the record of games with the engine's judgement." },
+  { SayStillAnalysing, "The engine is still going over the game: @% done." },
+  { SayRatingNotKept, "Your rating could not be kept: @." },
+  { SayNoRecord, "No game has been recorded yet." },
+  { SayRecordUnreadable, "The record of games @ cannot be read: @." },
+  { SayCannotReplay, "That game cannot be replayed: @" },
+  { SayDrawDeclinedAhead, "Quillfern declines the draw: it is ahead in material." },
+  { SayDrawDeclinedBetter, "Quillfern declines the draw: it judges its position better." },
+  { SayDrawDeclinedEarly, "Quillfern declines the draw: it is too early, before move @." },
+  { SayOtherCopy, "Another copy of Varnok Chess is playing with the player's files in @, and only one can save "
+                  "its game there.\n\nA: play without saving\nAny other key: quit" },
+};
+static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
+
+} // namespace
+
+std::string Say(eSaying saying, const std::vector<std::string>& details)
+{
+  assert(Sayings[saying].saying == saying);
+  std::string text;
+  size_t next = 0;
+  for(const char* c = Sayings[saying].text; *c; ++c)
+    if(*c != Blank)
+      text += *c;
+    else
+    {
+      assert(next < details.size());
+      text += details[next++];
+    }
+  assert(next == details.size());
+  return text;
+}
