@@ -9,8 +9,8 @@
 // What every thread of a search shares besides the transposition table: the limits, the
 // time budget, the stop flag and the options' values for this search. Reset or set by
 // `think` for every search. Only the main thread writes here. Helpers read AbortSearch,
-// which it sets while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions
-// and Weights, which it sets before waking them (the wake under the pool's lock orders those
+// which it sets while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions,
+// Weights and LastIteration, which it sets before waking them (the wake under the pool's lock orders those
 // writes before the helpers' reads); the rest, the clock fields and the ponder flags changed
 // on "ponderhit" among them, only it reads.
 struct SearchControl {
@@ -40,6 +40,11 @@ struct SearchControl {
   EvalWeights Weights;
   // The first iteration the clock or a node limit may stop.
   int FirstStoppableIteration = 3;
+  // The last iteration of a search to a depth, 0 for none; helpers stop there too.
+  int LastIteration = 0;
+  // A helper's result deeper than the main thread's is played, and one that completes the
+  // last iteration first ends the search.
+  bool PlayHelperResults = false;
 };
 
 extern SearchControl Control;
