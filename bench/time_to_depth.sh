@@ -15,26 +15,20 @@ usage() {
   echo "usage: bench/time_to_depth.sh [-n rounds] [-d depth] [-H hash MB] <quillfern> [thread counts...]" >&2
   exit 2
 }
-number() {
-  case "$1" in
-    "" | 0 | *[!0-9]*) usage ;;
-  esac
-}
+. "$(dirname "$0")/median.sh"
 rounds=3
 depth=16
 hash=256
-while [ $# -ge 2 ]; do
-  case "$1" in
-    -n) rounds=$2 ;;
-    -d) depth=$2 ;;
-    -H) hash=$2 ;;
-    *) break ;;
+while getopts n:d:H: option; do
+  case $option in
+    n) rounds=$OPTARG ;;
+    d) depth=$OPTARG ;;
+    H) hash=$OPTARG ;;
+    *) usage ;;
   esac
-  shift 2
 done
-number "$rounds"
-number "$depth"
-number "$hash"
+shift $((OPTIND - 1))
+for value in "$rounds" "$depth" "$hash"; do number "$value"; done
 if [ $# -lt 1 ] || [ ! -x "$1" ]; then
   usage
 fi
@@ -42,7 +36,6 @@ program=$1
 shift
 counts=${*:-1 2 4 8}
 for c in $counts; do number "$c"; done
-. "$(dirname "$0")/median.sh"
 
 # Middlegames of several kinds (closed, open, blocked, both kings castled, tactical) and two
 # endgames, where a search to a fixed depth takes a few seconds on one thread.
@@ -82,12 +75,11 @@ search() {
 }
 
 results=$work/results
-reversed=$(for c in $counts; do echo "$c"; done | tac | tr '\n' ' ')
 echo "threads $counts, $rounds rounds of $(echo "$positions" | wc -l) positions, go depth $depth, Hash $hash"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 round=1
 while [ "$round" -le "$rounds" ]; do
-  if [ $((round % 2)) -eq 1 ]; then order=$counts; else order=$reversed; fi
+  order=$(round_order "$round" $counts)
   p=1
   echo "$positions" | while read -r fen; do
     for c in $order; do
