@@ -7,6 +7,7 @@
 #include "app/end_signals.h"
 #include "app/options.h"
 #include "app/rgb565.h"
+#include "app/sound.h"
 #include "game/game.h"
 #include "ui/desktop.h"
 
@@ -20,14 +21,16 @@ eAppOptions options;
 
 enum { ScreenWidth = 320, ScreenHeight = 240, ScreenBits = 16, FrameDelay = 15 };
 
-// The handheld's nine buttons as they arrive from SDL, and the command character of each.
+// The handheld's buttons as they arrive from SDL, and the command character of each. X, Y
+// and Start ('x', 'y', 's') do nothing in play, but like any key they close a message.
 const struct
 {
   SDLKey key;
   char command;
 } key_table[] = {
-  { SDLK_UP, 'u' },    { SDLK_DOWN, 'd' }, { SDLK_LEFT, 'l' },      { SDLK_RIGHT, 'r' },     { SDLK_LCTRL, 'a' },
-  { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },     { SDLK_BACKSPACE, 'g' },
+  { SDLK_UP, 'u' },     { SDLK_DOWN, 'd' },  { SDLK_LEFT, 'l' },   { SDLK_RIGHT, 'r' },
+  { SDLK_LCTRL, 'a' },  { SDLK_LALT, 'b' },  { SDLK_ESCAPE, 'f' }, { SDLK_TAB, 'n' },
+  { SDLK_BACKSPACE, 'g' }, { SDLK_LSHIFT, 'x' }, { SDLK_SPACE, 'y' },  { SDLK_RETURN, 's' },
 };
 
 // Hands queued key presses and clicks to the game; true when SDL asked the program to end.
@@ -79,13 +82,16 @@ void Present(const eBuffer<eRGBA>& frame, const std::vector<eRect>& areas)
   SDL_UpdateRects(screen, int(shown.size()), shown.data());
 }
 
-void Loop(eGame& game)
+void Loop(eGame& game, eSound& sound)
 {
   for(;;)
   {
     const bool quit = PollEvents(game);
     if(!game.Update())
       return;
+    for(const eSoundCue cue : game.soundCues)
+      sound.Play(cue);
+    game.soundCues.clear();
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);
@@ -151,11 +157,16 @@ int main(int argc, char** argv)
     CloseDisplay();
     return 1;
   }
+  // Without audio the game plays on in silence.
+  eSound sound;
+  if(!sound.Open() || !sound.fault.empty())
+    std::fprintf(stderr, "varnok-chess: silent: %s\n", sound.fault.c_str());
   eGame* game = new eGame;
-  Loop(*game);
+  Loop(*game, sound);
   // A game that could not start ends apart from a display that could not open (1).
   const int status = game->failure.empty() ? 0 : 2;
   delete game;
+  sound.Close();
   CloseDisplay();
   return status;
 }

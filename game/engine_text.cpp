@@ -32,16 +32,23 @@ int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply)
   return moveReply.find("check") != std::string::npos ? eGame::ResultCheck : eGame::ResultNone;
 }
 
-bool PlacementOfDiagram(const std::string& reply, std::string& placement)
+bool FenOfDiagram(const std::string& reply, std::string& fen)
 {
   const std::string label = "Fen is: ";
   const size_t start = reply.find(label);
   if(start == std::string::npos)
     return false;
-  const size_t end = reply.find(' ', start + label.size());
-  if(end == std::string::npos)
+  const size_t end = reply.find('\n', start);
+  fen = reply.substr(start + label.size(), end == std::string::npos ? end : end - start - label.size());
+  return true;
+}
+
+bool PlacementOfDiagram(const std::string& reply, std::string& placement)
+{
+  std::string fen;
+  if(!FenOfDiagram(reply, fen) || fen.find(' ') == std::string::npos)
     return false;
-  placement = reply.substr(start + label.size(), end - start - label.size());
+  placement = fen.substr(0, fen.find(' '));
   return true;
 }
 
@@ -118,14 +125,18 @@ std::string GoCommand(int difficulty)
   return std::string("go ") + Difficulty(difficulty).search;
 }
 
+bool BookChoice(int difficulty, int plies, std::string& move, std::string& reply)
+{
+  if(plies >= Difficulty(difficulty).bookPlies)
+    return false;
+  reply = AskEngine("bookmove");
+  return BookMoveOfReply(reply, move);
+}
+
 bool EngineChoice(int difficulty, int plies, std::string& move, std::string& reply)
 {
-  if(plies < Difficulty(difficulty).bookPlies)
-  {
-    reply = AskEngine("bookmove");
-    if(BookMoveOfReply(reply, move))
-      return true;
-  }
+  if(BookChoice(difficulty, plies, move, reply))
+    return true;
   reply = AskEngine(GoCommand(difficulty));
   return BestMoveOfReply(reply, move);
 }
@@ -164,7 +175,9 @@ std::string DrawReasonOfReply(const std::string& reply)
   {
     const char* word;
     const char* reason;
-  } reasons[] = { { "repetition", "repetition" }, { "fifty", "50 moves" }, { "material", "material" } };
+  } reasons[] = { { "repetition", "threefold\nrepetition" },
+                  { "fifty", "fifty-move\nrule" },
+                  { "material", "insuffi-\ncient\nmaterial" } };
   for(const auto& r : reasons)
     if(reply.find(r.word) != std::string::npos)
       return r.reason;

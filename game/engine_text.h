@@ -18,7 +18,9 @@ int ResultOfMove(const std::string& moveReply, const std::string& outcomeReply);
 // The words of an "outcome" reply ("checkmate", "draw by repetition"); empty for "none".
 std::string OutcomeWords(const std::string& outcomeReply);
 
-// The piece-placement field of the "Fen is: " line of a board diagram; false without one.
+// The FEN of the "Fen is: " line of a board diagram, and its piece-placement field alone;
+// false without one.
+bool FenOfDiagram(const std::string& reply, std::string& fen);
 bool PlacementOfDiagram(const std::string& reply, std::string& placement);
 
 // The score of the search's last report, in centipawns for the side to move (a mate as
@@ -41,6 +43,10 @@ bool BookMoveOfReply(const std::string& reply, std::string& move);
 // The search command: the depth of the difficulty, or the rating it plays at.
 std::string GoCommand(int difficulty);
 
+// The book's move at the difficulty after plies moves of the game, while the level still
+// plays from it; false when the search has to choose. The book's reply is kept.
+bool BookChoice(int difficulty, int plies, std::string& move, std::string& reply);
+
 // The engine's choice at the difficulty after plies moves of the game: the book's move
 // while the level still plays from it, else the search's. The last reply is kept; a
 // search with no legal move answers nothing at all.
@@ -56,8 +62,8 @@ std::string TargetsOfMoves(const std::vector<std::string>& moves);
 // Whether the moves hold a promotion of the four-character move ("e7e8" and "e7e8q").
 bool PromotionAmong(const std::vector<std::string>& moves, const std::string& move);
 
-// Why a game was drawn, as two short status lines' second one ("repetition",
-// "50 moves", "material"); empty when the reply does not say.
+// Why a game was drawn, in lines that fit the side panel ("threefold\nrepetition");
+// empty when the reply does not say.
 std::string DrawReasonOfReply(const std::string& reply);
 
 #endif

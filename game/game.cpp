@@ -22,7 +22,7 @@ eGame::eGame()
     splash(nullptr), menu(nullptr), confirmedAction(nullptr), message(nullptr), sidePanel(nullptr), review(nullptr), reviewCursor(), playerMove(), engineMove(), plyCount(0),
     gameResult(ResultNone), stage(StageSplash), stamp(0), moveState(PlayerTurn), skipUpdate(true), savedCursor(),
     difficulty(0), refusedStamp(0), refusing(false), restoring(false), storeAllowed(true),
-    quitAsked(false), saveSettled(false), otherCopy(false), otherCopyAsked(false)
+    quitAsked(false), saveSettled(false), opening(nullptr), otherCopy(false), otherCopyAsked(false)
 {
   desktop = new xUi::eDesktop;
   desktop->Create();
@@ -136,6 +136,7 @@ void eGame::Init()
   statusBottom->topLeft = ePoint2(240, 224);
   statusBottom->bottomRight = ePoint2(320, 240);
   sidePanel = xUi::SidePanel();
+  LoadOpeningNames();
   start_engine();
   New(false);
   TakePlayerFolder();

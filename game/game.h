@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/opening_names.h"
 #include "game/pgn_reader.h"
+#include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
 
@@ -84,6 +86,8 @@ public:
   // Plays move text through the engine; null hands the turn to the engine.
   bool Move(const char* move);
   void MoveState(eMoveState s);
+  // Shows the engine's chosen move on its origin, then plays it.
+  void ShowEngineMove(const std::string& move);
   void UpdateMove();
   void New(bool black);
   void UpdateBoardPosition();
@@ -171,6 +175,11 @@ public:
   // played; the search runs on the next pass, after "thinking" is painted.
   void Hint();
   void AnswerHint();
+  // The opening names, read at start-up; none when the table is missing or damaged.
+  void LoadOpeningNames();
+  // Brings the positions of the game's first plies up to date with its moves and names its
+  // opening from them: the engine is asked only for positions not seen before.
+  void UpdateOpening();
 
   xUi::eDesktop* desktop;
   xUi::eBoard* boardView;
@@ -217,6 +226,14 @@ public:
   bool quitAsked;
   // Stored at Quit, or the player chose to quit without it: the end stores nothing more.
   bool saveSettled;
+  eOpeningNames openingNames;
+  // The game's first moves and the FEN after each, as far as a named position can be reached.
+  std::vector<std::string> openingPlies;
+  std::vector<std::string> openingFens;
+  // The deepest named position reached so far; null before one is.
+  const eOpening* opening;
+  // Sounds for the program to play, oldest first; it takes them each frame.
+  std::vector<eSoundCue> soundCues;
   // Held from start to end: this copy alone writes the player's files.
   xIo::eFolderLock folderLock;
   // Another copy of the game holds the player's folder: this one writes nothing in it.

@@ -14,6 +14,9 @@ const char* const DrawJudgement = "go nodes 60000";
 // centipawns, from its side) and by the material on the board (in pawns).
 const int DrawFairScore = 25;
 const int DrawFairMaterial = 0;
+// Before this many moves of each side a draw offer is declined however the game stands: a
+// game is not agreed drawn in its opening.
+const int DrawOfferFirstMove = 20;
 
 } // namespace
 
@@ -26,6 +29,7 @@ void eGame::EndBy(eResult result, const std::string& words)
 {
   gameResult = result;
   outcome = words;
+  soundCues.push_back(SoundGameEnd);
   RecordGame();
   UpdateBoardPosition();
   ShowGame();
@@ -42,6 +46,11 @@ void eGame::OfferDraw()
 {
   if(!CanOfferDraw())
     return;
+  if(plyCount < 2 * DrawOfferFirstMove)
+  {
+    Tell("Quillfern declines the draw: it is too early, before move " + std::to_string(DrawOfferFirstMove) + ".");
+    return;
+  }
   // The player has the move: the search's score is the player's, the engine's is its negative.
   int score = 0;
   std::string placement;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/protocol/engine_front.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 #include "io/clock.h"
@@ -18,6 +19,14 @@ void eGame::MoveState(eMoveState s)
   UpdateBoardPosition();
 }
 
+void eGame::ShowEngineMove(const std::string& move)
+{
+  std::strcpy(engineMove, move.c_str());
+  boardView->Selected(move.substr(0, 2).c_str());
+  MoveState(EngineShowFrom);
+  stamp = Clock();
+}
+
 void eGame::UpdateMove()
 {
   if(skipUpdate)
@@ -30,22 +39,36 @@ void eGame::UpdateMove()
   {
   case EngineThinking:
   {
-    // The book answers first (the weak levels only for their first few plies); then the
-    // difficulty sets the search.
-    std::string move, reply;
-    if(EngineChoice(difficulty, plyCount, move, reply))
+    // A game ended meanwhile (resigned from the menu) wants no move.
+    if(Finished())
     {
-      std::strcpy(engineMove, move.c_str());
-      boardView->Selected(move.substr(0, 2).c_str());
-      MoveState(EngineShowFrom);
-      stamp = Clock();
-    }
-    else if(reply.empty())
-    {
-      // A search with no legal move answers nothing at all: do not ask again.
-      gameResult = ResultStalemate;
       MoveState(PlayerTurn);
-      ApplyCell(nullptr);
+      break;
+    }
+    // The book answers at once (the weak levels only for their first few plies); the
+    // difficulty's search runs on the engine's thread while the frames go on.
+    std::string move, reply;
+    switch(poll_engine_reply(reply))
+    {
+    case EngineWork::Idle:
+      if(BookChoice(difficulty, plyCount, move, reply))
+        ShowEngineMove(move);
+      else
+        begin_engine_reply(GoCommand(difficulty));
+      break;
+    case EngineWork::Running:
+      break;
+    case EngineWork::Answered:
+      if(BestMoveOfReply(reply, move))
+        ShowEngineMove(move);
+      else if(reply.empty())
+      {
+        // A search with no legal move answers nothing at all: do not ask again.
+        gameResult = ResultStalemate;
+        MoveState(PlayerTurn);
+        ApplyCell(nullptr);
+      }
+      break;
     }
     break;
   }

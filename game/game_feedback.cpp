@@ -39,6 +39,7 @@ void eGame::Pick(const char* cell)
 
 void eGame::Refuse(const std::string& move)
 {
+  soundCues.push_back(SoundRefused);
   boardView->Mark(xUi::eBoard::MarkRefused, move.c_str());
   refusing = true;
   refusedStamp = Clock();
@@ -47,6 +48,7 @@ void eGame::Refuse(const std::string& move)
 
 void eGame::ShowGame()
 {
+  UpdateOpening();
   const size_t lastWord = moveList.rfind(' ');
   const std::string lastMove = lastWord == std::string::npos ? moveList : moveList.substr(lastWord + 1);
   boardView->Mark(xUi::eBoard::MarkLastMove, lastMove.c_str());
@@ -65,9 +67,13 @@ void eGame::MarkCheck(bool inCheck, bool blackToMove)
 
 void eGame::UpdateFeedback()
 {
-  sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\nat " +
+  sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\n" +
                   difficulty_names[difficulty]);
-  sidePanel->Footer(Finished() ? "new game?" : "");
+  // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
+  // the record); at its end a draw by a rule names the rule above the offer of a new game.
+  const std::string family =
+    opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
+  sidePanel->Footer(!Finished() ? family : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
     refusing = false;

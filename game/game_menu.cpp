@@ -1,9 +1,11 @@
 #include "game/game_menu.h"
 
+#include <sstream>
 #include <string>
 
 #include "game/difficulty.h"
 #include "game/game.h"
+#include "ui/text_wrap.h"
 
 namespace
 {
@@ -50,13 +52,15 @@ const struct eMenuLine
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 
-// Lines of past games on one page of their list, so that it fits over the board.
-const size_t PastGamesPerPage = 7;
+// Menu lines of past games on one page of their list, so that it fits on the screen with
+// the two lines that turn the page; a game's caption takes two lines or more when it is long.
+const size_t PastGameLinesPerPage = 11;
 // Characters of a line that fit in the menu's box.
 const size_t PastGameColumns = 20;
+const std::string ContinuationIndent = "  ";
 
 // "W 1-0 12.16 40 easy": the player's side, the result, the day, the length in moves and
-// the level (or the opponent), as much as fits.
+// the level (or the opponent), broken into lines that fit.
 std::string PastGameCaption(const ePgnEntry& game)
 {
   const std::string engine = "Varnok Chess (";
@@ -69,21 +73,54 @@ std::string PastGameCaption(const ePgnEntry& game)
   const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
   const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
                               std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
-  return caption.substr(0, PastGameColumns);
+  // Lines after the first are indented, so that each game's lines read as one.
+  const std::string first = xUi::WrapText(caption, PastGameColumns);
+  const size_t end = first.find('\n');
+  if(end == std::string::npos)
+    return first;
+  std::string lines = first.substr(0, end);
+  // The first line ends at a space, or with a hyphen the caption does not have.
+  const size_t taken = caption.compare(0, end, lines) == 0 ? end : end - 1;
+  const size_t next = caption.find_first_not_of(' ', taken);
+  std::istringstream rest(xUi::WrapText(caption.substr(next), PastGameColumns - ContinuationIndent.size()));
+  for(std::string line; std::getline(rest, line);)
+    lines += "\n" + ContinuationIndent + line;
+  return lines;
+}
+
+// The first game of each page, newest first: as many games as PastGameLinesPerPage lines
+// hold, and at least one.
+std::vector<size_t> PageStarts(const std::vector<std::string>& captions)
+{
+  std::vector<size_t> starts;
+  size_t lines = 0;
+  for(size_t i = 0; i < captions.size(); ++i)
+  {
+    const size_t taken = xUi::TextSize(captions[i]).lines;
+    if(starts.empty() || lines + taken > PastGameLinesPerPage)
+    {
+      starts.push_back(i);
+      lines = 0;
+    }
+    lines += taken;
+  }
+  return starts;
 }
 
 } // namespace
 
 xUi::eMenu* PastGamesMenu(const std::vector<ePgnEntry>& games, size_t page)
 {
+  std::vector<std::string> captions;
+  for(size_t i = 0; i < games.size(); ++i)
+    captions.push_back(PastGameCaption(games[games.size() - 1 - i])); // newest first
+  const std::vector<size_t> starts = PageStarts(captions);
   std::vector<xUi::eMenu::eItem> items;
-  const size_t first = page * PastGamesPerPage;
-  for(size_t i = first; i < games.size() && i < first + PastGamesPerPage; ++i)
-  {
-    const size_t index = games.size() - 1 - i; // newest first
-    items.push_back({ PastGameCaption(games[index]), "game" + std::to_string(index) });
-  }
-  if(first + PastGamesPerPage < games.size())
+  const size_t first = page < starts.size() ? starts[page] : games.size();
+  const size_t end = page + 1 < starts.size() ? starts[page + 1] : games.size();
+  for(size_t i = first; i < end; ++i)
+    items.push_back({ captions[i], "game" + std::to_string(games.size() - 1 - i) });
+  if(end < games.size())
     items.push_back({ "Older games", "page" + std::to_string(page + 1) });
   // Below the games too, so that the first line of every page is a game.
   if(page > 0)

@@ -65,6 +65,8 @@ bool eGame::Move(const char* move)
     return false;
   }
   const std::string played = move;
+  const signed char moving = boardView->Piece(played.substr(0, 2).c_str());
+  const signed char taken = played.size() >= 4 ? boardView->Piece(played.substr(2, 2).c_str()) : -1;
   const std::string reply = AskEngine("position moves " + played);
   if(reply.find("illegal") != std::string::npos)
   {
@@ -82,6 +84,8 @@ bool eGame::Move(const char* move)
   gameResult = ResultOfMove(reply, ending);
   outcome = OutcomeWords(ending);
   drawReason = DrawReasonOfReply(ending);
+  if(!restoring)
+    soundCues.push_back(CueOfMove(moving, taken, played, gameResult == ResultCheck, Finished()));
   if(Finished() && !restoring)
     RecordGame();
   UpdateBoardPosition();

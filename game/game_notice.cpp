@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/message_box.h"
+#include "io/player_folder.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
 
@@ -46,7 +47,8 @@ bool eGame::Quit()
     return true;
   }
   std::fprintf(stderr, "Varnok Chess: this game could not be saved: %s\n", why.c_str());
-  Ask("This game could not be saved: " + why + ".\n\nA: quit without saving it\nAny other key: keep playing");
+  Ask("This game could not be saved in " + xIo::PlayerFile(xIo::SavedGameName) + ": " + why +
+      ".\n\nA: quit without saving it\nAny other key: keep playing");
   quitAsked = true;
   return false;
 }

@@ -52,6 +52,11 @@ std::string eGame::PgnRecord(const std::string& movetext, const std::string& end
   game.result = PgnResult();
   game.movetext = movetext;
   game.ending = ending;
+  if(opening)
+  {
+    game.eco = opening->eco;
+    game.opening = opening->name;
+  }
   return PgnGameText(game);
 }
 
@@ -71,6 +76,7 @@ std::string eGame::AddToRecord(const std::string& record)
 
 void eGame::RecordGame()
 {
+  UpdateOpening();
   const std::string reply = AskEngine("pgn " + moveList);
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)

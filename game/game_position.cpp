@@ -14,8 +14,6 @@ void eGame::UpdateBoardPosition()
   static const char* const result_texts[] = { "", "check", "checkmate", "stalemate", "draw", "resigned", "draw" };
   if(refusing)
     statusTop->Text("illegal");
-  else if(gameResult == ResultDraw && !drawReason.empty())
-    statusTop->Text("draw by");
   else
     statusTop->Text(result_texts[gameResult]);
 }
@@ -28,8 +26,6 @@ std::string eGame::EndText() const
     const bool playerMated = (plyCount % 2 == 1) == boardView->flipped;
     return playerMated ? "you lose" : "you win";
   }
-  if(gameResult == ResultDraw && !drawReason.empty())
-    return drawReason;
   if(gameResult == ResultResigned)
     return "you lose";
   if(gameResult == ResultDrawAgreed)

@@ -31,6 +31,8 @@ std::string PgnGameText(const ePgnGame& game)
   std::string text;
   for(const auto& tag : tags)
     text += std::string("[") + tag.name + " " + Quoted(tag.value) + "]\n";
+  if(!game.eco.empty())
+    text += "[ECO " + Quoted(game.eco) + "]\n[Opening " + Quoted(game.opening) + "]\n";
   text += "\n";
 
   std::string tokens = game.movetext;

@@ -4,7 +4,7 @@
 #include <string>
 
 // One finished game in the PGN export form that other chess programs read: the
-// seven tag roster, a blank line, the movetext in lines of at most 79 characters
+// seven tag roster, the opening's ECO and Opening tags when it has a name, a blank line, the movetext in lines of at most 79 characters
 // (a comment is not broken) ending with the result, and a blank line.
 struct ePgnGame
 {
@@ -14,6 +14,8 @@ struct ePgnGame
   std::string result;   // "1-0", "0-1" or "1/2-1/2"
   std::string movetext; // numbered SAN moves: "1. e4 e5 2. Nf3"
   std::string ending;   // how it ended, as a comment before the result; may be empty
+  std::string eco;      // "B90"; empty for none, and then no opening tags
+  std::string opening;  // "Sicilian Defense: Najdorf Variation"
 };
 
 std::string PgnGameText(const ePgnGame& game);

@@ -54,6 +54,7 @@ FONT_CHARS = [
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "abcdefghijklmnopqrstuvwxyz",
     "0123456789 !?:;#$%&()+-*/=",
+    ".,'\"_<>@[\\]^`{|}~",
 ]
 GLYPH_W, GLYPH_H = 8, 16
 
@@ -67,7 +68,8 @@ def save(image, name):
 
 
 def make_font_sheet():
-    """Three rows of 8x16 greyscale glyph cells, coverage 0 (none) to 255 (ink)."""
+    """Rows of 8x16 greyscale glyph cells, coverage 0 (none) to 255 (ink): every
+    printable ASCII character has one."""
     face = font("DejaVuSansMono.ttf", 13)
     sheet = Image.new("L", (GLYPH_W * 26, GLYPH_H * len(FONT_CHARS)), 0)
     for row, chars in enumerate(FONT_CHARS):

@@ -28,7 +28,8 @@ if [ "$status" -ne 0 ]; then
 fi
 tools/setup.sh build/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_CHECKS=ON -DVARNOK_WERROR=ON -DVARNOK_TABLES_AT_STARTUP=ON
-(cd build/armhf && ctest --output-on-failure -j 2)
+# The whole puzzle file is checked once, natively: under emulation it would take minutes.
+(cd build/armhf && ctest --output-on-failure -j 2 -LE "^puzzles_slow$")
 tools/bundle.sh mipsel-linux-gnu
 # The MIPS package as the device's launcher meets it: unpacked, its entry checked, its game played under QEMU.
 /usr/bin/python3 tests/e2e/opk_test.py build/bundle-mipsel-linux-gnu/run-on-target \

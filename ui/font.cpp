@@ -1,9 +1,10 @@
 #include "ui/font.h"
 
-#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "ui/png_reader.h"
+#include "ui/text_wrap.h"
 
 namespace xUi
 {
@@ -11,11 +12,13 @@ namespace xUi
 namespace
 {
 
-// The third glyph row; anything outside the letters and this row draws as the space.
-const char OtherGlyphs[] = "0123456789 !?:;#$%&()+-*/=";
-const int SpaceGlyph = 10;
+// The rows after the letters, each a row of the sheet; any other character (a control
+// character, a byte of 128 or more) draws as the space.
+const char* const OtherGlyphs[] = { "0123456789 !?:;#$%&()+-*/=", ".,'\"_<>@[\\]^`{|}~" };
+const int FirstOtherRow = 2;
+const ePoint2 SpaceCell(eFont::GlyphWidth * 10, eFont::GlyphHeight * FirstOtherRow);
 
-enum { SheetWidth = 208, SheetHeight = 48 };
+enum { SheetWidth = 208, SheetHeight = 64 };
 
 ePoint2 GlyphCell(char c)
 {
@@ -23,21 +26,11 @@ ePoint2 GlyphCell(char c)
     return ePoint2(eFont::GlyphWidth * (c - 'A'), 0);
   if(c >= 'a' && c <= 'z')
     return ePoint2(eFont::GlyphWidth * (c - 'a'), eFont::GlyphHeight);
-  const char* found = c ? std::strchr(OtherGlyphs, c) : nullptr;
-  const int index = found ? int(found - OtherGlyphs) : SpaceGlyph;
-  return ePoint2(eFont::GlyphWidth * index, 2 * eFont::GlyphHeight);
+  for(int row = 0; c && row < int(std::size(OtherGlyphs)); ++row)
+    if(const char* found = std::strchr(OtherGlyphs[row], c))
+      return ePoint2(eFont::GlyphWidth * int(found - OtherGlyphs[row]), eFont::GlyphHeight * (FirstOtherRow + row));
+  return SpaceCell;
 }
-
-// Characters the sheet has no cell for, drawn from part of a kin glyph: the full stop
-// and the comma are the lower halves of the colon and the semicolon, the underscore is
-// the hyphen lowered. File names in messages need them.
-const struct
-{
-  char c;
-  char kin;
-  int firstRow;
-  int drop;
-} DerivedGlyphs[] = { { '.', ':', 8, 0 }, { ',', ';', 8, 0 }, { '_', '-', 0, 5 } };
 
 } // namespace
 
@@ -48,25 +41,14 @@ eFont::eFont() : sheet(SheetWidth, SheetHeight)
 
 int eFont::DrawChar(eBuffer<eRGBA>& frame, const ePoint2& at, char c, const eRGBA& colour) const
 {
-  char source = c;
-  int firstRow = 0, drop = 0;
-  for(const auto& derived : DerivedGlyphs)
-  {
-    if(derived.c == c)
-    {
-      source = derived.kin;
-      firstRow = derived.firstRow;
-      drop = derived.drop;
-    }
-  }
-  const ePoint2 cell = GlyphCell(source);
-  for(int y = firstRow; y < GlyphHeight - drop; ++y)
+  const ePoint2 cell = GlyphCell(c);
+  for(int y = 0; y < GlyphHeight; ++y)
   {
     for(int x = 0; x < GlyphWidth; ++x)
     {
       const uint8_t coverage = sheet.At(cell.x + x, cell.y + y);
-      if(coverage && frame.Inside(at.x + x, at.y + y + drop))
-        Blend(frame.At(at.x + x, at.y + y + drop), colour, coverage);
+      if(coverage && frame.Inside(at.x + x, at.y + y))
+        Blend(frame.At(at.x + x, at.y + y), colour, coverage);
     }
   }
   return GlyphWidth;
@@ -86,18 +68,9 @@ void eFont::DrawText(eBuffer<eRGBA>& frame, const ePoint2& at, const char* text,
 
 eRect eFont::TextBounds(const ePoint2& at, const char* text)
 {
-  int lines = 1, column = 0, columns = 0;
-  for(const char* c = text; c && *c; ++c)
-  {
-    if(*c == '\n')
-    {
-      ++lines;
-      column = 0;
-    }
-    else
-      columns = std::max(columns, ++column);
-  }
-  return eRect(at, ePoint2(at.x + GlyphWidth * columns, at.y + GlyphHeight * lines));
+  const eTextSize size = TextSize(text ? text : "");
+  const int columns = int(size.columns);
+  return eRect(at, ePoint2(at.x + GlyphWidth * columns, at.y + GlyphHeight * int(size.lines)));
 }
 
 } // namespace xUi

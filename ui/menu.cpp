@@ -1,7 +1,10 @@
 #include "ui/menu.h"
 
+#include <algorithm>
+
 #include "ui/dim.h"
 #include "ui/font.h"
+#include "ui/text_wrap.h"
 
 namespace xUi
 {
@@ -12,6 +15,13 @@ namespace
 const eRGBA ChosenColour(255, 255, 255, 255);
 const eRGBA OtherColour(160, 160, 160, 255);
 const int Margin = 10;
+const int Top = 70, Left = 29, Width = 182;
+const int ScreenHeight = 240;
+
+int LinesOf(const std::string& caption)
+{
+  return int(TextSize(caption).lines);
+}
 
 } // namespace
 
@@ -19,11 +29,16 @@ eMenu::eMenu() : choice(0) {}
 
 eMenu::~eMenu() {}
 
-// 182 pixels wide, centred on the board's middle column, one line per item.
+// 182 pixels wide, centred on the board's middle column, one line per caption line; a
+// menu too tall for its usual place rises to stay on the screen.
 void eMenu::Create()
 {
-  topLeft = ePoint2(29, 70);
-  bottomRight = ePoint2(211, 90 + 16 * int(items.size()));
+  int lines = 0;
+  for(const eItem& item : items)
+    lines += LinesOf(item.caption);
+  const int height = 2 * Margin + eFont::GlyphHeight * lines;
+  topLeft = ePoint2(Left, std::max(0, std::min(Top, ScreenHeight - height)));
+  bottomRight = ePoint2(Left + Width, topLeft.y + height);
 }
 
 void eMenu::AddItem(const std::string& caption, const std::string& key)
@@ -52,6 +67,7 @@ void eMenu::UpdateItem(const std::string& caption, const std::string& key)
       valid = false;
     }
   }
+  Create();
 }
 
 void eMenu::Paint(eBuffer<eRGBA>& frame)
@@ -74,15 +90,20 @@ eRect eMenu::Bounds() const
 
 ePoint2 eMenu::CaptionAt(int item) const
 {
-  return ePoint2(topLeft.x + Margin, topLeft.y + Margin + eFont::GlyphHeight * item);
+  int lines = 0;
+  for(int i = 0; i < item; ++i)
+    lines += LinesOf(items[i].caption);
+  return ePoint2(topLeft.x + Margin, topLeft.y + Margin + eFont::GlyphHeight * lines);
 }
 
 int eMenu::ItemAt(const ePoint2& pixel) const
 {
   if(pixel.x < topLeft.x || pixel.x >= bottomRight.x || pixel.y < topLeft.y + Margin)
     return -1;
-  const int i = (pixel.y - topLeft.y - Margin) / eFont::GlyphHeight;
-  return i < int(items.size()) ? i : -1;
+  for(int i = 0; i < int(items.size()); ++i)
+    if(pixel.y < CaptionAt(i).y + eFont::GlyphHeight * LinesOf(items[i].caption))
+      return i;
+  return -1;
 }
 
 bool eMenu::Command(char c)

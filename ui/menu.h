@@ -9,7 +9,8 @@
 namespace xUi
 {
 
-// A menu: a dark box with one line per item, the items supplied by its owner.
+// A menu: a dark box with the items' captions (a caption may take several lines), the
+// items supplied by its owner.
 // Choosing an item only puts its key into `text`; the owner reads it and decides
 // what happens.
 class eMenu : public eDialog

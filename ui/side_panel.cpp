@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/font.h"
+#include "ui/text_wrap.h"
 
 namespace xUi
 {
@@ -15,6 +16,7 @@ const eRGBA LatestColour(246, 200, 80, 255); // the amber of the last-move tint
 const eRGBA RuleColour(96, 96, 96, 255);
 const int RuleY = eSidePanel::Top + 33;
 const int BarMargin = 4;
+const size_t Columns = (eSidePanel::Right - eSidePanel::Left) / eFont::GlyphWidth;
 
 // White's plies carry the move number, Black's are indented under the moves.
 std::string PlyLine(size_t ply, const std::string& san)
@@ -63,37 +65,69 @@ void eSidePanel::Progress(int percent)
 
 void eSidePanel::Footer(const std::string& caption)
 {
-  if(caption == footer)
+  const std::string lines = WrapText(caption, Columns);
+  if(lines == footer)
     return;
-  footer = caption;
+  footer = lines;
   valid = false;
+}
+
+int eSidePanel::FooterTop() const
+{
+  if(progress >= 0)
+    return Bottom - eFont::GlyphHeight;
+  return footer.empty() ? Bottom : Bottom - eFont::GlyphHeight * int(TextSize(footer).lines);
 }
 
 size_t eSidePanel::Room() const
 {
-  const int bottom = footer.empty() && progress < 0 ? Bottom : Bottom - eFont::GlyphHeight;
-  return size_t((bottom - MovesTop) / eFont::GlyphHeight);
+  return size_t(std::max(0, FooterTop() - MovesTop) / eFont::GlyphHeight);
+}
+
+std::vector<eSidePanel::eMoveLine> eSidePanel::MoveLines() const
+{
+  std::vector<eMoveLine> lines;
+  for(size_t ply = 0; ply < moves.size(); ++ply)
+  {
+    const std::string wrapped = WrapText(PlyLine(ply, moves[ply]), Columns);
+    for(size_t start = 0; start <= wrapped.size();)
+    {
+      const size_t end = std::min(wrapped.find('\n', start), wrapped.size());
+      lines.push_back({ ply, wrapped.substr(start, end - start) });
+      start = end + 1;
+    }
+  }
+  return lines;
+}
+
+size_t eSidePanel::FirstVisibleLine(const std::vector<eMoveLine>& lines) const
+{
+  const size_t room = Room();
+  if(lines.size() <= room)
+    return 0;
+  if(current < 0)
+    return lines.size() - room;
+  // The chosen ply in the middle, as far as the list allows.
+  size_t chosen = 0;
+  while(chosen < lines.size() && lines[chosen].ply < size_t(current))
+    ++chosen;
+  const size_t centred = chosen > room / 2 ? chosen - room / 2 : 0;
+  return std::min(centred, lines.size() - room);
 }
 
 size_t eSidePanel::FirstVisiblePly() const
 {
-  const size_t room = Room();
-  if(moves.size() <= room)
-    return 0;
-  if(current < 0)
-    return moves.size() - room;
-  // The chosen ply in the middle, as far as the list allows.
-  const size_t centred = size_t(current) > room / 2 ? size_t(current) - room / 2 : 0;
-  return std::min(centred, moves.size() - room);
+  const std::vector<eMoveLine> lines = MoveLines();
+  return lines.empty() ? 0 : lines[FirstVisibleLine(lines)].ply;
 }
 
 std::vector<std::string> eSidePanel::VisibleMoveLines() const
 {
-  const size_t first = FirstVisiblePly();
-  std::vector<std::string> lines;
-  for(size_t ply = first; ply < std::min(moves.size(), first + Room()); ++ply)
-    lines.push_back(PlyLine(ply, moves[ply]));
-  return lines;
+  const std::vector<eMoveLine> lines = MoveLines();
+  std::vector<std::string> shown;
+  for(size_t i = FirstVisibleLine(lines); i < lines.size() && shown.size() < Room(); ++i)
+    shown.push_back(lines[i].text);
+  return shown;
 }
 
 void eSidePanel::Paint(eBuffer<eRGBA>& frame)
@@ -104,18 +138,18 @@ void eSidePanel::Paint(eBuffer<eRGBA>& frame)
       frame.At(x, RuleY) = RuleColour;
   if(!font)
     return;
-  const std::vector<std::string> lines = VisibleMoveLines();
-  const size_t first = FirstVisiblePly();
+  const std::vector<eMoveLine> lines = MoveLines();
+  const size_t first = FirstVisibleLine(lines);
   const size_t highlighted = current < 0 ? moves.size() - 1 : size_t(current);
-  for(size_t i = 0; i < lines.size(); ++i)
+  for(size_t i = first; i < lines.size() && i - first < Room(); ++i)
   {
-    const ePoint2 at(topLeft.x, MovesTop + eFont::GlyphHeight * int(i));
-    font->DrawText(frame, at, lines[i].c_str(), first + i == highlighted ? LatestColour : MoveColour);
+    const ePoint2 at(topLeft.x, MovesTop + eFont::GlyphHeight * int(i - first));
+    font->DrawText(frame, at, lines[i].text.c_str(), lines[i].ply == highlighted ? LatestColour : MoveColour);
   }
   if(progress >= 0)
     PaintProgress(frame);
   else if(!footer.empty())
-    font->DrawText(frame, ePoint2(topLeft.x, Bottom - eFont::GlyphHeight), footer.c_str(), LatestColour);
+    font->DrawText(frame, ePoint2(topLeft.x, FooterTop()), footer.c_str(), LatestColour);
 }
 
 void eSidePanel::PaintProgress(eBuffer<eRGBA>& frame) const

@@ -11,8 +11,8 @@ namespace xUi
 
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, then the game's moves one ply a line
-// ("12 Nf3", "   Nc6"), scrolled so that the current one shows (the latest unless one is
-// chosen) and highlighted, and an optional footer line or progress bar.
+// ("12 Nf3", "   Nc6"; one too long for the strip takes two), scrolled so that the current one shows (the latest unless one is
+// chosen) and highlighted, and an optional footer of a few lines or a progress bar.
 class eSidePanel : public eDialog
 {
 public:
@@ -27,6 +27,7 @@ public:
   void Moves(const std::vector<std::string>& san);
   // The ply to show and highlight, counted from 0; -1 for the latest.
   void Current(int ply);
+  // Broken into lines that fit the strip.
   void Footer(const std::string& caption);
   // A bar filled to the percentage in the footer's place; -1 for none.
   void Progress(int percent);
@@ -40,6 +41,15 @@ public:
   int progress;
 
 private:
+  struct eMoveLine
+  {
+    size_t ply;
+    std::string text;
+  };
+  std::vector<eMoveLine> MoveLines() const;
+  size_t FirstVisibleLine(const std::vector<eMoveLine>& lines) const;
+  // Where the footer's lines (or the bar) begin.
+  int FooterTop() const;
   size_t Room() const;
   void PaintProgress(eBuffer<eRGBA>& frame) const;
 };

@@ -8,11 +8,12 @@
 
 // What every thread of a search shares besides the transposition table: the limits, the
 // time budget, the stop flag and the options' values for this search. Reset or set by
-// `think` for every search. Only the main thread writes here. Helpers read AbortSearch,
-// which it sets while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions,
-// Weights and LastIteration, which it sets before waking them (the wake under the pool's lock orders those
-// writes before the helpers' reads); the rest, the clock fields and the ponder flags changed
-// on "ponderhit" among them, only it reads.
+// `think` for every search. Only the main thread writes here, except AbortSearch, which the
+// game's side of the engine also sets to stop a search it runs on a thread apart. Helpers read
+// AbortSearch, set while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions,
+// Weights and LastIteration, which the main thread sets before waking them (the wake under the
+// pool's lock orders those writes before the helpers' reads); the rest, the clock fields and
+// the ponder flags changed on "ponderhit" among them, only it reads.
 struct SearchControl {
   std::atomic<bool> AbortSearch{false};
   bool Quit = false;

@@ -75,7 +75,7 @@ def takeback_and_hint(command, workdir, display, expected):
         game.find_window()
         your_turn = shows_status(expected, "your turn")
         game.wait_for("the side panel with the side, the level and four plies",
-                      lambda shot: your_turn(shot) and shows_heading(expected, "you: white", "at easy")(shot)
+                      lambda shot: your_turn(shot) and shows_heading(expected, "you: white", "easy")(shot)
                       and shows_moves(expected, [" 1 e4", "   e5", " 2 Nf3", "   Nc6"])(shot))
 
         game.keys("BackSpace")

@@ -241,21 +241,23 @@ TEST_F(Feedback, DrawNamesItsReasonWhenTheEngineGivesOne)
   const struct
   {
     const char* reason;
-    const char* top;
-    const char* bottom;
+    const char* footer;
   } cases[] = {
-    { "", "draw", "no winner" },
-    { "repetition", "draw by", "repetition" },
-    { "50 moves", "draw by", "50 moves" },
+    { "", "new game?" },
+    { "threefold\nrepetition", "threefold\nrepetition\nnew game?" },
+    { "insuffi-\ncient\nmaterial", "insuffi-\ncient\nmaterial\nnew game?" },
   };
   Start();
   for(const auto& c : cases)
   {
+    game->moveList = "e2e4";
     game->gameResult = eGame::ResultDraw;
     game->drawReason = c.reason;
     game->UpdateBoardPosition();
-    EXPECT_EQ(StatusTop(), c.top) << c.reason;
-    EXPECT_EQ(StatusBottom(), c.bottom) << c.reason;
+    game->UpdateFeedback();
+    EXPECT_EQ(StatusTop(), "draw") << c.reason;
+    EXPECT_EQ(StatusBottom(), "no winner") << c.reason;
+    EXPECT_EQ(game->sidePanel->footer, c.footer) << c.reason;
   }
 }
 
@@ -386,7 +388,7 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
                            "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4b3 d8d1 f1d1"));
   Start();
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nat hard");
+  EXPECT_EQ(game->sidePanel->text, "you: black\nhard");
   const std::vector<std::string> expected = { "e4",  "e5", "Nf3", "Nc6", "Bb5", "a6",  "Bxc6", "dxc6", "O-O",
                                               "f6",  "d4", "exd4", "Nxd4", "c5", "Nb3", "Qxd1", "Rxd1" };
   EXPECT_EQ(game->sidePanel->moves, expected);
@@ -399,7 +401,7 @@ TEST_F(Feedback, SidePanelShowsSideLevelAndTheMovesInShortNotation)
   game->Command('a'); // difficulty: from hard, the strongest, round to the weakest
   game->Command('b');
   Pass();
-  EXPECT_EQ(game->sidePanel->text, "you: black\nat beginner");
+  EXPECT_EQ(game->sidePanel->text, "you: black\nbeginner");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
+#include "ui/side_panel.h"
 
 namespace
 {
@@ -28,8 +29,10 @@ TEST_F(GameTest, ThirdOccurrenceIsADrawByRepetition)
   Press("g8");
   EXPECT_TRUE(game->Finished());
   EXPECT_EQ(game->outcome, "draw by repetition");
-  EXPECT_EQ(StatusTop(), "draw by");
-  EXPECT_EQ(StatusBottom(), "repetition");
+  EXPECT_EQ(StatusTop(), "draw");
+  EXPECT_EQ(StatusBottom(), "no winner");
+  Pass();
+  EXPECT_EQ(game->sidePanel->footer, "threefold\nrepetition\nnew game?");
 }
 
 TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
@@ -43,10 +46,13 @@ TEST_F(GameTest, FinishedGamesAreAppendedAsPgn)
     const char* expected;
   } cases[] = {
     { "white", "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6", "h5", "f7",
-      "[White \"Player\"]\n[Black \"Varnok Chess (easy)\"]\n[Result \"1-0\"]\n\n"
+      "[White \"Player\"]\n[Black \"Varnok Chess (easy)\"]\n[Result \"1-0\"]\n"
+      "[ECO \"C23\"]\n[Opening \"Bishop's Opening\"]\n\n"
       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# {checkmate} 1-0\n\n" },
     { "black", "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1", "f6", "g8",
-      "[White \"Varnok Chess (easy)\"]\n[Black \"Player\"]\n[Result \"1/2-1/2\"]\n\n"
+      // The last named position reached names the game: 1. Nf3 Nf6 again after 3... Nf6.
+      "[White \"Varnok Chess (easy)\"]\n[Black \"Player\"]\n[Result \"1/2-1/2\"]\n"
+      "[ECO \"A05\"]\n[Opening \"Zukertort Opening\"]\n\n"
       "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 {draw by repetition} 1/2-1/2\n\n" },
   };
   std::string all;

@@ -78,8 +78,12 @@ TEST_F(GameEnding, TheEngineTakesADrawOnlyWhenItStandsNoBetter)
   } cases[] = {
     // 3. Qxe5+?? Nxe5: the engine is a queen up.
     { "e2e4 e7e5 d1h5 b8c6 h5e5 f8e7 e5e7 g8e7", false },
-    // 2... Qh4?? 3. Nxh4: the engine has given its queen away.
-    { "e2e4 e7e5 g1f3 d8h4 f3h4 b8c6", true },
+    // 2... Qh4?? 3. Nxh4: the engine has given its queen away, but it is too early.
+    { "e2e4 e7e5 g1f3 d8h4 f3h4 b8c6", false },
+    // The same, and pawn moves and quiet ones to move 20.
+    { "e2e4 e7e5 g1f3 d8h4 f3h4 b8c6 a2a3 a7a6 b2b3 b7b6 c2c3 d7d6 d2d3 f7f6 g2g3 g7g6 h2h3 h7h6 f2f3 h6h5 "
+      "a3a4 c8b7 b3b4 a8a7 c3c4 g8e7 f3f4 e8d7 g3g4 f8h6 g4g5 e7c8 a4a5 a7a8 b4b5 a8b8 c4c5 h8h7 d3d4 d7e7",
+      true },
   };
   for(const auto& c : cases)
   {

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/game_menu.h"
 #include "ui/font.h"
+#include "ui/text_wrap.h"
 
 namespace
 {
@@ -91,6 +92,67 @@ TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)
       menu->Command(*k);
     EXPECT_EQ(menu->text, c.result) << c.keys;
   }
+}
+
+TEST(GameMenu, PastGamesTakeTwoLinesRatherThanBeingCutAndPagesFitTheScreen)
+{
+  const struct
+  {
+    const char* white;
+    const char* black;
+    const char* caption;
+  } cases[] = {
+    { "Player", "Varnok Chess (easy)", "W 1-0 12.15 2 easy" },
+    { "Player", "Varnok Chess (beginner)", "W 1-0 12.15 2\n  beginner" },
+    { "Alice Liddell", "Player", "B 1-0 12.15 2 Alice\n  Liddell" },
+    { "Bartholomew Fitzgerald-Worthington", "Player", "B 1-0 12.15 2\n  Bartholomew\n  Fitzgerald-\n  Worthington" },
+    { "Ann", "Bob", "1-0 12.15 2 Ann-Bob" },
+  };
+  for(const auto& c : cases)
+  {
+    ePgnEntry game;
+    game.white = c.white;
+    game.black = c.black;
+    game.result = "1-0";
+    game.date = "2026.12.15";
+    game.moves = { "e2e4", "e7e5", "g1f3" };
+    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu({ game }, 0));
+    ASSERT_EQ(menu->items.size(), 1u);
+    EXPECT_EQ(menu->items[0].caption, c.caption);
+  }
+
+  std::vector<ePgnEntry> games(30);
+  for(size_t i = 0; i < games.size(); ++i)
+  {
+    games[i].white = "Player";
+    games[i].black = i % 2 ? "Varnok Chess (beginner)" : "Varnok Chess (easy)";
+    games[i].result = "1-0";
+  }
+  size_t listed = 0;
+  for(size_t page = 0; page < games.size(); ++page)
+  {
+    std::unique_ptr<xUi::eMenu> menu(PastGamesMenu(games, page));
+    EXPECT_GE(menu->topLeft.y, 0);
+    EXPECT_LE(menu->bottomRight.y, 240);
+    size_t lines = 0, shown = 0;
+    bool older = false;
+    for(const auto& item : menu->items)
+    {
+      if(item.key.compare(0, 4, "game") != 0)
+      {
+        older |= item.caption == "Older games";
+        continue;
+      }
+      EXPECT_EQ(item.key, "game" + std::to_string(games.size() - 1 - listed - shown)) << "newest first, none skipped";
+      lines += xUi::TextSize(item.caption).lines;
+      ++shown;
+    }
+    EXPECT_LE(lines, 11u) << page;
+    listed += shown;
+    if(!older)
+      break;
+  }
+  EXPECT_EQ(listed, games.size());
 }
 
 } // namespace

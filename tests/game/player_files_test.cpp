@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -20,11 +21,12 @@ std::string Message(const eGame* game) { return game->message ? game->message->t
 
 bool Mentions(const std::string& text, const std::string& words)
 {
-  // The message is broken into lines at spaces.
-  std::string flat = text;
-  for(char& c : flat)
-    c = c == '\n' ? ' ' : c;
-  return flat.find(words) != std::string::npos;
+  // The message is broken into lines at spaces, and long words (paths) within them.
+  const auto flat = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == ' '; }), s.end());
+    return s;
+  };
+  return flat(text).find(flat(words)) != std::string::npos;
 }
 
 class PlayerFiles : public GameTest
@@ -91,7 +93,7 @@ TEST_F(PlayerFiles, AGameThatCannotBeSavedIsNotThrownAwaySilently)
   Press("e2");
   Press("e4");
   EXPECT_FALSE(game->Quit());
-  EXPECT_TRUE(Mentions(Message(game), "This game could not be saved: cannot make the folder")) << Message(game);
+  EXPECT_TRUE(Mentions(Message(game), "This game could not be saved in " + dir + "/a file/.local/share/varnok-chess/varnok-chess.cfg: cannot make the folder")) << Message(game);
   game->Click(ePoint2(10, 10));
   EXPECT_EQ(game->stage, eGame::StagePlay) << "a click is no answer";
   EXPECT_FALSE(game->Quit());

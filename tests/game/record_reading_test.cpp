@@ -132,7 +132,8 @@ TEST_F(RecordReading, ARecordOverTheCapListsItsWholeNewestGames)
 
 TEST(PastGamesPages, GoBothWays)
 {
-  std::vector<ePgnEntry> games(16);
+  // One line each: eleven to a page, the lines that turn it aside.
+  std::vector<ePgnEntry> games(24);
   const auto keys = [&](size_t page) {
     std::unique_ptr<xUi::eMenu> menu(PastGamesMenu(games, page));
     std::string shown;
@@ -140,8 +141,8 @@ TEST(PastGamesPages, GoBothWays)
       shown += item.key + " ";
     return shown;
   };
-  EXPECT_EQ(keys(0), "game15 game14 game13 game12 game11 game10 game9 page1 ");
-  EXPECT_EQ(keys(1), "game8 game7 game6 game5 game4 game3 game2 page2 page0 ");
+  EXPECT_EQ(keys(0), "game23 game22 game21 game20 game19 game18 game17 game16 game15 game14 game13 page1 ");
+  EXPECT_EQ(keys(1), "game12 game11 game10 game9 game8 game7 game6 game5 game4 game3 game2 page2 page0 ");
   EXPECT_EQ(keys(2), "game1 game0 page1 ");
 }
 

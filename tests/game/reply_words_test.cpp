@@ -56,9 +56,9 @@ TEST(ReplyWords, DrawReasons)
     const char* reason;
   } cases[] = {
     { "draw\n", "" },
-    { "outcome draw by repetition\n", "repetition" },
-    { "outcome draw by fifty moves\n", "50 moves" },
-    { "outcome draw by insufficient material\n", "material" },
+    { "outcome draw by repetition\n", "threefold\nrepetition" },
+    { "outcome draw by fifty moves\n", "fifty-move\nrule" },
+    { "outcome draw by insufficient material\n", "insuffi-\ncient\nmaterial" },
     { "check\n", "" },
   };
   for(const auto& c : cases)

@@ -47,8 +47,10 @@ TEST(Font, EachCharacterUsesItsGlyphCell)
   } cases[] = {
     { 'A', 0, 0 }, { 'Z', 200, 0 }, { 'a', 0, 16 }, { 'z', 200, 16 }, { '0', 0, 32 }, { '9', 72, 32 },
     { ' ', 80, 32 }, { '!', 88, 32 }, { ':', 104, 32 }, { '(', 152, 32 }, { '=', 200, 32 },
+    // the punctuation row: every printable ASCII character has a cell of its own
+    { '.', 0, 48 }, { '\'', 16, 48 }, { '"', 24, 48 }, { '_', 32, 48 }, { '\\', 72, 48 }, { '~', 128, 48 },
     // characters outside the font share the space's cell
-    { '~', 80, 32 }, { '\t', 80, 32 }, { char(200), 80, 32 },
+    { '\t', 80, 32 }, { '\n', 80, 32 }, { char(127), 80, 32 }, { char(200), 80, 32 },
   };
   for(const auto& k : cases)
   {
@@ -62,25 +64,14 @@ TEST(Font, EachCharacterUsesItsGlyphCell)
   }
 }
 
-TEST(Font, StopCommaAndUnderscoreComeFromKinGlyphs)
+TEST(Font, EveryPrintableCharacterHasInkAndOnlyTheSpaceIsBlank)
 {
-  const struct
+  eFont font;
+  for(char c = ' '; c <= '~'; ++c)
   {
-    char c;
-    int kinX;       // the cell of ':', ';' or '-' in the third row
-    int top, height; // the inked rows drawn
-  } cases[] = {
-    { '.', 104, 8, 8 },  // the colon's lower half
-    { ',', 112, 8, 8 },  // the semicolon's lower half
-    { '_', 176, 5, 11 }, // the hyphen, five rows lower
-  };
-  for(const auto& k : cases)
-  {
-    InkedCell sheet(k.kinX, 32);
     eBuffer<eRGBA> frame(8, 16);
-    sheet.font.DrawChar(frame, ePoint2(0, 0), k.c, White);
-    EXPECT_TRUE(BlockIs(frame, 0, k.top, 8, k.height, eRGBA(255, 255, 255, 0))) << k.c;
-    EXPECT_TRUE(BlockIs(frame, 0, 0, 8, k.top, eRGBA())) << k.c;
+    font.DrawChar(frame, ePoint2(0, 0), c, White);
+    EXPECT_EQ(c == ' ', BlockIs(frame, 0, 0, 8, 16, eRGBA())) << c;
   }
 }
 

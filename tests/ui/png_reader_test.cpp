@@ -124,7 +124,7 @@ TEST(ReadPNG, ShippedArtworkHasTheExpectedFormats)
     { "res/splash.png", 320, 240, 4 },
     { "res/chess_board.png", 78, 52, 4 },
     { "res/chess_pieces.png", 156, 52, 4 },
-    { "res/font_monospace_14.png", 208, 48, 1 },
+    { "res/font_monospace_14.png", 208, 64, 1 },
   };
   for(const auto& f : files)
   {

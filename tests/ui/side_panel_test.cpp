@@ -57,6 +57,20 @@ TEST(SidePanel, ShowsTheLatestPliesNumberedByMove)
   }
 }
 
+TEST(SidePanel, APlyTooLongForTheStripTakesTwoLinesAndFootersTakeTheirLines)
+{
+  eSidePanel panel;
+  panel.Create();
+  std::vector<std::string> plies = Plies(23);
+  plies[22] = "exd8=Q+??"; // a judged capture promoting with check, move 12
+  panel.Moves(plies);
+  panel.Footer("threefold\nrepetition\nnew game?");
+  const std::vector<std::string> expected = { "   Nf6", "10 O-O", "   Be7", "11 e4", "   e5", "12", "exd8=Q+??" };
+  EXPECT_EQ(expected, panel.VisibleMoveLines()) << "the latest ply shows whole above the three footer lines";
+  panel.Current(20);
+  EXPECT_EQ(panel.FirstVisiblePly(), 17u) << "as far down as the list allows: its last seven lines";
+}
+
 TEST(SidePanel, ChangesInvalidateOnlyWhenTheyChangeSomething)
 {
   eSidePanel panel;

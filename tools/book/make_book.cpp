@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,34 +69,17 @@ bool parse_arguments(int argc, char* argv[], Settings& settings, std::string& er
   return true;
 }
 
-// The *.tsv files of the folder in name order, so that every run counts alike.
-bool opening_files(const std::string& folder, std::vector<std::string>& files, std::string& error) {
-  std::error_code code;
-  for (const auto& item : std::filesystem::directory_iterator(folder, code))
-    if (item.path().extension() == ".tsv") files.push_back(item.path().string());
-  if (code || files.empty()) {
-    error = folder + ": no opening lines (*.tsv) found";
-    return false;
-  }
-  std::sort(files.begin(), files.end());
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const auto start = std::chrono::steady_clock::now();
   Settings settings;
   std::string error;
-  std::vector<std::string> files;
-  if (!parse_arguments(argc, argv, settings, error) || !opening_files(settings.openings, files, error))
+  std::vector<OpeningLine> lines;
+  if (!parse_arguments(argc, argv, settings, error) || !read_opening_folder(settings.openings, lines, error))
     return fail(error);
 
   Application::initialize();
-
-  std::vector<OpeningLine> lines;
-  for (const std::string& file : files)
-    if (!read_opening_lines(file, lines, error)) return fail(error);
 
   OpeningTree tree;
   for (const OpeningLine& line : lines)

@@ -1,6 +1,8 @@
 #include "tools/book/opening_lines.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +47,7 @@ bool read_opening_lines(const std::string& path, std::vector<OpeningLine>& lines
       return false;
     }
 
-    OpeningLine line{origin, columns[1], {}};
+    OpeningLine line{origin, columns[0], columns[1], {}};
     std::istringstream words(columns[2]);
     for (std::string word; words >> word;) {
       const std::string move = without_move_number(word);
@@ -53,5 +55,25 @@ bool read_opening_lines(const std::string& path, std::vector<OpeningLine>& lines
     }
     lines.push_back(line);
   }
+  return true;
+}
+
+bool opening_files(const std::string& folder, std::vector<std::string>& files, std::string& error) {
+  std::error_code code;
+  for (const auto& item : std::filesystem::directory_iterator(folder, code))
+    if (item.path().extension() == ".tsv") files.push_back(item.path().string());
+  if (code || files.empty()) {
+    error = folder + ": no opening lines (*.tsv) found";
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  return true;
+}
+
+bool read_opening_folder(const std::string& folder, std::vector<OpeningLine>& lines, std::string& error) {
+  std::vector<std::string> files;
+  if (!opening_files(folder, files, error)) return false;
+  for (const std::string& file : files)
+    if (!read_opening_lines(file, lines, error)) return false;
   return true;
 }
