@@ -240,12 +240,11 @@ TEST(ParallelSearch, EverySearchAnswersOnceWhateverTheThreadCount) {
   EXPECT_GT(helperNodes[1], 0u);
 }
 
-// Hears the lines a search reports and its answer.
+// Hears the lines a search reports, bounds included (a GUI shows the last one as the best
+// line), and its answer.
 class LineRecorder : public QuietSearchCaller {
 public:
-  void pv_line(int, int depth, Value, ValueBound bound, const Move pv[]) override {
-    if (bound != ValueBound::Exact)
-      return;
+  void pv_line(int, int depth, Value, ValueBound, const Move pv[]) override {
     lastDepth = depth;
     lastMove = pv[0];
   }
