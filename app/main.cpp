@@ -7,8 +7,10 @@
 #include "app/end_signals.h"
 #include "app/options.h"
 #include "app/rgb565.h"
+#include "engine/protocol/engine_front.h"
 #include "app/sound.h"
 #include "game/game.h"
+#include "game/pgn_review.h"
 #include "ui/desktop.h"
 
 namespace
@@ -147,6 +149,13 @@ int main(int argc, char** argv)
     const std::string text = options.action == eAppOptions::PrintHelp ? AppHelp() : AppNameAndVersion() + "\n";
     std::fputs(text.c_str(), stdout);
     return 0;
+  }
+  if(!options.review.empty())
+  {
+    start_engine();
+    const int status = ReviewPgnFile(options.review, stdout, stderr);
+    stop_engine();
+    return status;
   }
   if(SDL_Init(SDL_INIT_VIDEO) < 0)
     return 1;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-const char* const AppUsage = "usage: varnok-chess [--scale N] [--help] [--version]\n";
+const char* const AppUsage = "usage: varnok-chess [--scale N] [--review GAME.pgn] [--help] [--version]\n";
 
 namespace
 {
@@ -11,6 +11,8 @@ const char* const HelpBody =
   "Varnok Chess: play chess against the Quillfern engine on a 320x240 screen.\n"
   "\n"
   "  --scale N      show the screen N times larger (1 to 8) and play with the mouse too\n"
+  "  --review FILE  write each game of the PGN file annotated by the engine's review to\n"
+  "                 standard output, without a window\n"
   "  -h, --help     print this help and exit\n"
   "  -v, --version  print the name and version and exit\n"
   "\n"
@@ -44,6 +46,16 @@ bool ParseOptions(int argc, const char* const* argv, eAppOptions& options, std::
     {
       if(options.action != eAppOptions::PrintHelp)
         options.action = eAppOptions::PrintVersion;
+      continue;
+    }
+    if(word == "--review")
+    {
+      if(i + 1 >= argc || argv[i + 1][0] == '\0')
+      {
+        error = "--review needs a PGN file";
+        return false;
+      }
+      options.review = argv[++i];
       continue;
     }
     if(word != "--scale")

@@ -14,6 +14,8 @@ struct eAppOptions
   eAction action = Play;
   int scale = 1;
   bool pointer = false;
+  // "--review GAME.pgn": the annotated games of the file on standard output, no window.
+  std::string review;
 };
 
 // False, with the reason in `error`, for anything but the arguments above.

@@ -30,7 +30,7 @@ bool eSound::Open()
   wanted.samples = BufferFrames;
   wanted.callback = Fill;
   wanted.userdata = this;
-  // No spec back: SDL converts to the device's own format, so the mixer's is always this one.
+  // No format asked back: SDL converts to the device's own format, so the mixer's is always this one.
   if(SDL_OpenAudio(&wanted, nullptr) < 0)
   {
     fault = std::string("no audio: ") + SDL_GetError();

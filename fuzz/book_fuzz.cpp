@@ -1,5 +1,5 @@
-// An opening book file from outside: any bytes, read at positions the real book
-// covers. Whatever move it hands out must be legal where it is asked.
+// An opening book file from outside: any bytes, checked as a book file and read at
+// positions the real book covers. Whatever move it hands out must be legal where it is asked.
 
 #include <cstdint>
 #include <string>
@@ -26,8 +26,11 @@ const char* const Positions[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+  const std::string path = write_scratch_file("book.bin", data, size);
+  // Torn entries are never taken for a book, whatever the keys.
+  FUZZ_CHECK(size % 16 == 0 || check_book_file(path) == BookFileCheck::NotABook);
   Book book;
-  book.open(write_scratch_file("book.bin", data, size));
+  book.open(path);
   for(const char* fen : Positions)
   {
     Position pos;

@@ -63,7 +63,8 @@ std::string tame(const std::string& line)
   const std::string& verb = words[0];
   if(verb == "go")
     return tame_go(words);
-  if(verb == "perft" && words.size() > 1 && std::atoi(words[1].c_str()) > MaxPerftDepth)
+  // Read as the engine does: a number past the integer range is the largest, not a wrapped one.
+  if(verb == "perft" && words.size() > 1 && std::strtoll(words[1].c_str(), nullptr, 10) > MaxPerftDepth)
     words[1] = std::to_string(MaxPerftDepth);
   return join(words, 0, words.size());
 }

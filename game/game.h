@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/opening_names.h"
+#include "game/pgn_game.h"
 #include "game/pgn_reader.h"
+#include "game/player_rating.h"
 #include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
@@ -104,10 +106,18 @@ public:
   void RecordGame();
   // The game's result in PGN: "1-0", "0-1", "1/2-1/2", or "*" while it goes on.
   std::string PgnResult() const;
+  // The game's tags and result for its PGN record.
+  ePgnGame PgnTags() const;
   // The game as one PGN record: its tags, the movetext, how it ended and the result.
   std::string PgnRecord(const std::string& movetext, const std::string& ending) const;
   // Appends a record to the player's PGN file; empty, or why not, which the player is told.
   std::string AddToRecord(const std::string& record);
+  // The player's rating after a game against the level (resigned or lost counted, abandoned
+  // and helped not), the menu's line of it and the level it suggests.
+  eGameEnd PlayerEnd() const;
+  void RateGame();
+  std::string RatingCaption() const;
+  void TakeSuggestedLevel();
   // The player gives up the game in progress.
   void Resign();
   // The player offers a draw on their turn; the engine takes it only when it stands no better.
@@ -118,7 +128,8 @@ public:
 
   // Going back over the game, with the engine's judgement of each move analysed in slices
   // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
-  // the judgement, X adds the annotated game to the record, B or the menu key leave.
+  // the judgement, X adds the annotated game to the record, R plays out the better line,
+  // B or the menu key leave.
   bool CanReview() const;
   void StartReview();
   void ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame);
@@ -130,8 +141,12 @@ public:
   bool ReviewCommand(char c);
   // Once per pass while reviewing: analysis for at most a frame's time.
   void UpdateReview();
-  void AnalyseSlice();
   void ShowReviewPly();
+  // On a labelled move, the better line one more move on the board each press; after its end
+  // (or on any other move), back to the game's position.
+  void ShowBetterLine();
+  // The board at the position after the moves, the last one tinted and a king in check marked.
+  void ShowReviewPosition(const std::vector<std::string>& played);
   void ShowReviewPanel();
   std::string ReviewSummary() const;
   void RecordReviewedGame();
@@ -214,6 +229,8 @@ public:
   std::string drawReason;               // why the game was drawn, when the engine said so
   // The engine's words for how the game ended ("checkmate", "draw by repetition"); empty while it goes on.
   std::string outcome;
+  // A takeback or a hint in this game: it does not move the player's rating.
+  bool unrated = false;
   // Set while a stored game is replayed: its end was recorded when it was played.
   bool restoring;
   // Why the game could not start; empty when it did.

@@ -70,10 +70,12 @@ void eGame::UpdateFeedback()
   sidePanel->Text(std::string("you: ") + (boardView->flipped ? "black" : "white") + "\n" +
                   difficulty_names[difficulty]);
   // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
-  // the record); at its end a draw by a rule names the rule above the offer of a new game.
+  // the record), and "unrated" below it after a takeback or a hint; at its end a draw by a rule
+  // names the rule above the offer of a new game.
   const std::string family =
     opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
-  sidePanel->Footer(!Finished() ? family : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
+  const std::string during = unrated ? family + (family.empty() ? "" : "\n") + "unrated" : family;
+  sidePanel->Footer(!Finished() ? during : drawReason.empty() ? "new game?" : drawReason + "\nnew game?");
   if(refusing && Clock() - refusedStamp >= RefusalTime)
   {
     refusing = false;

@@ -7,7 +7,10 @@
 void eGame::Hint()
 {
   if(moveState == PlayerTurn && !Finished())
+  {
+    unrated = true;
     MoveState(PlayerHint);
+  }
 }
 
 void eGame::AnswerHint()

@@ -129,6 +129,7 @@ void eGame::Show(xUi::eDialog* dialog)
 void eGame::UpdateMenu()
 {
   menu->UpdateItem(DifficultyCaption(difficulty), "d");
+  menu->UpdateItem(RatingCaption(), "pr");
 }
 
 void eGame::Close(xUi::eDialog* dialog)

@@ -49,6 +49,8 @@ const struct eMenuLine
       game.pastGames.clear(); // read afresh
       game.ShowPastGames(0);
     } },
+  // The player's rating; choosing it takes the level it suggests.
+  { "", "pr", nullptr, nullptr, nullptr, true, [](eGame& game) { game.TakeSuggestedLevel(); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](eGame& game) { game.Quit(); } },
 };
 
@@ -71,7 +73,9 @@ std::string PastGameCaption(const ePgnEntry& game)
   const std::string result = game.result == "1/2-1/2" ? "1/2" : game.result;
   // "YYYY.MM.DD": the month and the day.
   const std::string day = game.date.size() == 10 ? game.date.substr(5) : game.date;
-  const std::string caption = std::string(white ? "W " : black ? "B " : "") + result + " " + day + " " +
+  // A reviewed copy is marked after the side.
+  const std::string side = std::string(white ? "W" : black ? "B" : "") + (game.annotated ? "*" : "");
+  const std::string caption = side + (side.empty() ? "" : " ") + result + " " + day + " " +
                               std::to_string((game.moves.size() + 1) / 2) + " " + opponent;
   // Lines after the first are indented, so that each game's lines read as one.
   const std::string first = xUi::WrapText(caption, PastGameColumns);

@@ -103,6 +103,7 @@ void eGame::New(bool black)
   gameResult = ResultNone;
   drawReason.clear();
   outcome.clear();
+  unrated = false;
   savedCursor[0] = '\0';
   ApplyCell(nullptr);
   boardView->Cursor(black ? "d6" : "e3");

@@ -1,8 +1,10 @@
 #include <string>
 
-#include "game/engine_text.h"
+#include "game/annotated_pgn.h"
 #include "game/game.h"
 #include "game/game_menu.h"
+#include "game/pgn_review.h"
+#include "game/review.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
 
@@ -27,6 +29,7 @@ void eGame::ShowPastGames(size_t page)
       Tell("The record of games " + name + " cannot be read: " + why + ".");
       return;
     }
+    pastGames = WithoutAnnotatedOriginals(pastGames);
   }
   OpenDialog(&menu, PastGamesMenu(pastGames, page));
 }
@@ -37,15 +40,14 @@ void eGame::OpenPastGame(size_t index)
     return;
   const ePgnEntry game = pastGames[index];
   pastGames.clear();
-  std::string san;
-  for(const std::string& move : game.moves)
-    san += " " + move;
-  const std::string reply = AskEngine("fromsan startpos" + san);
-  if(reply.find("illegal") != std::string::npos || game.moves.empty())
+  std::string moves, why;
+  if(!CoordinatesOfGame(game, moves, why))
   {
-    Tell("That game cannot be replayed: " + (game.moves.empty() ? std::string("it has no moves") : reply));
+    Tell("That game cannot be replayed: " + why);
     return;
   }
   ApplyCell(nullptr);
-  ReviewMoves(reply.substr(0, reply.find('\n')), game.black == "Player", true);
+  ReviewMoves(moves, game.black == "Player", true);
+  review->record = RecordOfGame(game);
+  review->recorded = game.annotated;
 }

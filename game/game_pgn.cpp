@@ -42,7 +42,7 @@ std::string eGame::PgnResult() const
   }
 }
 
-std::string eGame::PgnRecord(const std::string& movetext, const std::string& ending) const
+ePgnGame eGame::PgnTags() const
 {
   ePgnGame game;
   game.date = Today();
@@ -50,6 +50,12 @@ std::string eGame::PgnRecord(const std::string& movetext, const std::string& end
   game.white = boardView->flipped ? engine : "Player";
   game.black = boardView->flipped ? "Player" : engine;
   game.result = PgnResult();
+  return game;
+}
+
+std::string eGame::PgnRecord(const std::string& movetext, const std::string& ending) const
+{
+  ePgnGame game = PgnTags();
   game.movetext = movetext;
   game.ending = ending;
   if(opening)
@@ -82,4 +88,5 @@ void eGame::RecordGame()
   if(reply.compare(0, label.size(), label) == 0)
     AddToRecord(PgnRecord(reply.substr(label.size(), reply.find('\n') - label.size()),
                           Finished() ? outcome : "abandoned for a new game"));
+  RateGame();
 }

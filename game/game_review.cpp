@@ -1,9 +1,11 @@
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "game/annotated_pgn.h"
 #include "game/engine_text.h"
 #include "game/game.h"
+#include "game/review_rating.h"
 #include "game/review.h"
 #include "io/clock.h"
 #include "ui/board.h"
@@ -12,26 +14,22 @@
 namespace
 {
 
-// The analysis runs in small searches between frames, the table kept between them, so that
-// a key is answered within a frame even on the handheld; each position gets the same budget,
-// counted in the nodes the searches report (they stop at their first check past the limit).
-const int SliceNodes = 2000;
-const long long NodesPerPosition = 40000;
-// Searching stops for the frame once this many milliseconds have gone.
+// The analysis runs in small searches between frames so that a key is answered within a
+// frame even on the handheld; searching stops for the frame once this many milliseconds have gone.
 const int SliceTime = 25;
 
-std::string PositionCommand(const std::vector<std::string>& moves, size_t plies)
+// The panel's evaluation of position k: from the side that made the move on show (White's
+// before any move), or how the game ended there.
+std::string PanelEvaluation(const eReview& review, size_t k)
 {
-  std::string command = "position startpos";
-  for(size_t i = 0; i < plies; ++i)
-    command += (i ? " " : " moves ") + moves[i];
-  return command;
-}
-
-// A score for the side to move in position k, from White's side.
-int WhiteScore(const eReview& review, size_t k)
-{
-  return k % 2 == 0 ? review.scores[k] : -review.scores[k];
+  if(!review.Analysed(k))
+    return "eval\n...";
+  const ePositionAnalysis& position = review.analysis.Position(k);
+  if(!position.ending.empty())
+    return position.ending + "\n" + review.record.result;
+  const bool white = k % 2 == 1 || k == 0;
+  const int score = k == 0 ? position.score : -position.score;
+  return std::string(white ? "eval White\n" : "eval Black\n") + EvaluationText(score);
 }
 
 } // namespace
@@ -47,18 +45,15 @@ void eGame::StartReview()
     return;
   ApplyCell(nullptr);
   ReviewMoves(moveList, boardView->flipped, false);
+  review->record = PgnTags();
+  review->record.ending = Finished() ? outcome : "";
 }
 
 void eGame::ReviewMoves(const std::string& moves, bool playerBlack, bool pastGame)
 {
-  review = new eReview;
+  review = new eReview(WordsOfReply(moves), WordsOfReply(AskEngine("san startpos " + moves)));
   review->playerBlack = playerBlack;
   review->pastGame = pastGame;
-  review->moves = WordsOfReply(moves);
-  review->san = WordsOfReply(AskEngine("san startpos " + moves));
-  review->ply = review->moves.size();
-  review->scores.assign(review->moves.size() + 1, 0);
-  review->best.assign(review->moves.size() + 1, "");
   std::snprintf(reviewCursor, sizeof reviewCursor, "%s", boardView->cursor);
   boardView->Cursor("");
   ShowReviewPly();
@@ -73,6 +68,7 @@ void eGame::LeaveReview()
   boardView->Cursor(Finished() ? "" : reviewCursor);
   sidePanel->Current(-1);
   sidePanel->Progress(-1);
+  sidePanel->Footer("");
   UpdateBoardPosition();
   ShowGame();
 }
@@ -100,6 +96,9 @@ bool eGame::ReviewCommand(char c)
   case 'n':
     RecordReviewedGame();
     return true;
+  case 'g':
+    ShowBetterLine();
+    return true;
   case 'b':
   case 'f':
     LeaveReview();
@@ -108,75 +107,78 @@ bool eGame::ReviewCommand(char c)
     return false;
   }
   ShowReviewPly();
+  review->keyAnswered = true;
   return true;
 }
 
 void eGame::UpdateReview()
 {
-  if(review->Complete())
+  // A key's answer goes on screen before the analysis takes the next frame's time.
+  if(review->Complete() || std::exchange(review->keyAnswered, false))
     return;
   const int start = Clock();
   do
-    AnalyseSlice();
+    review->analysis.Step();
   while(!review->Complete() && Clock() - start < SliceTime);
   ShowReviewPanel();
 }
 
-void eGame::AnalyseSlice()
+void eGame::ShowBetterLine()
 {
-  const size_t k = review->analysed;
-  AskEngine(PositionCommand(review->moves, k));
-  // A game over by the rules scores as the rules say, whatever a search would make of going on.
-  const std::string ending = k == review->moves.size() ? OutcomeWords(AskEngine("outcome")) : "";
-  if(!ending.empty())
+  const size_t k = review->ply;
+  if(!review->Judged(k) || !Labelled(review->Verdict(k).judgement) ||
+     review->lineShown == review->analysis.Position(k - 1).line.size())
   {
-    review->scores[k] = ending == "checkmate" ? -MateScore : 0;
-    ++review->analysed;
+    ShowReviewPly();
     return;
   }
-  const std::string reply = AskEngine("go nodes " + std::to_string(SliceNodes));
-  int score = 0;
-  std::string move;
-  const bool searched = ScoreOfReply(reply, score) && BestMoveOfReply(reply, move);
-  if(searched)
-  {
-    review->scores[k] = score;
-    review->best[k] = move;
-  }
-  review->nodesSpent += std::max(NodesOfReply(reply), (long long)SliceNodes);
-  if(!searched || review->nodesSpent >= NodesPerPosition)
-  {
-    ++review->analysed;
-    review->nodesSpent = 0;
-  }
+  const std::vector<std::string>& line = review->analysis.Position(k - 1).line;
+  const size_t shown = ++review->lineShown;
+  std::vector<std::string> played(review->moves.begin(), review->moves.begin() + (k - 1));
+  played.insert(played.end(), line.begin(), line.begin() + shown);
+  ShowReviewPosition(played);
+  boardView->Mark(xUi::eBoard::MarkHintFrom, "");
+  boardView->Mark(xUi::eBoard::MarkHintTo, "");
+  statusTop->Text("review");
+  statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
 }
 
 void eGame::ShowReviewPly()
 {
-  const size_t k = review->ply;
-  const std::string reply = AskEngine(PositionCommand(review->moves, k));
-  UpdateBoardPosition();
-  boardView->Mark(xUi::eBoard::MarkLastMove, k > 0 ? review->moves[k - 1].c_str() : "");
-  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos, k % 2 == 1);
+  review->lineShown = 0;
+  ShowReviewPosition(std::vector<std::string>(review->moves.begin(), review->moves.begin() + review->ply));
   ShowReviewPanel();
+}
+
+void eGame::ShowReviewPosition(const std::vector<std::string>& played)
+{
+  const std::string reply = AskEngine(PositionCommand(played));
+  review->analysis.PositionTaken();
+  UpdateBoardPosition();
+  boardView->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
+  MarkCheck(reply.find("check") != std::string::npos || reply.find("mate") != std::string::npos,
+            played.size() % 2 == 1);
 }
 
 void eGame::ShowReviewPanel()
 {
   const size_t k = review->ply;
   std::vector<std::string> lines = review->san;
-  for(size_t i = 1; i < review->analysed && i <= lines.size(); ++i)
-    lines[i - 1] += Glyph(review->Judgement(i));
+  for(size_t i = 1; review->Judged(i) && i <= lines.size(); ++i)
+    lines[i - 1] += Glyph(review->Verdict(i).judgement);
   sidePanel->Moves(lines);
   sidePanel->Current(int(k) - 1);
-  sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysed / review->scores.size()));
-  sidePanel->Footer("");
-  sidePanel->Text(std::string("eval\n") + (k < review->analysed ? EvaluationText(WhiteScore(*review, k)) : "..."));
+  sidePanel->Progress(review->Complete() ? -1 : int(100 * review->analysis.Analysed() / review->analysis.Positions()));
+  sidePanel->Footer(review->Explanation(k));
+  sidePanel->Text(PanelEvaluation(*review, k));
   statusTop->Text("review");
+  // The better line on the board keeps its own marks and count.
+  if(review->lineShown > 0)
+    return;
   statusBottom->Text(std::to_string(k) + "/" + std::to_string(review->moves.size()));
   // A move that gave something away shows what the engine would have played instead.
-  const bool better = review->Judged(k) && review->Judgement(k) >= JudgedInaccuracy;
-  const std::string best = better ? review->best[k - 1] : "";
+  const bool better = review->Judged(k) && Labelled(review->Verdict(k).judgement);
+  const std::string best = better ? review->analysis.Position(k - 1).Best() : "";
   boardView->Mark(xUi::eBoard::MarkHintFrom, best.substr(0, 2).c_str());
   boardView->Mark(xUi::eBoard::MarkHintTo, best.size() >= 4 ? best.substr(2, 2).c_str() : "");
 }
@@ -185,34 +187,32 @@ std::string eGame::ReviewSummary() const
 {
   if(!review->Complete())
     return "The engine is still going over the game: " +
-           std::to_string(100 * review->analysed / review->scores.size()) + "% done.";
-  static const char* const Names[] = { "best", "good", "inaccuracies", "mistakes", "blunders" };
+           std::to_string(100 * review->analysis.Analysed() / review->analysis.Positions()) + "% done.";
+  static const char* const Names[] = { "inaccuracies", "mistakes", "blunders" };
+  const eGameAccuracy accuracy = review->Accuracy();
   std::string text;
   for(int side = 0; side < 2; ++side)
   {
     int counts[JudgementCount] = {};
-    double accuracy = 0;
-    int moves = 0;
-    for(size_t k = 1 + side; k <= review->moves.size(); k += 2, ++moves)
-    {
-      ++counts[review->Judgement(k)];
-      accuracy += MoveAccuracy(review->Lost(k));
-    }
+    for(size_t k = 1 + side; k <= review->moves.size(); k += 2)
+      ++counts[review->Verdict(k).judgement];
     const bool player = (side == 1) == review->playerBlack;
     const char* const who = review->pastGame ? "" : player ? " (you)" : " (Quillfern)";
     text += std::string(side ? "Black" : "White") + who + ": accuracy " +
-            std::to_string(moves ? int(accuracy / moves + 0.5) : 100) + "%\n";
-    for(int j = 0; j < JudgementCount; ++j)
-      text += std::string(" ") + Names[j] + " " + std::to_string(counts[j]) + (j + 1 < JudgementCount ? "," : "\n");
+            std::to_string(int((side ? accuracy.black : accuracy.white) + 0.5)) + "%, played like " +
+            std::to_string(RatingOfLoss(review->MeanLoss(side))) + "\n";
+    for(int j = JudgedInaccuracy; j < JudgementCount; ++j)
+      text += std::string(" ") + Names[j - JudgedInaccuracy] + " " + std::to_string(counts[j]) +
+              (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
 }
 
 void eGame::RecordReviewedGame()
 {
-  if(review->pastGame)
+  if(review->recorded)
   {
-    Tell("This game is in the record already.");
+    Tell("The annotated game is in the record already.");
     return;
   }
   if(!review->Complete())
@@ -220,15 +220,8 @@ void eGame::RecordReviewedGame()
     Tell(ReviewSummary());
     return;
   }
-  // Each move with its glyph and the evaluation after it, as other PGN programs show them.
-  std::string movetext;
-  for(size_t k = 1; k <= review->moves.size(); ++k)
-  {
-    if(k % 2 == 1)
-      movetext += (k > 1 ? " " : "") + std::to_string(k / 2 + 1) + ".";
-    movetext += " " + review->san[k - 1] + Glyph(review->Judgement(k)) + " {[%eval " +
-                PgnEvaluation(WhiteScore(*review, k)) + "]}";
-  }
-  if(AddToRecord(PgnRecord(movetext, Finished() ? outcome : "")).empty())
-    Tell("The game is added to the record of games with the engine's judgement.");
+  if(!AddToRecord(AnnotatedPgn(*review, review->record)).empty())
+    return;
+  review->recorded = true;
+  Tell("The game is added to the record of games with the engine's judgement.");
 }

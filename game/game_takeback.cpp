@@ -26,6 +26,7 @@ bool eGame::TakeBack()
     kept += (i ? " " : "") + moves[i];
   if(!boardView->cursor[0])
     boardView->Cursor(savedCursor[0] ? savedCursor : (black ? "d6" : "e3")); // hidden at the end of a game
+  unrated = true;
   AskEngine("position startpos");
   moveList.clear();
   plyCount = 0;

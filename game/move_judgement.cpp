@@ -1,28 +1,32 @@
 #include "game/move_judgement.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "game/engine_text.h"
+#include "game/review_scale.h"
 
 namespace
 {
 
-const double InaccuracyLoss = 0.05, MistakeLoss = 0.10, BlunderLoss = 0.15;
-// A loss of this much or more leaves nothing of the move's accuracy.
-const double WorthlessLoss = 0.25;
+// lichess's move labels (lila, Advice and its winning-chance judgements): the drop in winning
+// chances from which a move is an inaccuracy, a mistake, a blunder; and for mates, the
+// centipawns the other line keeps below which letting a mate in or go is a milder label.
+const double InaccuracyDrop = 0.1, MistakeDrop = 0.2, BlunderDrop = 0.3;
+const int MateMildCentipawns = 999, MateMiddleCentipawns = 700;
+// The only move: every other one lets the Win% fall by more than this.
+const double OnlyMoveMargin = 10;
+// A position is won from this Win% on (about three pawns ahead).
+const double WinningWinPercent = 75;
 // Scores this close to MateScore are mates: the distance is in plies.
 const int MateRange = 1000;
 
-bool IsMate(int centipawns) { return std::abs(centipawns) > MateScore - MateRange; }
-
-// Moves to the mate, negative when the side is mated.
+// Moves to the mate, negative when the side is mated: the mating side's moves, whichever
+// side is to move (a score may be read from the side that just moved).
 int MateMoves(int centipawns)
 {
-  const int plies = MateScore - std::abs(centipawns);
-  return centipawns > 0 ? (plies + 1) / 2 : -(plies / 2);
+  const int moves = (MateScore - std::abs(centipawns) + 1) / 2;
+  return centipawns > 0 ? moves : -moves;
 }
 
 std::string Pawns(int centipawns, bool signPlus)
@@ -32,38 +36,93 @@ std::string Pawns(int centipawns, bool signPlus)
   return text;
 }
 
+eJudgement MateLabel(int otherCentipawns)
+{
+  if(otherCentipawns > MateMildCentipawns)
+    return JudgedInaccuracy;
+  return otherCentipawns > MateMiddleCentipawns ? JudgedMistake : JudgedBlunder;
+}
+
+eJudgement ChancesLabel(double drop)
+{
+  if(drop >= BlunderDrop)
+    return JudgedBlunder;
+  if(drop >= MistakeDrop)
+    return JudgedMistake;
+  return drop >= InaccuracyDrop ? JudgedInaccuracy : JudgedGood;
+}
+
 } // namespace
 
-double ExpectedScore(int centipawns)
-{
-  return 1.0 / (1.0 + std::pow(10.0, -centipawns / 400.0));
-}
+bool IsMate(int centipawns) { return std::abs(centipawns) > MateScore - MateRange; }
 
-double ScoreLost(int before, int after)
-{
-  return std::max(0.0, ExpectedScore(before) - ExpectedScore(after));
-}
+bool Winning(int centipawns) { return WinPercent(centipawns) >= WinningWinPercent; }
 
-eJudgement Judge(double lost, bool playedBest)
+eVerdict JudgeMove(const eMoveFacts& facts)
 {
-  if(lost >= BlunderLoss)
-    return JudgedBlunder;
-  if(lost >= MistakeLoss)
-    return JudgedMistake;
-  if(lost >= InaccuracyLoss)
-    return JudgedInaccuracy;
-  return playedBest ? JudgedBest : JudgedGood;
+  eVerdict verdict;
+  if(facts.book)
+  {
+    verdict.judgement = JudgedBook;
+    return verdict;
+  }
+  // The engine's own choice is never labelled: a score that differs after it is the
+  // analysis seeing deeper, not the move's fault.
+  if(facts.playedBest)
+  {
+    verdict.judgement = facts.hasSecond && !IsMate(facts.bestBefore) &&
+                            WinPercent(facts.bestBefore) - WinPercent(facts.secondBefore) > OnlyMoveMargin
+                          ? JudgedOnlyMove
+                          : JudgedBest;
+    return verdict;
+  }
+  const bool mating = IsMate(facts.bestBefore) && facts.bestBefore > 0;
+  const bool stillMating = IsMate(facts.after) && facts.after > 0;
+  const bool mated = IsMate(facts.after) && facts.after < 0;
+  if(mating && !stillMating)
+  {
+    verdict.judgement = MateLabel(mated ? 0 : facts.after);
+    verdict.cause = CauseMateLost;
+  }
+  else if(!IsMate(facts.bestBefore) && mated)
+  {
+    verdict.judgement = MateLabel(-facts.bestBefore);
+    verdict.cause = CauseMateCreated;
+  }
+  else if(!mating)
+  {
+    const double drop = WinningChances(WinPercent(facts.bestBefore)) - WinningChances(WinPercent(facts.after));
+    verdict.judgement = ChancesLabel(drop);
+    verdict.cause = Labelled(verdict.judgement) ? CauseChances : CauseNone;
+    if(facts.opponentGaveWin && verdict.judgement >= JudgedMistake && !Winning(facts.after))
+      verdict.cause = CauseMissedWin;
+  }
+  return verdict;
 }
 
 const char* Glyph(eJudgement judgement)
 {
-  static const char* const Glyphs[] = { "", "", "?!", "?", "??" };
+  static const char* const Glyphs[] = { "", "", "", "!", "?!", "?", "??" };
+  static_assert(sizeof Glyphs / sizeof *Glyphs == JudgementCount, "a glyph for every judgement");
   return Glyphs[judgement];
 }
 
-double MoveAccuracy(double lost)
+std::string VerdictName(const eVerdict& verdict)
 {
-  return 100.0 * std::max(0.0, 1.0 - lost / WorthlessLoss);
+  switch(verdict.cause)
+  {
+  case CauseMateCreated:
+    return "Allows mate";
+  case CauseMateLost:
+    return "Lost the forced mate";
+  case CauseMissedWin:
+    return "Missed win";
+  default:
+    break;
+  }
+  static const char* const Names[] = { "Book", "Best move", "Good move", "Only move", "Inaccuracy", "Mistake", "Blunder" };
+  static_assert(sizeof Names / sizeof *Names == JudgementCount, "a name for every judgement");
+  return Names[verdict.judgement];
 }
 
 std::string EvaluationText(int centipawns)

@@ -3,23 +3,66 @@
 
 #include <string>
 
-// How much a move gave away, by the engine's scores of the positions before and after it.
-// Centipawns become an expected score between 0 and 1 on the logistic curve of ratings
-// (400 centipawns ahead scores as 10 to 1 odds); a move is judged by how much expected score
-// the mover lost against the engine's best: under 0.05 good, from 0.05 an inaccuracy (?!),
-// from 0.10 a mistake (?), from 0.15 a blunder (??). The engine's own choice is best.
-enum eJudgement { JudgedBest = 0, JudgedGood, JudgedInaccuracy, JudgedMistake, JudgedBlunder, JudgementCount };
+// A move's verdict on the scale of the review (game/review_scale.h): labelled by how much of
+// the mover's winning chances it gave away against the engine's best, a mate walked into or
+// let go judged apart; opening-book moves are never labelled.
+enum eJudgement
+{
+  JudgedBook = 0,
+  JudgedBest,
+  JudgedGood,
+  // The best move, found where every other one would have given away much.
+  JudgedOnlyMove,
+  JudgedInaccuracy,
+  JudgedMistake,
+  JudgedBlunder,
+  JudgementCount
+};
+// Why a move is labelled.
+enum eCause
+{
+  CauseNone = 0,
+  CauseChances,
+  // The move lets the opponent force mate.
+  CauseMateCreated,
+  // The mover could force mate and no longer can.
+  CauseMateLost,
+  // The opponent had just given the mover a win, and the move gives it back.
+  CauseMissedWin
+};
 
-// The expected score of an evaluation in centipawns for the side it is given for.
-double ExpectedScore(int centipawns);
-// The expected score the mover lost: `before` is the best score the mover had, `after` the
-// score after the move, both from the mover's side; never below 0.
-double ScoreLost(int before, int after);
-eJudgement Judge(double lost, bool playedBest);
-// "" for best and good moves, else the annotation glyph: "?!", "?" or "??".
+struct eVerdict
+{
+  eJudgement judgement = JudgedGood;
+  eCause cause = CauseNone;
+};
+
+// What the review knows of a move; scores in centipawns from the mover's side, as the engine
+// gives them (mates as MateScore less the plies to them).
+struct eMoveFacts
+{
+  int bestBefore = 0; // the engine's best in the position before the move
+  int after = 0;      // the position after the move
+  bool playedBest = false;
+  bool book = false;
+  // The second best move's score before the move, when the analysis has one.
+  bool hasSecond = false;
+  int secondBefore = 0;
+  // The opponent's last move was a mistake or worse that left the mover winning.
+  bool opponentGaveWin = false;
+};
+
+eVerdict JudgeMove(const eMoveFacts& facts);
+// The labels a reader is told about: inaccuracy and worse.
+inline bool Labelled(eJudgement judgement) { return judgement >= JudgedInaccuracy; }
+// The annotation glyph: "" for book, best and good moves, "!" for the only move, "?!", "?", "??".
 const char* Glyph(eJudgement judgement);
-// What a move is worth in a side's accuracy, 0 to 100: 100 for nothing lost, 0 from 0.25 lost.
-double MoveAccuracy(double lost);
+// The verdict in words for a reader: "Blunder", "Missed win", "Only move", "Book"...
+std::string VerdictName(const eVerdict& verdict);
+// Whether a score in centipawns is a mate.
+bool IsMate(int centipawns);
+// A Win% high enough to call the position won.
+bool Winning(int centipawns);
 // An evaluation for people: "+0.35", "-1.20", "#3" (mate in 3), "-#2" (mated in 2).
 std::string EvaluationText(int centipawns);
 // The same in the form of PGN's %eval comments: "0.35", "-1.20", "#3", "#-2".

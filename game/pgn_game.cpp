@@ -33,6 +33,8 @@ std::string PgnGameText(const ePgnGame& game)
     text += std::string("[") + tag.name + " " + Quoted(tag.value) + "]\n";
   if(!game.eco.empty())
     text += "[ECO " + Quoted(game.eco) + "]\n[Opening " + Quoted(game.opening) + "]\n";
+  for(const auto& tag : game.moreTags)
+    text += "[" + tag.first + " " + Quoted(tag.second) + "]\n";
   text += "\n";
 
   std::string tokens = game.movetext;

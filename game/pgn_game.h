@@ -2,9 +2,12 @@
 #define VARNOK_GAME_PGN_GAME_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // One finished game in the PGN export form that other chess programs read: the
-// seven tag roster, the opening's ECO and Opening tags when it has a name, a blank line, the movetext in lines of at most 79 characters
+// seven tag roster, the opening's ECO and Opening tags when it has a name, any more tags, a blank
+// line, the movetext in lines of at most 79 characters
 // (a comment is not broken) ending with the result, and a blank line.
 struct ePgnGame
 {
@@ -16,6 +19,8 @@ struct ePgnGame
   std::string ending;   // how it ended, as a comment before the result; may be empty
   std::string eco;      // "B90"; empty for none, and then no opening tags
   std::string opening;  // "Sicilian Defense: Najdorf Variation"
+  // Tags after the roster, name and value.
+  std::vector<std::pair<std::string, std::string>> moreTags;
 };
 
 std::string PgnGameText(const ePgnGame& game);

@@ -110,6 +110,8 @@ private:
       game.result = value;
     else if(name == "Date")
       game.date = value;
+    else if(name == "Annotator")
+      game.annotated = true;
     return true;
   }
 

@@ -12,6 +12,7 @@ struct ePgnEntry
 {
   std::string white, black, result, date;
   std::vector<std::string> moves; // short algebraic notation, as written
+  bool annotated = false;         // it names an annotator: a reviewed copy
 };
 
 // Files larger than this are not read: far beyond a few thousand games, and a handheld's memory.

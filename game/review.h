@@ -5,31 +5,52 @@
 #include <vector>
 
 #include "game/move_judgement.h"
+#include "game/pgn_game.h"
+#include "game/review_analysis.h"
+#include "game/review_scale.h"
 
-// A game gone back over: its moves, the ply on show, and the engine's judgement of each
-// position as the analysis comes in. Position k is the one after k plies.
+// A game gone back over: its moves, the ply on show, and the engine's analysis of each
+// position as it comes in, with the verdicts read from it. Position k is the one after k
+// plies; move k is the one that led to it.
 struct eReview
 {
+  eReview(const std::vector<std::string>& gameMoves, const std::vector<std::string>& gameSan);
+
   bool playerBlack = false;
   // A game from the record rather than the one in progress.
   bool pastGame = false;
   std::vector<std::string> moves; // coordinate notation
   std::vector<std::string> san;
   size_t ply = 0;
-  // Per position, once analysed: the score for the side to move, and its best move
-  // (empty when the position has no move).
-  std::vector<int> scores;
-  std::vector<std::string> best;
-  // Positions analysed in full, from the first; the next one's search so far.
-  size_t analysed = 0;
-  long long nodesSpent = 0;
+  // A key moved the ply on show in this pass: the analysis waits for the next.
+  bool keyAnswered = false;
+  // Moves of the better line on the board instead of the game's position; 0 for none.
+  size_t lineShown = 0;
+  eReviewAnalysis analysis;
+  // The game's tags, result and ending, for its annotated copy.
+  ePgnGame record;
+  // The annotated copy is in the record already.
+  bool recorded = false;
 
-  bool Complete() const { return analysed == moves.size() + 1; }
-  // Whether the move that led to position k (k >= 1) can be judged yet.
-  bool Judged(size_t k) const { return k >= 1 && k < analysed; }
-  // What the move to position k lost, and its verdict; only once judged.
-  double Lost(size_t k) const { return ScoreLost(scores[k - 1], -scores[k]); }
-  eJudgement Judgement(size_t k) const { return Judge(Lost(k), best[k - 1] == moves[k - 1]); }
+  bool Complete() const { return analysis.Complete(); }
+  // Whether position k's analysis is in.
+  bool Analysed(size_t k) const { return k < analysis.Analysed(); }
+  // Whether move k (k >= 1) can be judged yet.
+  bool Judged(size_t k) const { return k >= 1 && Analysed(k); }
+  eVerdict Verdict(size_t k) const;
+  // Position k's score from White's side; only once analysed.
+  int WhiteScore(size_t k) const;
+  // A side's average Win% loss per move against the engine's best (0 White, 1 Black), book
+  // moves left out; 0 without a judged move.
+  double MeanLoss(int side) const;
+  // Each side's accuracy over the analysed moves.
+  eGameAccuracy Accuracy() const;
+  // For a labelled move: its verdict, the better move, and the reply that punishes it;
+  // "Book." and "Only move." for those; empty for the others.
+  std::string Explanation(size_t k) const;
+
+private:
+  eMoveFacts Facts(size_t k) const;
 };
 
 #endif

@@ -40,6 +40,15 @@ MARK_LIGHT = (246, 232, 110)
 MARK_DARK = (214, 190, 60)
 MARK_EDGE = (60, 130, 60)
 
+# The board colour sets the player picks from, in the order the game's table
+# names them (wood, marble, moss): sheet, light and dark cells, the cursor's
+# fill on each and its frame. Each sheet is a few hundred bytes.
+BOARD_SETS = [
+    ("chess_board.png", LIGHT_CELL, DARK_CELL, MARK_LIGHT, MARK_DARK, MARK_EDGE),
+    ("chess_board_marble.png", (226, 228, 232), (128, 138, 156), MARK_LIGHT, MARK_DARK, MARK_EDGE),
+    ("chess_board_moss.png", (234, 236, 208), (112, 146, 88), MARK_LIGHT, MARK_DARK, (150, 40, 40)),
+]
+
 WHITE_PIECE = (250, 248, 240)
 WHITE_PIECE_LINE = (20, 20, 20)
 BLACK_PIECE = (34, 34, 38)
@@ -92,18 +101,18 @@ def framed(fill, edge, width):
     return cell
 
 
-def make_board_sheet():
+def make_board_sheet(name, light, dark, mark_light, mark_dark, edge):
     """Columns plain, marked, blink; rows light, dark.
 
     The cursor alternates between the marked and the blink picture, so the
     blink picture keeps a frame: the cursor never vanishes, it pulses.
     """
     sheet = Image.new("RGBA", (3 * CELL, 2 * CELL))
-    for row, (base, mark) in enumerate([(LIGHT_CELL, MARK_LIGHT), (DARK_CELL, MARK_DARK)]):
-        views = [flat(base), framed(mark, MARK_EDGE, 2), framed(base, MARK_EDGE, 2)]
+    for row, (base, mark) in enumerate([(light, mark_light), (dark, mark_dark)]):
+        views = [flat(base), framed(mark, edge, 2), framed(base, edge, 2)]
         for column, view in enumerate(views):
             sheet.paste(view, (column * CELL, row * CELL))
-    save(sheet, "chess_board.png")
+    save(sheet, name)
 
 
 def symbol_mask(codepoint, size, height):
@@ -227,7 +236,8 @@ def make_icon(size):
 def main():
     os.makedirs(os.path.join(RES, ICONS), exist_ok=True)
     make_font_sheet()
-    make_board_sheet()
+    for board_set in BOARD_SETS:
+        make_board_sheet(*board_set)
     make_piece_sheet()
     make_splash()
     for size in ICON_SIZES:

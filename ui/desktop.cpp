@@ -31,15 +31,21 @@ void CopyArea(const eBuffer<eRGBA>& from, eBuffer<eRGBA>& to, const eRect& area)
     std::memcpy(&to.At(area.topLeft.x, y), &from.At(area.topLeft.x, y), sizeof(eRGBA) * area.Width());
 }
 
+// The font is one for all desktops: two games in one process (as tests run them) share it.
+int fontUsers = 0;
+
 } // namespace
 
 eDesktop::eDesktop() : current(nullptr), frame(Width, Height), scratch(Width, Height)
 {
-  font = new eFont;
+  if(fontUsers++ == 0)
+    font = new eFont;
 }
 
 eDesktop::~eDesktop()
 {
+  if(--fontUsers > 0)
+    return;
   delete font;
   font = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "engine/protocol/uci_command.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,7 +57,15 @@ bool UCI_Command::operator>>(int& value) {
   std::string word;
   if (!(*this >> word))
     return false;
-  value = std::atoi(word.c_str());
+  value = FromString(word);
+  return true;
+}
+
+bool UCI_Command::operator>>(int64_t& value) {
+  std::string word;
+  if (!(*this >> word))
+    return false;
+  value = std::strtoll(word.c_str(), nullptr, 10);
   return true;
 }
 
@@ -111,4 +121,7 @@ std::string ToString(int value) { return format_number("%d", value); }
 
 std::string ToString(float value) { return format_number("%g", static_cast<double>(value)); }
 
-int FromString(const std::string& text) { return std::atoi(text.c_str()); }
+int FromString(const std::string& text) {
+  // strtoll saturates where atoi would wrap: a number past the range reads as its nearest end.
+  return int(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}

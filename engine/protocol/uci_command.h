@@ -1,6 +1,7 @@
 #ifndef VARNOK_ENGINE_PROTOCOL_UCI_COMMAND_H
 #define VARNOK_ENGINE_PROTOCOL_UCI_COMMAND_H
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/types.h"
@@ -21,9 +22,11 @@ public:
   bool Run(const std::string& line);
   void Clear();
 
-  // Words are separated by single spaces; false once the line is used up.
+  // Words are separated by single spaces; false once the line is used up. A number past
+  // the range of its type reads as the nearest end of it, a word that is none as 0.
   bool operator>>(std::string& word);
   bool operator>>(int& value);
+  bool operator>>(int64_t& value);
 
   UCI_Command& operator<<(const std::string& text);
   UCI_Command& operator<<(const char* text);
@@ -57,6 +60,7 @@ UCI_Command& note(UCI_Command& channel);
 
 std::string ToString(int value);
 std::string ToString(float value);
+// As reading a number from a channel.
 int FromString(const std::string& text);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/protocol/uci_command.h"
+#include "engine/search/book.h"
 #include "engine/search/search_options.h"
 #include "engine/search/strength.h"
 
@@ -222,6 +223,12 @@ void set_option_value(UCI_Command& channel, const std::string& name, const std::
   Option* option = find_option(name, channel.uciConventions);
   if (!option) {
     channel << note << "No such option: " << name << endl;
+    return;
+  }
+  // A file that is there but holds no book is refused at once: the book in use stays.
+  if (option->name == "Book File" && check_book_file(text) == BookFileCheck::NotABook) {
+    if (channel.uciConventions)
+      channel << note << option->name << " value " << text << " refused: not a Polyglot book" << endl;
     return;
   }
   if (accepts(*option, text))

@@ -95,10 +95,7 @@ Value search(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Valu
   (ss + 2)->initKillers();
 
   // 2. Look at the clock and the input now and then.
-  if (++th.NodesSincePoll > Control.NodesBetweenPolls) {
-    th.NodesSincePoll = 0;
-    poll(th);
-  }
+  poll_now_and_then(th);
 
   // 3. An aborted search unwinds at once; its values are not used.
   if (Control.AbortSearch)

@@ -1,5 +1,9 @@
 #include "engine/search/book.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "engine/core/mersenne.h"
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
@@ -15,6 +19,9 @@ Move book_move(const Position& pos, const std::string& fileName, bool bestMove) 
 namespace {
 
 constexpr int EntrySize = 16;
+constexpr std::size_t KeySize = 8;
+// Keys read when a file is checked for being a book.
+constexpr int64_t BookCheckSamples = 4096;
 
 static_assert(sizeof(off_t) >= 8, "books past 2 GiB need 64-bit file offsets (_FILE_OFFSET_BITS=64)");
 
@@ -35,6 +42,36 @@ constexpr CastlingRight CastleOrder[4] = {WhiteKingSide, WhiteQueenSide, BlackKi
 constexpr int BookMoveSquaresMask = 0xFFF;
 
 }  // namespace
+
+BookFileCheck check_book_file(const std::string& name) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0)
+    return BookFileCheck::Unopenable;
+  // A folder, a pipe or a device is never a book, and opening a pipe would wait for a writer.
+  if (!S_ISREG(info.st_mode) || info.st_size % EntrySize != 0)
+    return BookFileCheck::NotABook;
+  FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file)
+    return BookFileCheck::Unopenable;
+  const int64_t entries = int64_t(info.st_size / EntrySize);
+  const int64_t step = std::max<int64_t>(1, entries / BookCheckSamples);
+  bool ordered = true;
+  uint64_t previous = 0;
+  for (int64_t n = 0; ordered && n < entries; n += step) {
+    unsigned char bytes[KeySize];
+    if (fseeko(file, off_t(n) * EntrySize, SEEK_SET) != 0 || std::fread(bytes, 1, KeySize, file) != KeySize) {
+      ordered = false;
+      break;
+    }
+    uint64_t key = 0;
+    for (unsigned char byte : bytes)
+      key = (key << 8) | byte;
+    ordered = key >= previous;
+    previous = key;
+  }
+  std::fclose(file);
+  return ordered ? BookFileCheck::Book : BookFileCheck::NotABook;
+}
 
 Book::Book() : bookSize(0), bookFile(nullptr), readFailed(false) {}
 

@@ -56,6 +56,13 @@ private:
 
 extern Book OpeningBook;
 
+// What a file named as the book holds: nothing that can be opened (said at the first search),
+// a Polyglot book (whole 16-byte entries, keys in order), or anything else.
+enum class BookFileCheck { Unopenable, Book, NotABook };
+// Reads at most a few thousand keys spread over the file, so a large book is checked quickly;
+// a file that is not a book fails the order on almost any of them.
+BookFileCheck check_book_file(const std::string& fileName);
+
 // A move for pos from the named book, opened on first use or when the name changes: the
 // best-weighted one when bestMove, else a weighted random one; MoveNone when it has none.
 Move book_move(const Position& pos, const std::string& fileName, bool bestMove);

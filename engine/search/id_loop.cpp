@@ -119,7 +119,12 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   Value alpha = -ValueInfinite, beta = ValueInfinite, value = ValueNone;
   Move easyMove = MoveNone;
   th.SelDepth = 0;
+  // The quick scores are iteration 1, which the clock or a node limit may cut short for a
+  // caller that asks for it; only the hard time limit counts there, not the planned time.
+  th.Iteration = 1;
+  th.FirstRootMove = false;
   RootMoveList rml(th, rootPos, searchMoves);
+  const Move quickBest = rml.size() ? rml[0].move : MoveNone;
 
   // 2. Mate, stalemate or no legal search move: nothing to play. A caller that waits for an
   //    answer all the same is told so and given the null move.
@@ -133,9 +138,12 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     return rootPos.is_check() ? -ValueMate : ValueDraw;
   }
 
-  // 3. Iteration 1 is the quick scores.
-  th.caller->iteration(1);
-  th.caller->quick_scores(rml[0].score, rml[0].move);
+  // 3. Iteration 1 is the quick scores; once stopped, only a move is left to say.
+  const bool stoppedEarly = Control.AbortSearch;
+  if (!stoppedEarly) {
+    th.caller->iteration(1);
+    th.caller->quick_scores(rml[0].score, rml[0].move);
+  }
   if (strength)
     strength->take_quick_scores(rml);
 
@@ -144,11 +152,11 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   th.H.clear();
   prepare_search_stack(th.ss);
   // The helpers stop at the last iteration too; with one line wanted and no strength model
-  //  choosing from the main thread's list, a helper's deeper result may be played.
+  // choosing from the main thread's list, a helper's deeper result may be played.
   const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
                                      : std::max(Control.MaxDepth, Control.MinimumDepth);
   Control.LastIteration = Control.MaxDepth ? lastIteration : 0;
-  const bool helpers = thread_count() > 1;
+  const bool helpers = thread_count() > 1 && !stoppedEarly;
   Control.PlayHelperResults = helpers && Control.MultiPV == 1 && !strength;
   if (helpers)
     start_helpers(pos, searchMoves);
@@ -156,14 +164,13 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   // 5. A move far ahead after the quick scores may be played early.
   th.ValueByIteration[1] = rml[0].score;
   pv[0] = pv[1] = MoveNone;
-  th.Iteration = 1;
   if (rml.size() == 1 || rml[0].score - rml[1].score > EasyMoveMargin)
     easyMove = rml[0].move;
 
   // 6. Deepen one ply per iteration, at least to the caller's minimum depth. A strength
   //    model's depth depends on the quick scores.
   int completedIteration = 1;
-  while (th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
+  while (!stoppedEarly && th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
     th.SelDepth = 0;
@@ -173,10 +180,8 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
         std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
       set_aspiration_window(th, alpha, beta);
 
+    // The PV buffer holds the line reported best last.
     value = root_search(th, rml, alpha, beta);
-    // The PV buffer holds the line searched last; with several lines the best is the first.
-    if (Control.MultiPV > 1)
-      copy_pv(pv, rml[0].pv);
     TT.insert_pv(rootPos, pv);
 
     if (Control.AbortSearch)
@@ -197,20 +202,22 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
       break;
   }
 
-  if (helpers)
-    stop_helpers();
   if (Control.PlayHelperResults)
     play_deeper_helper_result(th, completedIteration);
 
-  // 7-8. A finished infinite or ponder search waits for its "stop"; otherwise the summary.
-  if (!Control.AbortSearch && (Control.PonderSearch || Control.InfiniteSearch))
+  // 7-8. A finished infinite or ponder search waits for its "stop", the helpers idle by then;
+  //      otherwise the summary.
+  if (!Control.AbortSearch && (Control.PonderSearch || Control.InfiniteSearch)) {
+    if (helpers)
+      stop_helpers();
     wait_for_stop_or_ponderhit(*th.caller);
-  else
+  } else
     th.caller->summary();
 
-  // 9. The move to play, and the expected reply to ponder on.
+  // 9. The move to play, and the expected reply to ponder on; with no line searched to
+  //    its end, the move the quick scores reported.
   if (pv[0] == MoveNone) {
-    pv[0] = rml[0].move;
+    pv[0] = quickBest;
     pv[1] = MoveNone;
   }
   if (strength) {
@@ -221,6 +228,10 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     }
   }
   th.caller->best_move(pv[0], pv[1]);
+  // Only now wait for the helpers, which may not even have been given a processor yet: the
+  // answer is out. They must be asleep before the root position they copy from goes away.
+  if (helpers)
+    stop_helpers();
   return rml[0].score;
 }
 

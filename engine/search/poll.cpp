@@ -22,7 +22,10 @@ void report_progress(SearchThread& th, int t) {
 void poll_input(SearchInput& input) {
   if (input.event_pending()) {
     switch (input.next_event()) {
+      // Nothing more can come once the input has ended: the program ends as on "quit",
+      // whatever limits the search has.
       case InputEvent::QuitProgram:
+      case InputEvent::EndOfInput:
         Control.Quit = true;
         Control.AbortSearch = true;
         break;
@@ -33,12 +36,6 @@ void poll_input(SearchInput& input) {
         Control.PonderSearch = false;
         if (Control.StopOnPonderhit)
           Control.AbortSearch = true;
-        break;
-      case InputEvent::EndOfInput:
-        // End of piped input: a search with limits of its own finishes and the lines kept back
-        // run after it; one that only "stop" could end ends now, as on "quit".
-        if (Control.InfiniteSearch || Control.PonderSearch)
-          Control.Quit = Control.AbortSearch = true;
         break;
       case InputEvent::None:
         break;

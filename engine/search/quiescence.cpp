@@ -7,6 +7,7 @@
 #include "engine/eval/evaluate.h"
 #include "engine/search/history.h"
 #include "engine/search/node_frames.h"
+#include "engine/search/poll.h"
 #include "engine/search/search_control.h"
 #include "engine/search/search_stack.h"
 #include "engine/search/search_thread.h"
@@ -43,6 +44,7 @@ Value qsearch(SearchThread& th, Position& pos, SearchStack* ss, Value alpha, Val
   const Color us = pos.side_to_move();
   th.count_node();
   th.SelDepth = std::max(th.SelDepth, ply);
+  poll_now_and_then(th);
   // An aborted search may unwind here too, so that a node limit holds closely.
   if (Control.UnwindAtOnce && Control.AbortSearch)
     return ValueDraw;

@@ -3,6 +3,7 @@
 #include "engine/core/movegen.h"
 #include "engine/core/position.h"
 #include "engine/search/quiescence.h"
+#include "engine/search/search_control.h"
 #include "engine/search/search_thread.h"
 
 namespace {
@@ -39,14 +40,21 @@ RootMoveList::RootMoveList(SearchThread& th, Position& pos, const Move searchMov
   for (const MoveStack* cur = mlist; cur != last; ++cur) {
     if (!is_searched(cur->move, searchMoves))
       continue;
-    prepare_search_stack(ss.get());
     RootMove& rm = moves[count++];
     rm.move = cur->move;
-    pos.do_move(rm.move, st);
-    rm.score = -qsearch<PV>(th, pos, &ss[1], -ValueInfinite, ValueInfinite, DepthZero, 1);
-    pos.undo_move(rm.move);
     rm.pv[0] = rm.move;
     rm.pv[1] = MoveNone;
+    // Once the search is stopped the moves left unscored (and the one cut short) rank last:
+    // the list still holds every move, so there is always one to play.
+    rm.score = -ValueInfinite;
+    if (Control.AbortSearch)
+      continue;
+    prepare_search_stack(ss.get());
+    pos.do_move(rm.move, st);
+    const Value score = -qsearch<PV>(th, pos, &ss[1], -ValueInfinite, ValueInfinite, DepthZero, 1);
+    pos.undo_move(rm.move);
+    if (!Control.AbortSearch)
+      rm.score = score;
   }
   sort();
 }

@@ -29,7 +29,8 @@ void copy_pv(Move to[], const Move from[]);
 class RootMoveList {
 public:
   // searchMoves ends with MoveNone; an empty list means all moves. Scores each move
-  // by a quiescence search and sorts the list.
+  // by a quiescence search and sorts the list; a stopped search leaves the moves it did
+  // not score at -ValueInfinite.
   RootMoveList(SearchThread& th, Position& pos, const Move searchMoves[]);
 
   int size() const { return count; }

@@ -141,6 +141,9 @@ Value root_search(SearchThread& th, RootMoveList& rml, Value& oldAlpha, Value& b
         } else {
           rml.sort_multipv(i);
           print_multipv_lines(*th.caller, rml, th.Iteration, i);
+          // The move to play is that of the line just reported first, whatever later
+          // sorts (of equal scores, or after a stop) make of the list.
+          copy_pv(pv, rml[0].pv);
           alpha = rml[std::min(i, Control.MultiPV - 1)].score;
         }
       } else

@@ -2,6 +2,7 @@
 #define VARNOK_ENGINE_SEARCH_SEARCH_CONTROL_H
 
 #include <atomic>
+#include <cstdint>
 
 #include "engine/eval/weights.h"
 #include "engine/search/extension_amounts.h"
@@ -24,7 +25,7 @@ struct SearchControl {
   int ExtraSearchTime = 0;
   int ExactMaxTime = 0;
   int MaxDepth = 0;
-  int MaxNodes = 0;
+  int64_t MaxNodes = 0;
   int MaxMate = 0;
   bool InfiniteSearch = false;
   bool PonderSearch = false;

@@ -1,10 +1,14 @@
 #ifndef VARNOK_ENGINE_SEARCH_SEARCH_LIMITS_H
 #define VARNOK_ENGINE_SEARCH_SEARCH_LIMITS_H
 
+#include <cstdint>
+
 #include "engine/core/types.h"
 
 // Room for the "searchmoves" of one command, the terminating MoveNone included.
 constexpr int MaxSearchMoves = 500;
+// The longest mate the search can prove within its ply limit; any mate found is at most this.
+constexpr int MaxMateMoves = PlyMax / 2;
 
 // What one search may do, as the "go" command gives it. Times in milliseconds; time and
 // increment are indexed by colour; zero means no such limit.
@@ -13,9 +17,9 @@ struct SearchLimits {
   int increment[2] = {0, 0};
   int movesToGo = 0;
   int depth = 0;
-  int nodes = 0;
+  int64_t nodes = 0;
   int moveTime = 0;
-  // > 0: the search ends once a mate in that many moves is proved.
+  // > 0: the search ends once a mate in that many moves is proved; at most MaxMateMoves.
   int mate = 0;
   bool infinite = false;
   bool ponder = false;
@@ -29,9 +33,10 @@ struct SearchLimits {
   bool unwindAtOnce = false;
   // The clock and the input are looked at about every millisecond (every node under a node limit).
   bool pollPromptly = false;
-  // A clock or a node limit may end iteration 2 (a tiny clock must not flag); otherwise the
+  // A clock or a node limit may end any iteration, the quick scores too: a tiny clock must not
+  // flag, and on some positions the quick scores alone take millions of nodes. Otherwise the
   // first two iterations always complete.
-  bool stopInIterationTwo = false;
+  bool stopInAnyIteration = false;
   // Progress (the table's fill, the speed) reported once a second.
   bool reportProgress = false;
   // The rating to play at, StrengthModel's; 0 is full strength.

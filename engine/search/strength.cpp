@@ -13,21 +13,28 @@
 
 namespace {
 
-// Rows by rising rating; the ratings are those the ladder measured (see the README's table).
+// Rows by rising rating, named by the ladder's fitted scale (see the README's tables).
 // The weakest rows glance more, overlook more and misjudge more; from the "easy" row up the
-// search is the plain one, limited in depth only.
+// search is the plain one, limited in depth only, but for "solid": depth 4 with a light error
+// model, which measured between depth 2 and depth 3 and fills that step.
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
-    {400,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
-    {600,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
-    {800,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
-    {1200, 1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
-    {1700, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
-    {1950, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
-    {2150, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
-    {2300, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
-    {2650, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // between levels, by rating only
-    {3200, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
+    {225,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
+    {375,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
+    {575,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
+    {700,  1,  3,  false, 12, 38, 95,  72,  35,  25},  // amateur
+    {850,  1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
+    {1100, 2,  3,  false, 2,  12, 99,  93,  15,   0},  // keen: the plain depth-2 search, still erring
+    {1350, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
+    {1450, 4,  4,  true,  0,  8,  100, 96,  20,   0},  // solid: depth 4, now and then only the exchanges
+    {1675, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // steady
+    {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // skilled
+    {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
+    {2325, 6,  6,  true,  0,  0,  100, 100, 0,  100},  // strong
+    {2550, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // expert
+    {2700, 8,  8,  true,  0,  0,  100, 100, 0,  100},  // master
+    {2875, 9,  9,  true,  0,  0,  100, 100, 0,  100},  // elite
+    {3000, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,

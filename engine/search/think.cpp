@@ -29,6 +29,8 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 1. Reset the search state and take the limits.
   SearchThread& th = main_thread();
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
+  // The helpers of the last search must not end this one's quick scores.
+  Control.PlayHelperResults = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
   th.LastProgressReport = 0;
@@ -96,8 +98,9 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
     Control.AbsoluteMaxSearchTime = allocation.absoluteMaxSearchTime;
   }
   Control.NodesBetweenPolls = nodes_between_polls(Control.MaxNodes, myTime, limits.pollPromptly);
-  // Iteration 1 is quick and always has a move to play.
-  Control.FirstStoppableIteration = limits.stopInIterationTwo && (clockGiven || Control.MaxNodes) ? 2 : 3;
+  // Otherwise the first two iterations always complete; iteration 1 always has a move to play,
+  // even when stopped in the middle.
+  Control.FirstStoppableIteration = limits.stopInAnyIteration && (clockGiven || Control.MaxNodes) ? 1 : 3;
 
   // 10. Search.
   id_loop(th, pos, searchMoves, strength ? &*strength : nullptr);

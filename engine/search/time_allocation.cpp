@@ -56,11 +56,11 @@ TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder
   return {int(std::min(planned, (long long)INT_MAX)), int(std::min(hard, (long long)INT_MAX))};
 }
 
-int nodes_between_polls(int maxNodes, int time, bool prompt) {
+int nodes_between_polls(int64_t maxNodes, int time, bool prompt) {
   if (prompt)
     return maxNodes ? 0 : PollIntervalPrompt;
   if (maxNodes)
-    return std::min(maxNodes, PollIntervalDefault);
+    return int(std::min<int64_t>(maxNodes, PollIntervalDefault));
   if (time == 0)
     return PollIntervalDefault;
   if (time < ShortClock)

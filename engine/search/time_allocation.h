@@ -1,6 +1,8 @@
 #ifndef VARNOK_ENGINE_SEARCH_TIME_ALLOCATION_H
 #define VARNOK_ENGINE_SEARCH_TIME_ALLOCATION_H
 
+#include <cstdint>
+
 // Time planned for one move under a clock, in milliseconds.
 struct TimeAllocation {
   int maxSearchTime;          // the normal budget; the search may stretch it when the best move keeps changing
@@ -14,6 +16,6 @@ TimeAllocation allocate_time(int time, int increment, int movesToGo, bool ponder
 
 // Nodes between two looks at the clock: often enough for a short clock or a node limit.
 // prompt: about every millisecond (every node under a node limit).
-int nodes_between_polls(int maxNodes, int time, bool prompt);
+int nodes_between_polls(int64_t maxNodes, int time, bool prompt);
 
 #endif

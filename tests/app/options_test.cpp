@@ -5,7 +5,7 @@
 
 #include "app/options.h"
 
-TEST(AppOptions, ScaleFromTheCommandLine)
+TEST(AppOptions, ScaleAndReviewFromTheCommandLine)
 {
   const struct
   {
@@ -14,16 +14,21 @@ TEST(AppOptions, ScaleFromTheCommandLine)
     int scale;
     bool pointer;
     const char* error;
+    const char* review; // the file to review; none when null
   } cases[] = {
-    { {}, true, 1, false, "" },
-    { { "--scale", "2" }, true, 2, true, "" },
-    { { "--scale", "1" }, true, 1, true, "" },
-    { { "--scale", "8" }, true, 8, true, "" },
-    { { "--scale", "0" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
-    { { "--scale", "9" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
-    { { "--scale", "2x" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
-    { { "--scale" }, false, 1, false, "--scale needs a whole number from 1 to 8" },
-    { { "-s", "2" }, false, 1, false, "unknown argument \"-s\"" },
+    { {}, true, 1, false, "", nullptr },
+    { { "--scale", "2" }, true, 2, true, "", nullptr },
+    { { "--scale", "1" }, true, 1, true, "", nullptr },
+    { { "--scale", "8" }, true, 8, true, "", nullptr },
+    { { "--scale", "0" }, false, 1, false, "--scale needs a whole number from 1 to 8", nullptr },
+    { { "--scale", "9" }, false, 1, false, "--scale needs a whole number from 1 to 8", nullptr },
+    { { "--scale", "2x" }, false, 1, false, "--scale needs a whole number from 1 to 8", nullptr },
+    { { "--scale" }, false, 1, false, "--scale needs a whole number from 1 to 8", nullptr },
+    { { "-s", "2" }, false, 1, false, "unknown argument \"-s\"", nullptr },
+    { { "--review", "games.pgn" }, true, 1, false, "", "games.pgn" },
+    { { "--scale", "2", "--review", "a.pgn" }, true, 2, true, "", "a.pgn" },
+    { { "--review" }, false, 1, false, "--review needs a PGN file", nullptr },
+    { { "--review", "" }, false, 1, false, "--review needs a PGN file", nullptr },
   };
   for(const auto& c : cases)
   {
@@ -37,6 +42,7 @@ TEST(AppOptions, ScaleFromTheCommandLine)
     {
       EXPECT_EQ(options.scale, c.scale);
       EXPECT_EQ(options.pointer, c.pointer);
+      EXPECT_EQ(options.review, c.review ? c.review : "");
     }
   }
 }

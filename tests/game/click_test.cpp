@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
 #include "ui/menu.h"
@@ -67,7 +68,7 @@ TEST_F(GameTest, ClicksChooseMenuLinesAndCancelBesideThem)
   const ePoint2 line(menu->topLeft.x + 20, menu->topLeft.y + 10 + 16 * 2 + 8); // the third line: difficulty
   game->Click(line);
   ASSERT_EQ(game->menu, menu);
-  EXPECT_EQ(game->difficulty, 1);
+  EXPECT_EQ(game->difficulty, NextDifficulty(0));
   game->Click(ePoint2(line.x, line.y - 32)); // the first line: new game as White
   EXPECT_EQ(game->menu, nullptr);
   EXPECT_FALSE(game->boardView->flipped);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/protocol/engine_front.h"
+#include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game.h"
 
@@ -94,9 +97,12 @@ TEST(EngineText, BookMoveOfReply)
 
 TEST(EngineText, SearchDepthFollowsDifficultyFromTheFirstMove)
 {
-  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 400",
-                                   "go elo 600", "go elo 800", "go elo 1200" };
-  for(int difficulty = 0; difficulty < 7; ++difficulty)
+  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 225", "go elo 375",
+                                   "go elo 575", "go elo 850", "go elo 1100", "go depth 3", "go depth 4",
+                                   "go depth 6", "go depth 7", "go depth 8", "go depth 9", "go elo 700",
+                                   "go elo 1450" };
+  ASSERT_EQ(DifficultyCount(), int(std::size(commands)));
+  for(int difficulty = 0; difficulty < DifficultyCount(); ++difficulty)
     EXPECT_EQ(GoCommand(difficulty), commands[difficulty]);
 }
 

@@ -13,24 +13,7 @@ namespace
 
 std::string RecordedTail(const std::string& pgn) { return pgn.substr(pgn.find("[White")); }
 
-class GameEnding : public GameTest
-{
-protected:
-  // Opens the menu and chooses the item with the key, as the player would with the d-pad.
-  void Choose(const std::string& key)
-  {
-    game->Command('f');
-    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
-    ASSERT_NE(menu, nullptr);
-    size_t line = 0;
-    while(line < menu->items.size() && menu->items[line].key != key)
-      ++line;
-    ASSERT_LT(line, menu->items.size()) << key;
-    for(size_t i = 0; i < line; ++i)
-      game->Command('d');
-    game->Command('a');
-  }
-};
+using GameEnding = GameTest;
 
 TEST_F(GameEnding, ResigningLosesTheGameAndRecordsIt)
 {

@@ -20,6 +20,7 @@
 #include "tests/io/scratch_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/menu.h"
 
 inline const char* const SavedGame = "varnok-chess.cfg";
 inline const char* const ScholarsMateButOne = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
@@ -97,6 +98,21 @@ protected:
   void Press(const char* cell)
   {
     game->boardView->Cursor(cell);
+    game->Command('a');
+  }
+
+  // Opens the menu and chooses the line with the key, as the player would with the d-pad.
+  void Choose(const std::string& key)
+  {
+    game->Command('f');
+    const auto* menu = static_cast<const xUi::eMenu*>(game->menu);
+    ASSERT_NE(menu, nullptr);
+    size_t line = 0;
+    while(line < menu->items.size() && menu->items[line].key != key)
+      ++line;
+    ASSERT_LT(line, menu->items.size()) << key;
+    for(size_t i = 0; i < line; ++i)
+      game->Command('d');
     game->Command('a');
   }
 

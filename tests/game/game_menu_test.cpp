@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +18,17 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
 {
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
-    { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Past games", "past" }, { "Quit", "q" }
+    { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Past games", "past" }, { "", "pr" },
+    { "Quit", "q" }
   };
-  ASSERT_EQ(5u, menu->items.size());
-  for(int i = 0; i < 5; ++i)
+  ASSERT_EQ(6u, menu->items.size());
+  for(int i = 0; i < 6; ++i)
   {
     EXPECT_EQ(expected[i][0], menu->items[i].caption);
     EXPECT_EQ(expected[i][1], menu->items[i].key);
   }
   EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
-  EXPECT_EQ(ePoint2(211, 170), menu->bottomRight);
+  EXPECT_EQ(ePoint2(211, 186), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
 }
 
@@ -39,10 +41,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "past", "q" } },
-    { false, false, true, { "nw", "nb", "d", "rv", "past", "q" } },
-    { true, false, true, { "nw", "nb", "d", "rs", "rv", "past", "q" } },
-    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "past", "q" } },
+    { false, false, false, { "nw", "nb", "d", "past", "pr", "q" } },
+    { false, false, true, { "nw", "nb", "d", "rv", "past", "pr", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "past", "pr", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "past", "pr", "q" } },
   };
   for(const auto& c : cases)
   {
@@ -68,7 +70,56 @@ TEST(GameMenu, EveryLevelLineFitsTheMenu)
     const std::string caption = DifficultyCaption(difficulty);
     EXPECT_LE(int(caption.size()) * xUi::eFont::GlyphWidth, room) << caption;
     EXPECT_NE(caption.find(difficulty_names[difficulty]), std::string::npos) << caption;
+    // The player's line at the longest rating that suggests this level, provisional.
+    int rating = 0;
+    while(rating < 9999 && SuggestedDifficulty(rating + 1) == difficulty)
+      ++rating;
+    const std::string suggestion = SuggestionCaption(std::max(rating, 1000), true);
+    EXPECT_LE(int(suggestion.size()) * xUi::eFont::GlyphWidth, room) << suggestion;
   }
+}
+
+// The level line steps through every level from the weakest to the strongest and round again,
+// each a rise of at most 300 points over the one before, as a player climbing them would meet.
+TEST(GameMenu, ListsEveryLevelWithNoWallBetweenThem)
+{
+  const int MaxStep = 300;
+  std::vector<bool> seen(size_t(DifficultyCount()), false);
+  int level = WeakestDifficulty();
+  for(int step = 0; step < DifficultyCount(); ++step)
+  {
+    EXPECT_FALSE(seen[size_t(level)]) << difficulty_names[level];
+    seen[size_t(level)] = true;
+    const int next = NextDifficulty(level);
+    if(step + 1 < DifficultyCount())
+    {
+      const int rise = Difficulty(next).rating - Difficulty(level).rating;
+      EXPECT_GT(rise, 0) << difficulty_names[level] << " to " << difficulty_names[next];
+      EXPECT_LE(rise, MaxStep) << difficulty_names[level] << " to " << difficulty_names[next];
+    }
+    level = next;
+  }
+  EXPECT_EQ(level, WeakestDifficulty()) << "after the strongest, the weakest again";
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), DifficultyCount());
+  EXPECT_EQ(difficulty_names[DifficultyCount()], nullptr);
+}
+
+// The suggested level is the strongest one at or below the player's rating.
+TEST(GameMenu, SuggestsTheStrongestLevelNotAboveTheRating)
+{
+  for(int level = 0; level < DifficultyCount(); ++level)
+  {
+    const int rating = Difficulty(level).rating;
+    EXPECT_EQ(SuggestedDifficulty(rating), level) << difficulty_names[level];
+    EXPECT_EQ(SuggestedDifficulty(rating + 1), level) << difficulty_names[level];
+    if(level != WeakestDifficulty())
+    {
+      EXPECT_NE(SuggestedDifficulty(rating - 1), level) << difficulty_names[level];
+    }
+  }
+  EXPECT_EQ(SuggestedDifficulty(0), WeakestDifficulty());
+  EXPECT_EQ(SuggestionCaption(Difficulty(0).rating, false), std::string("You ") +
+            std::to_string(Difficulty(0).rating) + ": easy");
 }
 
 TEST(GameMenu, ConfirmationKeepsTheGameUnlessYesIsChosen)

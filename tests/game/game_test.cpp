@@ -326,13 +326,16 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(game->menu, nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(game->menu);
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1700");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1350");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: normal ~2300", "Level: hard ~3200",  "Level: beginner ~400",
-                             "Level: novice ~600",  "Level: learner ~800", "Level: casual ~1200",
-                             "Level: easy ~1700" };
+  const char* captions[] = { "Level: solid ~1450",   "Level: steady ~1675", "Level: skilled ~1925",
+                             "Level: normal ~2100",  "Level: strong ~2325", "Level: expert ~2550",
+                             "Level: master ~2700",  "Level: elite ~2875",  "Level: hard ~3000",
+                             "Level: beginner ~225", "Level: novice ~375",  "Level: learner ~575",
+                             "Level: amateur ~700",  "Level: casual ~850",  "Level: keen ~1100",
+                             "Level: easy ~1350" };
   for(const char* caption : captions)
   {
     game->Command('a');

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <vector>
 #include <string>
 
 #include "game/engine_text.h"
+#include "game/pgn_reader.h"
 #include "game/review.h"
 #include "tests/game/game_fixture.h"
 #include "ui/board.h"
@@ -88,25 +89,54 @@ TEST_F(Review, TheEngineFindsTheBlunderAndItsBetterMove)
   EXPECT_GT(game->sidePanel->progress, -1) << "analysis under way";
   ASSERT_TRUE(Analyse());
   EXPECT_EQ(game->sidePanel->progress, -1);
-  EXPECT_EQ(game->review->Judgement(6), JudgedBlunder) << "6... Nf6?? allows mate";
-  EXPECT_EQ(game->review->Judgement(7), JudgedBest) << "7. Qxf7#";
+  EXPECT_EQ(game->review->Verdict(6).judgement, JudgedBlunder) << "6... Nf6?? allows mate";
+  EXPECT_EQ(game->review->Verdict(7).judgement, JudgedBest) << "7. Qxf7#";
   EXPECT_EQ(game->sidePanel->moves[5], "Nf6??");
 
   game->Command('l'); // to the blunder
   EXPECT_EQ(game->review->ply, 6u);
-  const std::string better = game->review->best[5];
+  const std::string better = game->review->analysis.Position(5).Best();
   ASSERT_EQ(better.size(), 4u);
   EXPECT_NE(better, "g8f6");
   EXPECT_TRUE(game->boardView->Marked(better.substr(0, 2).c_str(), xUi::eBoard::MarkHintFrom));
   EXPECT_TRUE(game->boardView->Marked(better.substr(2, 2).c_str(), xUi::eBoard::MarkHintTo));
-  EXPECT_EQ(game->sidePanel->text, "eval\n#1") << "White mates next";
+  EXPECT_EQ(game->sidePanel->text, "eval Black\n-#1") << "Black is mated next";
 
   game->Command('d');
-  EXPECT_EQ(game->sidePanel->text, "eval\n#0") << "Black is mated";
+  EXPECT_EQ(game->sidePanel->text, "checkmate\n1-0") << "no evaluation, the result";
   game->Command('a');
   ASSERT_NE(game->message, nullptr);
   EXPECT_NE(game->message->text.find("Black (you): accuracy"), std::string::npos) << game->message->text;
   EXPECT_NE(game->message->text.find("blunders 1"), std::string::npos) << game->message->text;
+}
+
+TEST_F(Review, TheBetterLineIsPlayedOutAMoveAPressAndThenTheGameIsBack)
+{
+  StartOn(ScholarsMate, "black");
+  ASSERT_TRUE(Analyse());
+  game->Command('l'); // 6... Nf6??
+  const std::vector<std::string> line = game->review->analysis.Position(5).line;
+  ASSERT_FALSE(line.empty());
+  std::string played = "e2e4 e7e5 f1c4 b8c6 d1h5";
+  for(size_t i = 0; i < line.size(); ++i)
+  {
+    EXPECT_TRUE(game->Command('g'));
+    played += " " + line[i];
+    EXPECT_EQ(StatusBottom(), "best " + std::to_string(i + 1) + "/" + std::to_string(line.size()));
+    EXPECT_EQ(StatusTop(), "review") << "not the game's own end";
+    const std::string shown = Placement();
+    AskEngine("position startpos moves " + played);
+    EXPECT_EQ(shown, Placement()) << played;
+    EXPECT_TRUE(game->boardView->Marked(line[i].substr(2, 2).c_str(), xUi::eBoard::MarkLastMove)) << line[i];
+  }
+  game->Command('g');
+  EXPECT_EQ(StatusBottom(), "6/7") << "after the line's end, the game's move again";
+  EXPECT_EQ(game->review->lineShown, 0u);
+  EXPECT_TRUE(game->boardView->Marked("f6", xUi::eBoard::MarkLastMove));
+
+  game->Command('r'); // 7. Qxf7#, the engine's own move: no line to show
+  game->Command('g');
+  EXPECT_EQ(StatusBottom(), "7/7");
 }
 
 TEST_F(Review, AnnotatedGameIsRecordedForOtherPgnReaders)
@@ -121,25 +151,20 @@ TEST_F(Review, AnnotatedGameIsRecordedForOtherPgnReaders)
   for(char& c : movetext)
     c = c == '\n' ? ' ' : c;
   EXPECT_NE(movetext.find("Nf6?? {[%eval #1]}"), std::string::npos) << pgn;
-  EXPECT_NE(movetext.find("Qxf7# {[%eval #0]} {checkmate} 1-0"), std::string::npos) << pgn;
-  // Read as a PGN reader does, without comments and glyphs, it is the game's movetext.
-  std::string moves, token;
-  std::istringstream tokens(movetext);
-  bool comment = false;
-  while(tokens >> token)
-  {
-    const bool opens = token[0] == '{';
-    comment = comment || opens;
-    if(!comment)
-    {
-      while(token.size() > 1 && (token.back() == '?' || token.back() == '!'))
-        token.pop_back();
-      moves += (moves.empty() ? "" : " ") + token;
-    }
-    if(token.back() == '}')
-      comment = false;
-  }
-  EXPECT_EQ(moves, "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0");
+  EXPECT_NE(movetext.find("Qxf7# {checkmate} 1-0"), std::string::npos) << "the mate has no evaluation: " << pgn;
+  EXPECT_NE(movetext.find("{Allows mate. "), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Annotator \""), std::string::npos) << pgn;
+  // A PGN reader skipping comments, glyphs and variations finds the game's moves.
+  std::vector<ePgnEntry> games;
+  std::string why;
+  ASSERT_TRUE(ReadPgn(pgn, games, why)) << why;
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_TRUE(games[0].annotated);
+  std::vector<std::string> moves = games[0].moves;
+  for(std::string& move : moves)
+    move = move.substr(0, move.find_first_of("?!"));
+  EXPECT_EQ(moves, std::vector<std::string>({ "e4", "e5", "Bc4", "Nc6", "Qh5", "Nf6", "Qxf7#" }));
+  EXPECT_EQ(games[0].result, "1-0");
 }
 
 TEST_F(Review, AKeyDuringTheAnalysisIsAnsweredAndLeavingStopsIt)

@@ -17,7 +17,7 @@ from play_test import fail  # noqa: E402
 
 USAGE = {
     "quillfern": "usage: quillfern [--help | --version]\n",
-    "varnok-chess": "usage: varnok-chess [--scale N] [--help] [--version]\n",
+    "varnok-chess": "usage: varnok-chess [--scale N] [--review GAME.pgn] [--help] [--version]\n",
 }
 NAME = {"quillfern": "Quillfern", "varnok-chess": "Varnok Chess"}
 # What a GUI would send: a program that printed and left must not have answered it.

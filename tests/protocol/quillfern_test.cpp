@@ -40,7 +40,8 @@ TEST(Quillfern, AnswersAUciDialogueInOrder) {
 
 // Searching, counting or evaluating before any position was set works on the initial one.
 TEST(Quillfern, CommandsBeforeAnyPositionUseTheInitialOne) {
-  const Session s = run_engine("perft 0\nperft 2\neval\ngo depth 3\nd\n");
+  const std::string input = "perft 0\nperft 2\neval\ngo depth 3\nd\n";
+  const Session s = run_engine(input, nullptr, searches_in(input));
   ASSERT_TRUE(WIFEXITED(s.status));
   EXPECT_EQ(WEXITSTATUS(s.status), 0);
   const std::vector<std::string> lines = lines_of(s.output);
@@ -72,6 +73,8 @@ TEST(Quillfern, InputReachesARunningSearch) {
        true, true},
       {"quit ends the program during a search", "position startpos\ngo infinite\nquit\nisready\n", false, false},
       {"end of input ends the program during a search", "position startpos\ngo infinite\n", false, false},
+      {"end of input ends a search with a depth", "position startpos\ngo depth 40\n", false, false},
+      {"end of input ends a search on a clock", "position startpos\ngo wtime 600000 btime 600000\n", false, false},
   };
   for (const auto& c : cases) {
     const Session s = run_engine(std::string("setoption name OwnBook value false\n") + c.input);
@@ -87,13 +90,14 @@ TEST(Quillfern, InputReachesARunningSearch) {
 
 // A command sent while a search runs is kept for after it, in its place.
 TEST(Quillfern, CommandsDuringASearchKeepTheirPlace) {
-  const Session s = run_engine(
+  const std::string input =
       "setoption name OwnBook value false\n"
       "position startpos\n"
       "go movetime 300\n"
       "isready\n"
       "position startpos moves e2e4\n"
-      "d\n");
+      "d\n";
+  const Session s = run_engine(input, nullptr, searches_in(input));
   const std::vector<std::string> lines = lines_of(s.output);
   const std::size_t readyok = index_of(lines, "readyok");
   const std::size_t bestmove = index_of(lines, "bestmove ");

@@ -27,7 +27,7 @@ bool is_uci_reply(const std::string& line) {
 }
 
 void check(const Dialogue& d) {
-  const Session s = run_engine(d.input);
+  const Session s = run_engine(d.input, nullptr, searches_in(d.input));
   ASSERT_TRUE(WIFEXITED(s.status)) << d.name;
   EXPECT_EQ(WEXITSTATUS(s.status), 0) << d.name;
   const std::vector<std::string> lines = lines_of(s.output);
@@ -117,11 +117,18 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {}},
       {"ratings outside the strength range are clamped and said",
        "setoption name uci_elo value 100\nsetoption name UCI_Elo value 99999\nisready\n",
-       {"info string UCI_Elo value 100 is out of range, set to 400",
-        "info string UCI_Elo value 99999 is out of range, set to 3200", "readyok"},
+       {"info string UCI_Elo value 100 is out of range, set to 225",
+        "info string UCI_Elo value 99999 is out of range, set to 3000", "readyok"},
        {}},
       {"a limit switch takes only true or false", "setoption name UCI_LimitStrength value maybe\nisready\n",
        {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
+      {"numbers past any integer are clamped, not wrapped",
+       "setoption name Hash value 99999999999999999999\nsetoption name MultiPV value -99999999999999999999\n"
+       "setoption name Threads value 4294967297\nisready\n",
+       {"info string Hash value 99999999999999999999 is out of range, set to 4096",
+        "info string MultiPV value -99999999999999999999 is out of range, set to 1",
+        "info string Threads value 4294967297 is out of range, set to ", "readyok"},
+       {}},
   });
 }
 
@@ -130,14 +137,14 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
 TEST(UciConformance, LimitedStrengthSearchesAsShallowAsItsRating) {
   const std::string clock = "position startpos moves e2e4 e7e5\ngo wtime 60000 btime 60000\n";
   check_all({
-      {"rating alone changes nothing", "setoption name OwnBook value false\nsetoption name UCI_Elo value 400\n" + clock,
+      {"rating alone changes nothing", "setoption name OwnBook value false\nsetoption name UCI_Elo value 225\n" + clock,
        {"info depth 5 ", "bestmove "}, {"info string"}},
       {"lowest rating: the quick scores only",
        "setoption name OwnBook value false\nsetoption name UCI_LimitStrength value true\n"
-       "setoption name UCI_Elo value 400\n" + clock,
+       "setoption name UCI_Elo value 225\n" + clock,
        {"info depth 1 ", "bestmove "}, {"info depth 2", "info string", "bestmove (none)"}},
       {"the GUI's depth below the rating's",
-       "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 3200\n"
+       "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 3000\n"
        "position startpos moves e2e4 e7e5 g1f3\ngo depth 3\n",
        {"info depth 3 ", "bestmove "}, {"info depth 4", "info string"}},
   });
@@ -152,7 +159,7 @@ TEST(UciConformance, DesktopSizedHashListedAfterTheGamesOptions) {
   EXPECT_EQ(lines[3], "option name Use Search Log type check default false");
   EXPECT_EQ(lines[39], "option name UCI_AnalyseMode type check default false");
   EXPECT_EQ(count_prefixed(lines, "option name UCI_LimitStrength type check default false"), 1u) << s.output;
-  EXPECT_EQ(count_prefixed(lines, "option name UCI_Elo type spin default 1700 min 400 max 3200"), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "option name UCI_Elo type spin default 1350 min 225 max 3000"), 1u) << s.output;
   EXPECT_EQ(lines.back(), "uciok");
 }
 
@@ -165,11 +172,28 @@ TEST(UciConformance, DefaultBookFoundFromAnyWorkingDirectory) {
   EXPECT_EQ(count_prefixed(lines, "info string"), 0u) << s.output;
 }
 
+// A file that is there but holds no book (a size that is no whole number of entries, keys out
+// of order, a folder or a device) is refused when it is named; the book in use plays on.
+TEST(UciConformance, AFileThatIsNoBookIsRefusedAndTheBookKept) {
+  const std::string input =
+      "setoption name Book File value /etc/passwd\nsetoption name Book File value /\n"
+      "setoption name Book File value /dev/zero\nposition startpos\ngo wtime 10000 btime 10000\n";
+  const Session s = run_engine(input, "/", searches_in(input));
+  const std::vector<std::string> lines = lines_of(s.output);
+  for (const char* refused : {"/etc/passwd", "/", "/dev/zero"})
+    EXPECT_EQ(count_prefixed(lines, std::string("info string Book File value ") + refused +
+                                        " refused: not a Polyglot book"),
+              1u)
+        << s.output;
+  EXPECT_EQ(count_prefixed(lines, "bestmove "), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "info depth"), 0u) << "searched instead of playing from the book:\n" << s.output;
+}
+
 TEST(UciConformance, MissingBookIsSaidOnceAtTheFirstSearch) {
-  const Session s = run_engine(
+  const std::string input =
       "setoption name Book File value /nonexistent/book.bin\nposition startpos\ngo depth 1\ngo depth 1\n"
-      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n",
-      "/");
+      "setoption name OwnBook value false\nsetoption name Book File value /nonexistent/other.bin\ngo depth 1\n";
+  const Session s = run_engine(input, "/", searches_in(input));
   const std::vector<std::string> lines = lines_of(s.output);
   EXPECT_EQ(count_prefixed(lines, "info string Book file not found: /nonexistent/book.bin"), 1u) << s.output;
   EXPECT_EQ(count_prefixed(lines, "info string"), 1u) << s.output;

@@ -15,11 +15,9 @@
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
 #include "engine/protocol/application.h"
-#include "tools/soak/uci_process.h"
+#include "tests/protocol/uci_engine.h"
 
 namespace {
-
-constexpr int ReplyTimeoutMs = 60000;
 
 const char* const Middlegame = "r1bqk2r/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQK2R w KQkq - 0 7";
 const char* const Checkmated = "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1";
@@ -31,54 +29,6 @@ constexpr int LargeHashMegabytes = 256;
 #else
 constexpr int LargeHashMegabytes = 1024;
 #endif
-
-bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-// The word after key in a line, or "" when key is not there.
-std::string word_after(const std::string& line, const std::string& key) {
-  const std::size_t at = (" " + line + " ").find(" " + key + " ");
-  if (at == std::string::npos)
-    return "";
-  const std::size_t start = at + key.size() + 1;
-  return line.substr(start, line.find(' ', start) - start);
-}
-
-class Engine {
-public:
-#ifdef QUILLFERN_EMULATOR
-  Engine() : process(QUILLFERN_PATH, QUILLFERN_EMULATOR) {}
-#else
-  Engine() : process(QUILLFERN_PATH) {}
-#endif
-
-  void send(const std::string& line) { ASSERT_TRUE(process.send(line)) << line; }
-
-  // Every line up to and including the first that starts with the word.
-  std::vector<std::string> read_until(const std::string& word) {
-    std::vector<std::string> lines;
-    std::string line;
-    while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line) {
-      lines.push_back(line);
-      if (line == word || starts_with(line, word + " "))
-        return lines;
-    }
-    ADD_FAILURE() << "no " << word << " after " << lines.size() << " lines";
-    return lines;
-  }
-
-  // Sends the lines, then collects the reply up to "bestmove".
-  std::vector<std::string> search(const std::vector<std::string>& commands) {
-    for (const std::string& command : commands)
-      send(command);
-    return read_until("bestmove");
-  }
-
-  UciProcess process;
-};
-
-std::string bestmove(const std::vector<std::string>& lines) {
-  return lines.empty() ? "" : word_after(lines.back(), "bestmove");
-}
 
 TEST(UciSearch, MoveOverheadIsListedAndTinyClocksStillGetAMove) {
   Engine engine;
@@ -179,6 +129,54 @@ TEST(UciSearch, NodeAndDepthLimitsAreExact) {
     }
   }
   EXPECT_EQ(bestmove(lines).size(), 4u);
+}
+
+// A number past the integer range is the largest limit there is, never a wrapped or shrunk one;
+// what cannot be a limit at all is refused with a word, and the search runs on the others.
+TEST(UciSearch, HugeNumbersAreHugeLimitsAndImpossibleOnesAreRefused) {
+  const struct {
+    const char* go;
+    int depth;          // an iteration the search reaches, before the "stop" when one is sent
+    const char* said;   // an "info string" line it writes first; "" for none
+    const char* answer; // "" for any move
+    bool stop;
+  } cases[] = {
+      {"go depth 2147483648", 5, "", "", true},
+      {"go nodes 99999999999999999999", 5, "", "", true},
+      {"go movetime 99999999999999999999 depth 6", 6, "", "", false},
+      {"go wtime 99999999999999999999 btime 99999999999999999999", 2, "", "", true},
+      // As many moves to go as there can be leave next to no time for this one.
+      {"go wtime 600000 btime 600000 movestogo 99999999999999999999", 0, "", "", false},
+      {"go mate 99999999999999999999 depth 4", 4, "", "", false},
+      {"go mate -3", 0, "info string go mate -3 refused: a mate takes at least one move", "", false},
+      {"go mate 0 depth 3", 3, "info string go mate 0 refused: a mate takes at least one move", "", false},
+      {"go searchmoves e2e5 zz", 0, "info string No legal move among the search moves", "0000", false},
+  };
+  Engine engine;
+  engine.send("setoption name OwnBook value false");
+  for (const auto& c : cases) {
+    engine.send(std::string("position fen ") + Middlegame);
+    engine.send(c.go);
+    std::vector<std::string> lines;
+    std::string line;
+    while ((lines.empty() || std::atoi(word_after(lines.back(), "depth").c_str()) < c.depth) &&
+           engine.process.read_line(line, ReplyTimeoutMs) == UciProcess::Line)
+      lines.push_back(line);
+    if (*c.said) {
+      EXPECT_EQ(lines.front(), c.said) << c.go;
+    }
+    if (c.stop)
+      engine.send("stop");
+    const std::vector<std::string> rest = engine.read_until("bestmove");
+    const std::string move = bestmove(rest);
+    EXPECT_TRUE(*c.answer ? move == c.answer : move.size() == 4) << c.go << ": " << move;
+  }
+  // A count deeper than the search could go is cut to its horizon, and still ends on "stop".
+  engine.send("perft 99999999999999999999");
+  engine.send("isready");
+  engine.read_until("readyok");
+  engine.send("stop");
+  EXPECT_TRUE(starts_with(engine.read_until("perft").back(), "perft stopped after "));
 }
 
 TEST(UciSearch, PerftEndsOnStopAndOnQuit) {

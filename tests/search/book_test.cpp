@@ -191,6 +191,24 @@ TEST_F(BookTest, MissingOrDamagedFilesGiveNoMoveAndNoFault) {
   EXPECT_EQ(book.get_move(start, false), MoveNone);
 }
 
+TEST_F(BookTest, OnlyWholeOrderedEntriesOfAPlainFileMakeABook) {
+  const Entry first = {1, book_move(SquareE2, SquareE4), 1}, second = {2, book_move(SquareD2, SquareD4), 1};
+  const struct {
+    std::string path;
+    BookFileCheck expected;
+  } cases[] = {
+      {write_book("ordered.bin", {second, first}), BookFileCheck::Book},
+      {write_file("empty.bin", ""), BookFileCheck::Book},
+      {write_file("disordered.bin", book_bytes({second}) + book_bytes({first})), BookFileCheck::NotABook},
+      {write_file("torn.bin", book_bytes({first}) + "torn"), BookFileCheck::NotABook},
+      {write_file("text.bin", "root:x:0:0:root:/root:/bin/bash\n"), BookFileCheck::NotABook},
+      {::testing::TempDir(), BookFileCheck::NotABook},
+      {"/dev/null", BookFileCheck::NotABook},
+      {::testing::TempDir() + "no-such-book.bin", BookFileCheck::Unopenable},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check_book_file(c.path), c.expected) << c.path;
+}
+
 // Past 2 GiB a 32-bit long no longer holds the offset, past 32 GiB an int no longer counts
 // the entries. A sparse run of zero-key entries leads up to the real one.
 TEST_F(BookTest, EntriesBeyondTwoAndThirtyTwoGibibytesAreFound) {
@@ -203,6 +221,7 @@ TEST_F(BookTest, EntriesBeyondTwoAndThirtyTwoGibibytesAreFound) {
     ASSERT_EQ(fseeko(f, off_t(gibibytes) << 30, SEEK_SET), 0);
     ASSERT_EQ(std::fwrite(entry.data(), 1, entry.size(), f), entry.size());
     ASSERT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(check_book_file(path), BookFileCheck::Book) << gibibytes << " GiB";
     book.open(path);
     EXPECT_EQ(book.get_move(start, true), move_from_string(start, "e2e4")) << gibibytes << " GiB";
     book.close();

@@ -1,23 +1,23 @@
-// Strength ladder calibration: places every rung of the engine's strength table (UCI_Elo with
-// UCI_LimitStrength) on one rating scale. Neighbouring rungs play matches, one rung plays an
-// anchor engine of published rating, and the differences are chained from the anchored rung;
-// below the anchor the scale is carried down by the neighbour matches alone. A reference
-// search of the engine at full strength judges every move of the ladder's games: a move loses
-// what its own search (searchmoves) scores below the reference's best, both to the same depth
-// from the same position, so the reference's horizon is not charged to the mover. Printed:
-// average loss, blunder shares (loss >= 200 cp) overall, when balanced and when 300 cp behind.
-// Usage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] [--anchor-rung ELO]
-//                        [--anchor-games N] [--clock-base MS] [--clock-increment MS] (the anchor's)
-//                        [--top-rung ELO]
-//                        [--ladder-clock-base MS] [--ladder-clock-increment MS]
+// Strength ladder calibration: places every row of the engine's strength table (UCI_Elo with
+// UCI_LimitStrength) on one rating scale. Neighbouring rows play matches, and their differences
+// are chained into one scale; each anchor engine of published rating plays the row named
+// nearest its rating, and one offset for the whole scale is fitted to all anchor games by
+// maximum likelihood. Printed: each anchor's residual (its rating measured on the fitted scale
+// less its published one), the offset's interval, every row's rating and step, and how each
+// row plays, judged by a reference search of the engine at full strength: a move loses what
+// its own search (searchmoves) scores below the reference's best, both to the same depth from
+// the same position, so the reference's horizon is not charged to the mover.
+// Usage: strength_ladder [--games N] [--anchor [uci:]PATH@RATING]... [--anchor-games N]
+//                        [--clock-base MS] [--clock-increment MS] (the anchors')
+//                        [--top-rung ELO] [--ladder-clock-base MS] [--ladder-clock-increment MS]
 //                        [--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N]
 //                        [--engine PATH]
-// The anchor speaks the xboard protocol (fairymax, phalanx). With --anchor-games 0 no anchor is
-// played: the anchored rung stands at --anchor-rating (an earlier run's figure). --top-rung
-// plays only the rungs up to that one, to re-measure the lower ladder alone. Run from the
-// project root.
+// An anchor speaks the xboard protocol (fairymax, phalanx), or UCI when named "uci:PATH"
+// (gnuchessu); --anchor replaces the default three. With --anchor-games 0 none is played and the scale stays pinned at the first
+// anchor's row (or the top row) by its name. --top-rung plays only the rows up to that one.
+// Run from the project root.
 // A game cut by the ply cap is won by a side the referee finds 5 pawns ahead, else drawn.
-// Prints one line per game set and the Markdown table for the README at the end.
+// Prints one line per match and the Markdown tables for the README at the end.
 
 #include <algorithm>
 #include <atomic>
@@ -37,25 +37,40 @@
 
 #include "engine/protocol/application.h"
 #include "engine/search/strength.h"
+#include "tools/soak/anchor_fit.h"
 #include "tools/soak/game_record.h"
 #include "tools/soak/match_score.h"
+#include "tools/soak/move_quality.h"
 #include "tools/soak/referee_signals.h"
 #include "tools/soak/uci_process.h"
 
 namespace {
 
+struct Anchor {
+  std::string path;
+  int rating;
+  bool uci;
+};
+
+// Names an anchor that speaks UCI; the others speak xboard.
+const std::string UciPrefix = "uci:";
+
+// The default anchors and their ratings on the CCRL 40/15 list (40 moves in 15 minutes); see
+// the README, "Strength ladder", for where each figure comes from.
+const Anchor DefaultAnchors[] = {
+    {"/usr/games/fairymax", 1868, false},
+    {"/usr/games/phalanx", 2400, false},
+    {"/usr/games/gnuchessu", 2750, true},
+};
+
 struct Options {
   int games = 60;
   std::string engine = SOAK_ENGINE_PATH;
-  std::string anchor = "/usr/games/fairymax";
-  // Fairy-Max's manual page: micro-Max, which it derives from, rates about 2050 on the CCRL list.
-  int anchorRating = 2050;
-  // The depth-5 row, the game's "normal": the row nearest an even score against fairymax.
-  int anchorRung = 2300;
-  int anchorGames = 60;
-  // The highest rung played; 0 is the whole ladder.
+  std::vector<Anchor> anchors;
+  int anchorGames = 80;
+  // The highest row played; 0 is the whole ladder.
   int topRung = 0;
-  // The anchor's games; the rungs among themselves get a clock long enough never to cut their
+  // The anchors' games; the rows among themselves get a clock long enough never to cut their
   // depth, so that they play as the game plays them.
   int clockBase = 10000;
   int clockIncrement = 100;
@@ -64,15 +79,22 @@ struct Options {
   int randomPlies = 4;
   int referenceDepth = 8;
   unsigned seed = 1;
-  // Matches played at once, each by its own engines and referee.
+  // Game sets played at once, each by its own engines and referee.
   int jobs = 1;
   int plyCap = 300;
 };
 
+// A set whose programs keep ending stops after this many void games.
+constexpr int MaxVoidGames = 10;
+
+// Games a set plays before the next set of the same match may start: an even count, so that
+// each opening is played with both colours.
+constexpr int GamesPerSet = 20;
+
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
-               "strength_ladder: %s\nusage: strength_ladder [--games N] [--anchor PATH] [--anchor-rating R] "
-               "[--anchor-rung ELO] [--anchor-games N] [--top-rung ELO] [--clock-base MS] [--clock-increment MS] "
+               "strength_ladder: %s\nusage: strength_ladder [--games N] [--anchor [uci:]PATH@RATING]... "
+               "[--anchor-games N] [--top-rung ELO] [--clock-base MS] [--clock-increment MS] "
                "[--ladder-clock-base MS] [--ladder-clock-increment MS] "
                "[--random-plies N] [--ply-cap N] [--reference-depth D] [--seed N] [--jobs N] [--engine PATH]\n",
                problem.c_str());
@@ -87,6 +109,15 @@ int number(const std::string& text, const std::string& option) {
   return int(v);
 }
 
+Anchor anchor_of(const std::string& text) {
+  const size_t at = text.rfind('@');
+  if (at == std::string::npos || at == 0)
+    usage("--anchor wants [uci:]PATH@RATING, not " + text);
+  const bool uci = text.rfind(UciPrefix, 0) == 0;
+  const size_t start = uci ? UciPrefix.size() : 0;
+  return {text.substr(start, at - start), number(text.substr(at + 1), "--anchor"), uci};
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; i += 2) {
@@ -96,9 +127,7 @@ Options parse(int argc, char** argv) {
     const std::string value = argv[i + 1];
     if (name == "--games") o.games = number(value, name);
     else if (name == "--engine") o.engine = value;
-    else if (name == "--anchor") o.anchor = value;
-    else if (name == "--anchor-rating") o.anchorRating = number(value, name);
-    else if (name == "--anchor-rung") o.anchorRung = number(value, name);
+    else if (name == "--anchor") o.anchors.push_back(anchor_of(value));
     else if (name == "--anchor-games") o.anchorGames = number(value, name);
     else if (name == "--top-rung") o.topRung = number(value, name);
     else if (name == "--clock-base") o.clockBase = number(value, name);
@@ -112,8 +141,12 @@ Options parse(int argc, char** argv) {
     else if (name == "--ply-cap") o.plyCap = std::max(1, number(value, name));
     else usage("unknown option " + name);
   }
+  if (o.anchors.empty())
+    o.anchors.assign(std::begin(DefaultAnchors), std::end(DefaultAnchors));
   return o;
 }
+
+std::string program_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // What a reply line of either protocol says after the word, or empty.
 std::string word_after(const std::string& line, const std::string& word) {
@@ -134,20 +167,26 @@ public:
   virtual std::string move(const GameRecord& record, int ownMs, int otherMs, int incrementMs) = 0;
   // Nodes of the last search, 0 for a book move or an engine that does not say.
   long long lastNodes = 0;
+  // The program ended while asked for a move (an anchor's own fault): the game is void.
+  bool crashed = false;
 };
 
 constexpr int ReplyTimeoutMs = 120000;
 
-class Rung : public Player {
+// A UCI engine: a row of the ladder (limited to its rating) or an anchor at full strength.
+class UciPlayer : public Player {
 public:
-  Rung(const std::string& path, int elo) : process(path), rating(elo) {
+  // A rating of 0 leaves the strength unlimited.
+  UciPlayer(const std::string& path, const std::string& label, int elo = 0) : process(path), title(label) {
     std::string line;
     process.send("uci");
     process.wait_for("uciok", line, ReplyTimeoutMs);
-    process.send("setoption name UCI_LimitStrength value true");
-    process.send("setoption name UCI_Elo value " + std::to_string(elo));
+    if (elo) {
+      process.send("setoption name UCI_LimitStrength value true");
+      process.send("setoption name UCI_Elo value " + std::to_string(elo));
+    }
   }
-  std::string name() const override { return "UCI_Elo " + std::to_string(rating); }
+  std::string name() const override { return title; }
   void new_game() override {
     std::string line;
     process.send("ucinewgame");
@@ -162,28 +201,47 @@ public:
                  std::to_string(incrementMs));
     lastNodes = 0;
     std::string line;
-    while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line) {
+    UciProcess::Read read;
+    while ((read = process.read_line(line, ReplyTimeoutMs)) == UciProcess::Line) {
       const std::string nodes = word_after(line, "nodes");
       if (!nodes.empty())
         lastNodes = std::atoll(nodes.c_str());
       if (line.rfind("bestmove ", 0) == 0)
         return word_after(line, "bestmove");
     }
+    crashed = read == UciProcess::Closed;
     return "";
   }
 
 private:
   UciProcess process;
-  int rating;
+  std::string title;
 };
+
+std::unique_ptr<Player> rung_player(const std::string& engine, int rung) {
+  const int elo = strength_rung(rung).elo;
+  return std::make_unique<UciPlayer>(engine, "UCI_Elo " + std::to_string(elo), elo);
+}
+
+// Castling as some xboard engines send it (phalanx), in the king's coordinates.
+std::string coordinates(const std::string& move, Color mover) {
+  const std::string rank = mover == White ? "1" : "8";
+  if (move == "O-O" || move == "0-0")
+    return "e" + rank + "g" + rank;
+  if (move == "O-O-O" || move == "0-0-0")
+    return "e" + rank + "c" + rank;
+  return move;
+}
 
 // An xboard engine, kept in force mode except while it thinks, so that it never moves unasked.
 class XboardAnchor : public Player {
 public:
-  explicit XboardAnchor(const std::string& path) : process(path), program(path.substr(path.find_last_of('/') + 1)) {
+  explicit XboardAnchor(const std::string& path) : process(path), program(program_name(path)) {
     std::string line;
     process.send("xboard");
     process.send("protover 2");
+    // Never think on the opponent's time: the matches share the machine's cores.
+    process.send("easy");
     while (process.read_line(line, 2000) == UciProcess::Line && line.find("done=1") == std::string::npos) {
     }
   }
@@ -209,12 +267,14 @@ public:
     process.send("otim " + std::to_string(otherMs / 10));
     process.send("go");
     std::string line;
-    while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line)
+    UciProcess::Read read;
+    while ((read = process.read_line(line, ReplyTimeoutMs)) == UciProcess::Line)
       if (line.rfind("move ", 0) == 0) {
         process.send("force");
         played = record.ply() + 1;
-        return word_after(line, "move");
+        return coordinates(word_after(line, "move"), record.position().side_to_move());
       }
+    crashed = read == UciProcess::Closed;
     return "";
   }
 
@@ -232,10 +292,12 @@ public:
     process.send("uci");
     process.wait_for("uciok", line, ReplyTimeoutMs);
   }
-  // Centipawns, mates as +-ValueCap; with `only`, the value of that move alone.
-  int value(const std::string& moves, const std::string& only = "") {
+  // Centipawns, mates as +-ValueCap; with `only`, the value of that move alone; with
+  // `shallowDepth`, searched to that depth instead of the referee's.
+  int value(const std::string& moves, const std::string& only = "", int shallowDepth = 0) {
     process.send(moves.empty() ? "position startpos" : "position startpos moves " + moves);
-    process.send("go depth " + std::to_string(depth) + (only.empty() ? "" : " searchmoves " + only));
+    process.send("go depth " + std::to_string(shallowDepth ? shallowDepth : depth) +
+                 (only.empty() ? "" : " searchmoves " + only));
     std::string line;
     int cp = 0;
     while (process.read_line(line, ReplyTimeoutMs) == UciProcess::Line && line.rfind("bestmove", 0) != 0) {
@@ -254,73 +316,30 @@ private:
   int depth;
 };
 
-// The human-likeness figures of one rung, from the referee's values.
-struct MoveQuality {
-  long moves = 0;
-  long long loss = 0;
-  long blunders = 0;
-  long balanced = 0, balancedBlunders = 0;
-  long behind = 0, behindBlunders = 0;
-  // Already down in material (pieces counted P1 N3 B3 R5 Q9): behind as the player sees it,
-  // with no tactic pending that only the referee sees.
-  long materialBehind = 0, materialBehindBlunders = 0;
-  // Nodes per move on the same positions for every rung, past the opening.
-  long searched = 0;
-  long long nodes = 0;
+// The depth of the search that asks whether an error was plain to see.
+constexpr int ShallowDepth = 2;
 
-  // Positions this far from level are decided: every move there loses little or everything, and
-  // the referee's values are capped, so they are left out of the figures.
-  static constexpr int Blunder = 200, Behind = -300, Balanced = 100, Decided = 1000, MaterialBehind = -3;
-
-  void merge(const MoveQuality& q) {
-    moves += q.moves;
-    loss += q.loss;
-    blunders += q.blunders;
-    balanced += q.balanced;
-    balancedBlunders += q.balancedBlunders;
-    behind += q.behind;
-    behindBlunders += q.behindBlunders;
-    materialBehind += q.materialBehind;
-    materialBehindBlunders += q.materialBehindBlunders;
-  }
-
-  void add(int before, int played, int materialBalance) {
-    if (std::abs(before) >= Decided)
-      return;
-    const int lost = std::max(0, before - played);
-    moves++;
-    loss += lost;
-    blunders += lost >= Blunder;
-    if (materialBalance <= MaterialBehind) {
-      materialBehind++;
-      materialBehindBlunders += lost >= Blunder;
-    }
-    if (before <= Behind) {
-      behind++;
-      behindBlunders += lost >= Blunder;
-    } else if (std::abs(before) <= Balanced) {
-      balanced++;
-      balancedBlunders += lost >= Blunder;
-    }
-  }
-};
-
-double share(long part, long whole) { return whole ? 100.0 * part / whole : 0.0; }
-
+// One match: two neighbouring rows, or a row and an anchor (lower is then -1 - the anchor's index).
 struct MatchResult {
-  int upper;  // index of the stronger rung, or -1 for the anchor
+  int upper;
   int lower;
   MatchScore score;  // from the upper side's view
   // How the drawn games ended, by name, and the games won by adjudication.
   std::map<std::string, int> draws;
   int adjudicated = 0;
+  int voids = 0;
+  int setsLeft = 0;
+
+  bool against_anchor() const { return lower < 0; }
+  int anchor() const { return -1 - lower; }
 
   std::string endings_text() const {
     std::string text;
     for (const auto& [how, count] : draws)
       text += (text.empty() ? "" : ", ") + std::to_string(count) + " by " + how;
     return (text.empty() ? "" : " (draws: " + text + ")") +
-        (adjudicated ? " (won by adjudication: " + std::to_string(adjudicated) + ")" : "");
+        (adjudicated ? " (won by adjudication: " + std::to_string(adjudicated) + ")" : "") +
+        (voids ? " (void, a program ended: " + std::to_string(voids) + ")" : "");
   }
 };
 
@@ -336,8 +355,10 @@ std::vector<Move> random_opening(int plies, std::mt19937& rng) {
   return opening;
 }
 
-// Plays one game; players[0] has white. Returns the result from white's view (1, 0.5, 0) and
-// the moves played, for the referee.
+constexpr double VoidGame = -1;
+
+// Plays one game; players[0] has white. Returns the result from white's view (1, 0.5, 0), or
+// VoidGame when a player's program ended, and the moves played, for the referee.
 double play(Player* players[2], const std::vector<Move>& opening, const Options& o, int clockBase,
             int clockIncrement, std::string& moves, const char*& how) {
   GameRecord record;
@@ -364,6 +385,11 @@ double play(Player* players[2], const std::vector<Move>& opening, const Options&
     clocks[mover] -= int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                                started).count());
     const Move m = record.legal_move(text);
+    if (p.crashed) {
+      how = "crash";
+      std::printf("  %s ended during the game at ply %d: the game is void\n", p.name().c_str(), record.ply());
+      return VoidGame;
+    }
     if (m == MoveNone || clocks[mover] < 0) {
       how = m == MoveNone ? "illegal or no move" : "time";
       std::printf("  %s lost by %s at ply %d (move \"%s\")\n", p.name().c_str(), how, record.ply(), text.c_str());
@@ -375,7 +401,7 @@ double play(Player* players[2], const std::vector<Move>& opening, const Options&
 }
 
 // A game cut by the ply cap goes to the side the referee finds a rook or more ahead: the weak
-// rungs often cannot mate a defender who keeps their pieces, and such a game is not a draw.
+// rows often cannot mate a defender who keeps their pieces, and such a game is not a draw.
 constexpr int AdjudicationCentipawns = 500;
 
 double adjudicated(Referee& referee, const std::string& moves, double white, const char*& how) {
@@ -389,17 +415,26 @@ double adjudicated(Referee& referee, const std::string& moves, double white, con
   return (value > 0) == whiteToMove ? 1.0 : 0.0;
 }
 
+// Pieces in pawns: P1 N3 B3 R5 Q9.
+constexpr int PiecePawns[] = {0, 1, 3, 3, 5, 9};
+
 // The side to move's material minus the other side's, in pawns.
 int material_balance(const Position& pos) {
-  static constexpr int Pawns[] = {0, 1, 3, 3, 5, 9};
   const Color us = pos.side_to_move();
   int balance = 0;
   for (int pt = Pawn; pt <= Queen; ++pt)
-    balance += Pawns[pt] * (pos.piece_count(us, PieceType(pt)) - pos.piece_count(opposite_color(us), PieceType(pt)));
+    balance += PiecePawns[pt] * (pos.piece_count(us, PieceType(pt)) - pos.piece_count(opposite_color(us), PieceType(pt)));
   return balance;
 }
 
-// The referee's verdict on every move of a game, credited to the rung that played it.
+int non_pawn_material(const Position& pos) {
+  int total = 0;
+  for (int pt = Knight; pt <= Queen; ++pt)
+    total += PiecePawns[pt] * (pos.piece_count(White, PieceType(pt)) + pos.piece_count(Black, PieceType(pt)));
+  return total;
+}
+
+// The referee's verdict on every move of a game, credited to the row that played it.
 void judge(Referee& referee, const std::string& moves, const int rungOf[2], std::vector<MoveQuality>& quality,
            int openingPlies) {
   std::vector<std::string> words;
@@ -408,18 +443,30 @@ void judge(Referee& referee, const std::string& moves, const int rungOf[2], std:
     words.push_back(w);
   std::string prefix;
   GameRecord record;
+  int sinceBlunder[2] = {MoveQuality::RecoveryMoves, MoveQuality::RecoveryMoves};
   for (size_t i = 0; i < words.size(); ++i) {
-    const int rung = rungOf[i % 2];
+    const int side = int(i % 2), rung = rungOf[side];
     if (i >= size_t(openingPlies) && rung >= 0) {
-      const int best = referee.value(prefix);
-      quality[size_t(rung)].add(best, referee.value(prefix, words[i]), material_balance(record.position()));
+      JudgedMove m{};
+      m.best = referee.value(prefix);
+      m.played = referee.value(prefix, words[i]);
+      m.materialBalance = material_balance(record.position());
+      m.phase = game_phase(int(i), non_pawn_material(record.position()));
+      m.afterOwnBlunder = sinceBlunder[side] < MoveQuality::RecoveryMoves;
+      if (MoveQuality::needs_shallow_check(m.best, m.played)) {
+        m.shallowBest = referee.value(prefix, "", ShallowDepth);
+        m.shallowPlayed = referee.value(prefix, words[i], ShallowDepth);
+      }
+      quality[size_t(rung)].add(m);
+      if (MoveQuality::counted(m.best))
+        sinceBlunder[side] = MoveQuality::is_blunder(m.best, m.played) ? 0 : sinceBlunder[side] + 1;
     }
     prefix += (prefix.empty() ? "" : " ") + words[i];
     record.play(record.legal_move(words[i]));
   }
 }
 
-// Positions past any rung's book, taken from the games, on which every rung's search is counted.
+// Positions past any row's book, taken from the games, on which every row's search is counted.
 constexpr int NodeSamplePlies[] = {16, 30, 50};
 constexpr size_t MaxNodeSamples = 150;
 
@@ -434,40 +481,69 @@ void add_node_samples(const std::string& moves, std::vector<std::string>& sample
 }
 
 void count_nodes(const Options& o, int rung, const std::vector<std::string>& samples, MoveQuality& q) {
-  Rung player(o.engine, strength_rung(rung).elo);
-  player.new_game();
+  const std::unique_ptr<Player> player = rung_player(o.engine, rung);
+  player->new_game();
   for (const std::string& moves : samples) {
     GameRecord record;
     std::istringstream in(moves);
     for (std::string word; in >> word;)
       record.play(record.legal_move(word));
-    player.move(record, o.ladderClockBase, o.ladderClockBase, o.ladderClockIncrement);
+    player->move(record, o.ladderClockBase, o.ladderClockBase, o.ladderClockIncrement);
     q.searched++;
-    q.nodes += player.lastNodes;
+    q.nodes += player->lastNodes;
   }
 }
+
+// The row whose name is nearest the rating, among the first `rungs`.
+int nearest_rung(int rating, int rungs) {
+  int best = 0;
+  for (int r = 1; r < rungs; ++r)
+    if (std::abs(strength_rung(r).elo - rating) < std::abs(strength_rung(best).elo - rating))
+      best = r;
+  return best;
+}
+
+// A clean sweep measures no finite difference: it counts as half a point less (a bound).
+EloEstimate difference(const MatchScore& m, bool& bound) {
+  MatchScore s = m;
+  bound = s.games() && s.draws == 0 && (s.wins == 0 || s.losses == 0);
+  if (bound) {
+    s.draws += 1;
+    (s.wins ? s.wins : s.losses) -= 1;
+  }
+  return estimate_elo(s);
+}
+
+std::string percent_text(const MatchScore& s) { return std::to_string(int(std::lround(100 * s.score()))) + "%"; }
+
+// Rounded to the step the rows are named by.
+constexpr int NamingStep = 25;
+int named(double rating) { return int(std::lround(rating / NamingStep)) * NamingStep; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  // A wrapper such as gnuchessu starts its program by name from the same folder.
+  for (const Anchor& a : o.anchors) {
+    const char* path = std::getenv("PATH");
+    const std::string folder = a.path.substr(0, a.path.find_last_of('/') + 1);
+    setenv("PATH", (folder + ":" + (path ? path : "")).c_str(), 1);
+  }
   catch_referee_signals();
   Application::initialize();
-  auto rung_of = [](int elo, const std::string& option) {
-    for (int r = 0; r < strength_rung_count(); ++r)
-      if (strength_rung(r).elo == elo)
-        return r;
-    usage(option + " " + std::to_string(elo) + " is no rung of the table");
-  };
-  const int rungs = o.topRung ? rung_of(o.topRung, "--top-rung") + 1 : strength_rung_count();
-  const int anchored = rung_of(o.anchorRung, "--anchor-rung");
-  if (anchored >= rungs)
-    usage("--anchor-rung is above --top-rung");
-  const bool anchorPlayed = o.anchorGames > 0;
-  std::printf("strength_ladder: %d rungs, %d games per neighbour match, %d anchor games, clock %d ms + %d ms, "
-              "random plies 0-%d, ply cap %d, reference depth %d, seed %u, jobs %d\n",
-              rungs, o.games, o.anchorGames, o.clockBase, o.clockIncrement, o.randomPlies, o.plyCap, o.referenceDepth,
-              o.seed, o.jobs);
+  int rungs = strength_rung_count();
+  if (o.topRung) {
+    const int top = nearest_rung(o.topRung, rungs);
+    if (strength_rung(top).elo != o.topRung)
+      usage("--top-rung " + std::to_string(o.topRung) + " is no row of the table");
+    rungs = top + 1;
+  }
+  const bool anchorsPlayed = o.anchorGames > 0;
+  std::printf("strength_ladder: %d rows, %d games per neighbour match, %d games per anchor (%zu anchors), clock %d ms + "
+              "%d ms, random plies 0-%d, ply cap %d, reference depth %d, seed %u, jobs %d\n",
+              rungs, o.games, anchorsPlayed ? o.anchorGames : 0, o.anchors.size(), o.clockBase, o.clockIncrement,
+              o.randomPlies, o.plyCap, o.referenceDepth, o.seed, o.jobs);
   std::fflush(stdout);
 
   std::vector<MoveQuality> quality(static_cast<size_t>(rungs));
@@ -475,73 +551,101 @@ int main(int argc, char** argv) {
   std::vector<std::string> nodeSamples;
   std::mutex shared;
 
-  // The anchor's match, then the neighbour matches from the top down (the slow ones first);
-  // each opening is played twice, colours swapped. Each match draws its openings from its own
-  // seed, so the games do not depend on how the jobs share the work.
+  // The anchors' matches, then the neighbour matches from the top down (the slow ones first),
+  // each split into sets of games that run side by side; each opening is played twice, colours
+  // swapped. Each set draws its openings from its own seed, so the games do not depend on how
+  // the jobs share the work.
   std::vector<MatchResult> matches;
-  if (anchorPlayed)
-    matches.push_back({anchored, -1, {}, {}, 0});
+  if (anchorsPlayed)
+    for (size_t a = 0; a < o.anchors.size(); ++a)
+      matches.push_back({nearest_rung(o.anchors[a].rating, rungs), -1 - int(a), {}, {}, 0, 0, 0});
   for (int r = rungs - 1; r > 0; --r)
-    matches.push_back({r, r - 1, {}, {}, 0});
-  auto run_match = [&](MatchResult& result, unsigned seed) {
-    const int upper = result.upper, lower = result.lower;
-    const int games = lower >= 0 ? o.games : o.anchorGames;
-    std::mt19937 rng(seed);
-    Referee referee(o.engine, o.referenceDepth);
-    std::unique_ptr<Player> a(new Rung(o.engine, strength_rung(upper).elo));
-    std::unique_ptr<Player> b;
-    if (lower >= 0)
-      b.reset(new Rung(o.engine, strength_rung(lower).elo));
-    else {
-      auto* anchor = new XboardAnchor(o.anchor);
-      anchor->set_clock(o.clockBase, o.clockIncrement);
-      b.reset(anchor);
+    matches.push_back({r, r - 1, {}, {}, 0, 0, 0});
+  struct GameSet {
+    size_t match;
+    int games;
+    unsigned seed;
+  };
+  std::vector<GameSet> sets;
+  for (size_t m = 0; m < matches.size(); ++m) {
+    const int games = matches[m].against_anchor() ? o.anchorGames : o.games;
+    for (int first = 0; first < games; first += GamesPerSet) {
+      sets.push_back({m, std::min(GamesPerSet, games - first), o.seed + unsigned(1000 * m + first)});
+      matches[m].setsLeft++;
     }
+  }
+  auto run_set = [&](const GameSet& set) {
+    MatchResult& result = matches[set.match];
+    const int upper = result.upper, lower = result.lower;
+    std::mt19937 rng(set.seed);
+    Referee referee(o.engine, o.referenceDepth);
+    auto lower_player = [&]() -> std::unique_ptr<Player> {
+      if (!result.against_anchor())
+        return rung_player(o.engine, lower);
+      const Anchor& anchor = o.anchors[size_t(result.anchor())];
+      if (anchor.uci)
+        return std::make_unique<UciPlayer>(anchor.path, program_name(anchor.path));
+      auto xboard = std::make_unique<XboardAnchor>(anchor.path);
+      xboard->set_clock(o.clockBase, o.clockIncrement);
+      return xboard;
+    };
+    std::unique_ptr<Player> a = rung_player(o.engine, upper), b = lower_player();
     std::vector<Move> opening;
-    for (int g = 0; g < games && !stop_requested(); ++g) {
+    int voids = 0;
+    for (int g = 0; g < set.games && voids <= MaxVoidGames && !stop_requested(); ++g) {
       if (g % 2 == 0)
         opening = random_opening(o.randomPlies, rng);
       Player* players[2] = {g % 2 ? b.get() : a.get(), g % 2 ? a.get() : b.get()};
       std::string moves;
       const char* how = "";
-      const double white = adjudicated(
-          referee, moves,
-          lower >= 0 ? play(players, opening, o, o.ladderClockBase, o.ladderClockIncrement, moves, how)
-                     : play(players, opening, o, o.clockBase, o.clockIncrement, moves, how),
-          how);
+      const double played = result.against_anchor()
+          ? play(players, opening, o, o.clockBase, o.clockIncrement, moves, how)
+          : play(players, opening, o, o.ladderClockBase, o.ladderClockIncrement, moves, how);
+      if (played == VoidGame) {
+        // The game again, by a new process of the program that ended.
+        if (a->crashed)
+          a = rung_player(o.engine, upper);
+        if (b->crashed)
+          b = lower_player();
+        voids++;
+        g--;
+        continue;
+      }
+      const double white = adjudicated(referee, moves, played, how);
       const double forA = g % 2 ? 1.0 - white : white;
+      const int lowerRung = result.against_anchor() ? -1 : lower;
+      const int rungOf[2] = {g % 2 ? lowerRung : upper, g % 2 ? upper : lowerRung};
+      std::vector<MoveQuality> judged(quality.size());
+      judge(referee, moves, rungOf, judged, int(opening.size()));
+      const std::lock_guard<std::mutex> lock(shared);
       (forA == 1.0 ? result.score.wins : forA == 0.0 ? result.score.losses : result.score.draws)++;
       if (forA == 0.5)
         result.draws[how]++;
       else if (std::strcmp(how, "adjudication") == 0)
         result.adjudicated++;
-      const int rungOf[2] = {g % 2 ? lower : upper, g % 2 ? upper : lower};
-      std::vector<MoveQuality> judged(quality.size());
-      judge(referee, moves, rungOf, judged, int(opening.size()));
-      const std::lock_guard<std::mutex> lock(shared);
       for (size_t r = 0; r < quality.size(); ++r)
         quality[r].merge(judged[r]);
       add_node_samples(moves, nodeSamples);
       for (int side = 0; side < 2; ++side)
         if (rungOf[side] >= 0)
           gamesOf[size_t(rungOf[side])]++;
-      if ((g + 1) % 10 == 0) {
-        std::printf("... %s vs %s after %d games: %s\n", a->name().c_str(), b->name().c_str(), g + 1,
-                    match_summary(result.score).c_str());
-        std::fflush(stdout);
-      }
     }
     const std::lock_guard<std::mutex> lock(shared);
-    std::printf("MATCH %s vs %s: %s%s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str(),
-                result.endings_text().c_str());
+    result.voids += voids;
+    if (--result.setsLeft == 0)
+      std::printf("MATCH %s vs %s: %s%s\n", a->name().c_str(), b->name().c_str(), match_summary(result.score).c_str(),
+                  result.endings_text().c_str());
+    else
+      std::printf("... %s vs %s so far: %s\n", a->name().c_str(), b->name().c_str(),
+                  match_summary(result.score).c_str());
     std::fflush(stdout);
   };
-  std::atomic<size_t> nextMatch{0};
+  std::atomic<size_t> nextSet{0};
   std::vector<std::thread> workers;
   for (int j = 0; j < o.jobs; ++j)
     workers.emplace_back([&]() {
-      for (size_t m; (m = nextMatch++) < matches.size() && !stop_requested();)
-        run_match(matches[m], o.seed + unsigned(m));
+      for (size_t s; (s = nextSet++) < sets.size() && !stop_requested();)
+        run_set(sets[s]);
     });
   for (std::thread& worker : workers)
     worker.join();
@@ -552,76 +656,98 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rungs; ++r)
     count_nodes(o, r, nodeSamples, quality[size_t(r)]);
 
-  // The scale: the anchored rung from its match, the others chained through their neighbours.
-  // A clean sweep measures no finite difference: it counts as half a point less (a bound).
-  auto difference = [](const MatchScore& m, bool& bound) {
-    MatchScore s = m;
-    bound = s.losses == 0 && s.draws == 0 ? (s.wins > 0) : s.wins == 0 && s.draws == 0;
-    if (bound) {
-      s.draws += 1;
-      (s.wins ? s.wins : s.losses) -= 1;
-    }
-    return estimate_elo(s);
-  };
-  std::vector<double> rating(size_t(rungs), 0), margin(size_t(rungs), 0);
-  std::vector<bool> bounded(size_t(rungs), false);
-  const MatchScore anchorScore = anchorPlayed ? matches.front().score : MatchScore{};
-  bool bound = false;
-  const EloEstimate anchorGap = anchorPlayed ? difference(anchorScore, bound) : EloEstimate{0, 0};
-  rating[size_t(anchored)] = o.anchorRating + anchorGap.elo;
-  margin[size_t(anchored)] = anchorGap.margin;
-  bounded[size_t(anchored)] = bound;
+  // The scale before the offset: chained through the neighbour matches from the pivot, the
+  // first anchor's row (or the top row), which keeps its name.
   auto step = [&](int upper) {
     for (const MatchResult& m : matches)
       if (m.upper == upper && m.lower == upper - 1)
         return m;
-    return MatchResult{upper, upper - 1, {}, {}, 0};
+    return MatchResult{upper, upper - 1, {}, {}, 0, 0, 0};
   };
-  for (int r = anchored + 1; r < rungs; ++r) {
+  const int pivot = anchorsPlayed ? matches.front().upper : rungs - 1;
+  std::vector<double> chain(size_t(rungs), 0), chainMargin(size_t(rungs), 0);
+  std::vector<bool> bounded(size_t(rungs), false);
+  chain[size_t(pivot)] = strength_rung(pivot).elo;
+  bool bound = false;
+  for (int r = pivot + 1; r < rungs; ++r) {
     const EloEstimate e = difference(step(r).score, bound);
-    rating[size_t(r)] = rating[size_t(r - 1)] + e.elo;
-    margin[size_t(r)] = std::hypot(margin[size_t(r - 1)], e.margin);
+    chain[size_t(r)] = chain[size_t(r - 1)] + e.elo;
+    chainMargin[size_t(r)] = std::hypot(chainMargin[size_t(r - 1)], e.margin);
     bounded[size_t(r)] = bounded[size_t(r - 1)] || bound;
   }
-  for (int r = anchored - 1; r >= 0; --r) {
+  for (int r = pivot - 1; r >= 0; --r) {
     const EloEstimate e = difference(step(r + 1).score, bound);
-    rating[size_t(r)] = rating[size_t(r + 1)] - e.elo;
-    margin[size_t(r)] = std::hypot(margin[size_t(r + 1)], e.margin);
+    chain[size_t(r)] = chain[size_t(r + 1)] - e.elo;
+    chainMargin[size_t(r)] = std::hypot(chainMargin[size_t(r + 1)], e.margin);
     bounded[size_t(r)] = bounded[size_t(r + 1)] || bound;
   }
 
-  std::printf("\n| UCI_Elo | depth | measured rating | 95%% interval | games | score vs rung below | anchors |\n"
-              "|---|---|---|---|---|---|---|\n");
+  std::vector<AnchorMatch> anchorMatches;
+  for (const MatchResult& m : matches)
+    if (m.against_anchor())
+      anchorMatches.push_back({chain[size_t(m.upper)], double(o.anchors[size_t(m.anchor())].rating), m.score});
+  const OffsetFit fit = fit_offset(anchorMatches);
+
+  if (anchorsPlayed) {
+    std::printf("\n| anchor | published rating | row played | games | row's score | anchor measured | residual |\n"
+                "|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < anchorMatches.size(); ++i) {
+      const MatchResult& m = matches[i];
+      const EloEstimate residual = anchor_residual(anchorMatches[i], fit.offset);
+      std::printf("| %s | %d | %d | %d | %s | %.0f | %+.0f +- %.0f |\n",
+                  program_name(o.anchors[size_t(m.anchor())].path).c_str(), o.anchors[size_t(m.anchor())].rating,
+                  strength_rung(m.upper).elo, m.score.games(), percent_text(m.score).c_str(),
+                  o.anchors[size_t(m.anchor())].rating + residual.elo, residual.elo, residual.margin);
+    }
+    std::printf("\nOffset fitted to all %d anchor games: %s%+.0f +- %.0f (95%%) to the row names, pinned at row %d%s.\n",
+                [&] { int n = 0; for (const AnchorMatch& a : anchorMatches) n += a.score.games(); return n; }(),
+                fit.bound ? "~" : "", fit.offset, fit.margin, strength_rung(pivot).elo,
+                fit.bound ? " (every anchor game went one way: a bound)" : "");
+    const double disagreement = anchor_disagreement(anchorMatches, fit.offset);
+    if (disagreement > 1)
+      std::printf("The anchors' residuals scatter %.1f times what their games explain: their published ratings "
+                  "disagree on this scale, and counting that the offset is %+.0f +- %.0f.\n",
+                  disagreement, fit.offset, fit.margin * disagreement);
+  }
+
+  std::printf("\n| UCI_Elo | depth | rating on the fitted scale | 95%% interval | named | games | score vs row below | "
+              "step |\n|---|---|---|---|---|---|---|---|\n");
   for (int r = 0; r < rungs; ++r) {
     const StrengthProfile& p = strength_rung(r);
-    const std::string below = r ? std::to_string(int(std::lround(100 * step(r).score.score()))) + "%" : "-";
-    const std::string anchors = r != anchored ? (r < anchored ? "carried down by neighbour matches"
-                                                              : "carried up by neighbour matches")
-        : anchorPlayed ? "fairymax " + std::to_string(o.anchorRating) + " (" + std::to_string(anchorScore.games()) +
-            " games, " + std::to_string(int(std::lround(100 * anchorScore.score()))) + "%)"
-                       : "placed at " + std::to_string(o.anchorRating) + " (an earlier run's rating)";
+    const double rating = chain[size_t(r)] + fit.offset;
+    const std::string below = r ? percent_text(step(r).score) : "-";
+    const std::string gap = r ? std::to_string(int(std::lround(chain[size_t(r)] - chain[size_t(r - 1)]))) : "-";
     const std::string depth = std::to_string(p.depth) +
         (p.depthWhenBehind != p.depth ? " (" + std::to_string(p.depthWhenBehind) + " behind)" : "");
-    std::printf("| %d | %s%s | %s%.0f | +- %.0f | %d | %s | %s |\n", p.elo, depth.c_str(),
-                p.errs() ? " + errors" : "", bounded[size_t(r)] ? "~" : "",
-                rating[size_t(r)], margin[size_t(r)], gamesOf[size_t(r)], below.c_str(), anchors.c_str());
+    std::printf("| %d | %s%s | %s%.0f | +- %.0f | %d | %d | %s | %s |\n", p.elo, depth.c_str(),
+                p.errs() ? " + errors" : "", bounded[size_t(r)] || fit.bound ? "~" : "", rating,
+                std::hypot(chainMargin[size_t(r)], fit.margin), named(rating), gamesOf[size_t(r)], below.c_str(),
+                gap.c_str());
   }
-  std::printf("\nTime control: rungs among themselves %g s + %g s a game (never reached: each searches to its depth)",
+  std::printf("\nTime control: rows among themselves %g s + %g s a game (never reached: each searches to its depth)",
               o.ladderClockBase / 1000.0, o.ladderClockIncrement / 1000.0);
-  if (anchorPlayed)
-    std::printf("; against the anchor %g s + %g s a game for both", o.clockBase / 1000.0, o.clockIncrement / 1000.0);
-  std::printf(". \"~\": a clean sweep on the way, counted as half a point less, so the rating is a bound.\n");
+  if (anchorsPlayed)
+    std::printf("; against the anchors %g s + %g s a game for both", o.clockBase / 1000.0, o.clockIncrement / 1000.0);
+  std::printf(". Intervals: the chain's from row %d and the offset's together. \"~\": a clean sweep on the way, "
+              "counted as half a point less, so the rating is a bound.\n",
+              strength_rung(pivot).elo);
   std::printf("\n| UCI_Elo | moves judged | average loss (cp) | blunders | blunders when balanced | "
               "blunders when 300 cp behind | blunders when 3 pawns down in material | nodes per move (%zu common positions) "
               "|\n|---|---|---|---|---|---|---|---|\n",
               nodeSamples.size());
+  auto share = [](long part, long whole) { return whole ? 100.0 * part / whole : 0.0; };
   for (int r = 0; r < rungs; ++r) {
     const MoveQuality& q = quality[size_t(r)];
     std::printf("| %d | %ld | %.0f | %.1f%% | %.1f%% (%ld) | %.1f%% (%ld) | %.1f%% (%ld) | %.0f |\n",
                 strength_rung(r).elo, q.moves, q.moves ? double(q.loss) / q.moves : 0.0, share(q.blunders, q.moves),
                 share(q.balancedBlunders, q.balanced), q.balanced, share(q.behindBlunders, q.behind), q.behind,
-                share(q.materialBehindBlunders, q.materialBehind), q.materialBehind, q.searched ? double(q.nodes) / q.searched : 0.0);
+                share(q.materialBehindBlunders, q.materialBehind), q.materialBehind,
+                q.searched ? double(q.nodes) / q.searched : 0.0);
   }
+  std::printf("\nReport card of the rows that err by design and of easy above them:\n\n%s", report_card_header().c_str());
+  for (int r = 0; r < rungs; ++r)
+    if (strength_rung(r).errs() || (r && strength_rung(r - 1).errs()))
+      std::printf("%s", report_card_row(strength_rung(r).elo, quality[size_t(r)]).c_str());
   Application::free_resources();
   return 0;
 }
