@@ -250,7 +250,8 @@ void helper_loop(SearchThread& th, const Position& pos, const Move searchMoves[]
          !Control.AbortSearch) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
-    if (helper_skips(th.index, th.Iteration)) {
+    // The last iteration of a search to a depth is never skipped: any thread may finish it.
+    if (th.Iteration != Control.LastIteration && helper_skips(th.index, th.Iteration)) {
       th.ValueByIteration[th.Iteration] = th.ValueByIteration[th.Iteration - 1];
       continue;
     }
