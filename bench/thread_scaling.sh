@@ -15,11 +15,7 @@ usage() {
   echo "usage: bench/thread_scaling.sh [-n rounds] [-t movetime ms] [-p] <quillfern> [thread counts...]" >&2
   exit 2
 }
-number() {
-  case "$1" in
-    "" | 0 | *[!0-9]*) usage ;;
-  esac
-}
+. "$(dirname "$0")/median.sh"
 rounds=3
 movetime=3000
 side_by_side=no
@@ -41,7 +37,6 @@ program=$1
 shift
 counts=${*:-1 2}
 for c in $counts; do number "$c"; done
-. "$(dirname "$0")/median.sh"
 
 # Opening, middlegame with both kings castled, an open tactical position and a pawn endgame.
 positions='rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1
@@ -84,12 +79,11 @@ fi
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-reversed=$(for c in $labels; do echo "$c"; done | tac | tr '\n' ' ')
 echo "threads $counts, $rounds rounds of $(echo "$positions" | wc -l) positions, go movetime $movetime"
 echo "load before: $(uptime | sed 's/.*load average: //')"
 round=1
 while [ "$round" -le "$rounds" ]; do
-  if [ $((round % 2)) -eq 1 ]; then order=$labels; else order=$reversed; fi
+  order=$(round_order "$round" $labels)
   echo "$positions" | while read -r fen; do
     for label in $order; do
       case "$label" in

@@ -41,6 +41,20 @@ constexpr int ExtraTimeMaxIteration = 50;
 constexpr int IterationTimeShare = 80;
 constexpr int IterationTimeScale = 128;
 
+// Helpers skip iterations so that they spread over the depths ahead of the main thread
+// instead of searching the same ones with it: helper i (from 1) searches iteration d only
+// when (d + phase) / size is even, with size and phase of row (i - 1) mod the table's length.
+// Small sizes come first: with few helpers, every other depth each, one of them a ply ahead.
+constexpr int HelperSkipSize[] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr int HelperSkipPhase[] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+constexpr int HelperSkipRows = int(sizeof(HelperSkipSize) / sizeof(HelperSkipSize[0]));
+static_assert(sizeof(HelperSkipPhase) == sizeof(HelperSkipSize), "one phase per size");
+
+bool helper_skips(int helper, int iteration) {
+  const int row = (helper - 1) % HelperSkipRows;
+  return (iteration + HelperSkipPhase[row]) / HelperSkipSize[row] % 2 != 0;
+}
+
 bool is_mate_value(int v) { return std::abs(v) >= ValueMateInPlyMax; }
 
 // Aspiration window around the last value, as wide as the last values have been moving.
@@ -85,6 +99,16 @@ bool time_to_stop(const SearchThread& th, const RootMoveList& rml, Move bestMove
   return stop || elapsed > budget * IterationTimeShare / IterationTimeScale;
 }
 
+// A helper that completed a deeper iteration than the main thread saw further: its line
+// becomes the one reported last and played.
+void play_deeper_helper_result(SearchThread& th, int completedIteration) {
+  const HelperResult deepest = deepest_helper_result();
+  if (deepest.iteration <= completedIteration || deepest.pv[0] == MoveNone)
+    return;
+  copy_pv(th.pv, deepest.pv);
+  th.caller->pv_line(0, deepest.iteration, deepest.value, ValueBound::Exact, th.pv);
+}
+
 }  // namespace
 
 Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], StrengthModel* strength) {
@@ -127,7 +151,13 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
   TT.new_search();
   th.H.clear();
   prepare_search_stack(th.ss);
+  // The helpers stop at the last iteration too; with one line wanted and no strength model
+  // choosing from the main thread's list, a helper's deeper result may be played.
+  const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
+                                     : std::max(Control.MaxDepth, Control.MinimumDepth);
+  Control.LastIteration = Control.MaxDepth ? lastIteration : 0;
   const bool helpers = thread_count() > 1 && !stoppedEarly;
+  Control.PlayHelperResults = helpers && Control.MultiPV == 1 && !strength;
   if (helpers)
     start_helpers(pos, searchMoves);
 
@@ -139,8 +169,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
 
   // 6. Deepen one ply per iteration, at least to the caller's minimum depth. A strength
   //    model's depth depends on the quick scores.
-  const int lastIteration = strength ? std::min(Control.MaxDepth, strength->depth_after_quick_scores(rml[0].score))
-                                     : std::max(Control.MaxDepth, Control.MinimumDepth);
+  int completedIteration = 1;
   while (!stoppedEarly && th.Iteration < MaxIteration && !(Control.MaxDepth && th.Iteration >= lastIteration)) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
@@ -159,6 +188,7 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
       break;
 
     th.ValueByIteration[th.Iteration] = value;
+    completedIteration = th.Iteration;
     if (pv[0] != easyMove)
       easyMove = MoveNone;
 
@@ -171,6 +201,9 @@ Value id_loop(SearchThread& th, const Position& pos, const Move searchMoves[], S
     if (Control.MaxMate && value >= mate_in(2 * Control.MaxMate - 1))
       break;
   }
+
+  if (Control.PlayHelperResults)
+    play_deeper_helper_result(th, completedIteration);
 
   // 7-8. A finished infinite or ponder search waits for its "stop", the helpers idle by then;
   //      otherwise the summary.
@@ -211,17 +244,26 @@ void helper_loop(SearchThread& th, const Position& pos, const Move searchMoves[]
   th.H.clear();
   prepare_search_stack(th.ss);
   th.ValueByIteration[1] = rml[0].score;
-  // Odd helpers search a ply ahead of the main thread, so the threads spread over depths.
-  th.Iteration = 1 + th.index % 2;
+  th.Iteration = 1;
   Value alpha = -ValueInfinite, beta = ValueInfinite;
-  while (th.Iteration < MaxIteration && !Control.AbortSearch) {
+  while (th.Iteration < MaxIteration && !(Control.LastIteration && th.Iteration >= Control.LastIteration) &&
+         !Control.AbortSearch) {
     th.BestMoveChangesByIteration[th.Iteration + 1] = 0;
     th.Iteration++;
+    // The last iteration of a search to a depth is never skipped: any thread may finish it.
+    if (th.Iteration != Control.LastIteration && helper_skips(th.index, th.Iteration)) {
+      th.ValueByIteration[th.Iteration] = th.ValueByIteration[th.Iteration - 1];
+      continue;
+    }
     if (Control.MultiPV == 1 && th.Iteration >= AspirationMinIteration + 1 &&
         std::abs(th.ValueByIteration[th.Iteration - 1]) < AspirationValueLimit)
       set_aspiration_window(th, alpha, beta);
     else
       alpha = -ValueInfinite, beta = ValueInfinite;
-    th.ValueByIteration[th.Iteration] = root_search(th, rml, alpha, beta);
+    const Value value = root_search(th, rml, alpha, beta);
+    if (Control.AbortSearch)
+      break;
+    th.ValueByIteration[th.Iteration] = value;
+    publish_helper_result(th, value);
   }
 }

@@ -55,6 +55,13 @@ void poll(SearchThread& th) {
   if (Control.PonderSearch)
     return;
 
+  // A helper reached the depth first; an infinite search waits for "stop" all the same.
+  if (Control.PlayHelperResults && Control.LastIteration && !Control.InfiniteSearch &&
+      deepest_helper_iteration() >= Control.LastIteration) {
+    Control.AbortSearch = true;
+    return;
+  }
+
   const bool firstMoveOverTime =
       th.FirstRootMove && !th.AspirationFailLow && t > Control.MaxSearchTime + Control.ExtraSearchTime;
   const bool noMoreTime = t > Control.AbsoluteMaxSearchTime || firstMoveOverTime;

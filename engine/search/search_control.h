@@ -11,10 +11,10 @@
 // time budget, the stop flag and the options' values for this search. Reset or set by
 // `think` for every search. Only the main thread writes here, except AbortSearch, which the
 // game's side of the engine also sets to stop a search it runs on a thread apart. Helpers read
-// AbortSearch, set while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions
-// and Weights, which the main thread sets before waking them (the wake under the pool's lock orders those
-// writes before the helpers' reads); the rest, the clock fields and the ponder flags changed
-// on "ponderhit" among them, only it reads.
+// AbortSearch, set while they search, and NodesBetweenPolls, MultiPV, UnwindAtOnce, Extensions,
+// Weights and LastIteration, which the main thread sets before waking them (the wake under the
+// pool's lock orders those writes before the helpers' reads); the rest, the clock fields and
+// the ponder flags changed on "ponderhit" among them, only it reads.
 struct SearchControl {
   std::atomic<bool> AbortSearch{false};
   bool Quit = false;
@@ -42,6 +42,11 @@ struct SearchControl {
   EvalWeights Weights;
   // The first iteration the clock or a node limit may stop.
   int FirstStoppableIteration = 3;
+  // The last iteration of a search to a depth, 0 for none; helpers stop there too.
+  int LastIteration = 0;
+  // A helper's result deeper than the main thread's is played, and one that completes the
+  // last iteration first ends the search.
+  bool PlayHelperResults = false;
 };
 
 extern SearchControl Control;

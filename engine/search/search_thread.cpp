@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/search/id_loop.h"
+#include "engine/search/root_moves.h"
 #include "engine/search/search_caller.h"
 #include "engine/search/search_control.h"
 
@@ -30,6 +31,8 @@ struct HelperPool {
   bool exiting = false;
   const Position* root = nullptr;
   const Move* searchMoves = nullptr;
+  // Polled by the main thread in its search: an atomic, not the pool's lock.
+  std::atomic<int> deepestIteration{0};
 };
 
 HelperPool Pool;
@@ -107,10 +110,38 @@ void start_helpers(const Position& pos, const Move searchMoves[]) {
     Pool.searchMoves = searchMoves;
     Pool.busy = thread_count() - 1;
     Pool.searchesStarted++;
-    for (int i = 1; i < thread_count(); ++i)
+    Pool.deepestIteration = 0;
+    for (int i = 1; i < thread_count(); ++i) {
       Threads[i]->nodes = 0;
+      std::lock_guard<std::mutex> resultLock(Threads[i]->resultLock);
+      Threads[i]->result.iteration = 0;
+    }
   }
   Pool.wake.notify_all();
+}
+
+void publish_helper_result(SearchThread& th, Value value) {
+  {
+    std::lock_guard<std::mutex> lock(th.resultLock);
+    th.result.iteration = th.Iteration;
+    th.result.value = value;
+    copy_pv(th.result.pv, th.pv);
+  }
+  int deepest = Pool.deepestIteration.load();
+  while (deepest < th.Iteration && !Pool.deepestIteration.compare_exchange_weak(deepest, th.Iteration)) {
+  }
+}
+
+int deepest_helper_iteration() { return Pool.deepestIteration.load(std::memory_order_relaxed); }
+
+HelperResult deepest_helper_result() {
+  HelperResult deepest;
+  for (int i = 1; i < thread_count(); ++i) {
+    std::lock_guard<std::mutex> lock(Threads[i]->resultLock);
+    if (Threads[i]->result.iteration > deepest.iteration)
+      deepest = Threads[i]->result;
+  }
+  return deepest;
 }
 
 void stop_helpers() {

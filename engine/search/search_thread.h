@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "engine/core/position.h"
 #include "engine/eval/eval_tables.h"
@@ -11,6 +12,14 @@
 #include "engine/search/search_stack.h"
 
 class SearchCaller;
+
+// A helper's last completed iteration of the current search, which the main thread may play
+// when it is deeper than its own.
+struct HelperResult {
+  int iteration = 0;
+  Value value = ValueNone;
+  Move pv[SearchStackSize] = {};
+};
 
 // Everything one search thread writes while it searches. Built when a search first needs
 // it and reused by every later one, so the nodes allocate nothing; threads searching at once
@@ -56,6 +65,9 @@ struct SearchThread {
   Position rootPosition;
   SearchStack ss[SearchStackSize];
   Move pv[SearchStackSize];
+  // Written by the helper after each iteration it completes, read by the main thread.
+  std::mutex resultLock;
+  HelperResult result;
 };
 
 // The thread that answers the protocol's searches; made on first use, freed by exit_threads.
@@ -81,6 +93,12 @@ void set_thread_count(int count);
 int thread_count();
 // Wakes the helpers to search pos (up to the search moves) until stop_helpers.
 void start_helpers(const Position& pos, const Move searchMoves[]);
+// A helper has completed an iteration: its value and th.pv become its result.
+void publish_helper_result(SearchThread& th, Value value);
+// The deepest iteration any helper has completed in the current search (0 for none).
+int deepest_helper_iteration();
+// The deepest helper result of the current search, the first helper's on equal depths.
+HelperResult deepest_helper_result();
 // Stops the helpers and waits until all of them are asleep again; AbortSearch keeps its value.
 void stop_helpers();
 

@@ -29,6 +29,8 @@ bool think(const Position& pos, const SearchLimits& limits, const SearchOptions&
   // 1. Reset the search state and take the limits.
   SearchThread& th = main_thread();
   th.AspirationFailLow = Control.AbortSearch = Control.StopOnPonderhit = Control.Quit = false;
+  // The helpers of the last search must not end this one's quick scores.
+  Control.PlayHelperResults = false;
   Control.ExtraSearchTime = th.NodesSincePoll = Control.AbsoluteMaxSearchTime = Control.MaxSearchTime = 0;
   th.nodes = 0;
   th.LastProgressReport = 0;

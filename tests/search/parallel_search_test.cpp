@@ -240,6 +240,47 @@ TEST(ParallelSearch, EverySearchAnswersOnceWhateverTheThreadCount) {
   EXPECT_GT(helperNodes[1], 0u);
 }
 
+// Hears the lines a search reports, bounds included (a GUI shows the last one as the best
+// line), and its answer.
+class LineRecorder : public QuietSearchCaller {
+public:
+  void pv_line(int, int depth, Value, ValueBound, const Move pv[]) override {
+    lastDepth = depth;
+    lastMove = pv[0];
+  }
+  void best_move(Move move, Move) override { best = move; }
+
+  int lastDepth = 0;
+  Move lastMove = MoveNone;
+  Move best = MoveNone;
+};
+
+// Helpers skip depths and may complete the last one first, their line then played: the last
+// line reported is of the depth asked for, never deeper, and its move is the one played.
+TEST(ParallelSearch, ASearchToADepthEndsWithThatDepthsLineWhicheverThreadFinished) {
+  Application::initialize();
+  SearchOptions options = search_option_values();
+  options.hashMegabytes = 4;
+  options.ownBook = false;
+  SearchLimits limits;
+  follow_desktop_conventions(limits);
+  limits.depth = 9;
+  for (const PositionCase& p : PositionCases) {
+    if (!p.hasMove)
+      continue;
+    for (int threads : {2, 4, 8}) {
+      SCOPED_TRACE(std::string(p.name) + ", threads " + std::to_string(threads));
+      options.threads = threads;
+      const Position pos(p.fen, 0);
+      LineRecorder caller;
+      think(pos, limits, options, caller);
+      EXPECT_EQ(caller.lastDepth, limits.depth);
+      EXPECT_EQ(caller.best, caller.lastMove);
+      EXPECT_TRUE(is_legal(pos, caller.best));
+    }
+  }
+}
+
 // One thread after four searches exactly as one thread always has, from a cleared table.
 TEST(ParallelSearch, OneThreadAfterFourSearchesAsAFreshOne) {
   Application::initialize();
