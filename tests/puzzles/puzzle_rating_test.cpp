@@ -6,7 +6,7 @@ namespace {
 
 std::vector<SolveTry> ladder(int solvedFrom) {
   std::vector<SolveTry> tries;
-  for (int elo : {400, 600, 800, 1200, 1700, 1950, 2150, 2300, 2650, 3200}) tries.push_back({double(elo), elo >= solvedFrom});
+  for (int elo : {225, 375, 575, 850, 1350, 1675, 1925, 2100, 2550, 3000}) tries.push_back({double(elo), elo >= solvedFrom});
   return tries;
 }
 

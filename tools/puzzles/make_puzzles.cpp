@@ -48,8 +48,9 @@ struct Settings {
   std::string output = "res/puzzles/puzzles.csv";
 };
 
-// The rows that play the games: up to the middle of the ladder.
-constexpr int PlayerEloMax = 2150;
+// The rows that play the games: the weak ones and the middle of the ladder, whose errors
+// are those players make; the plain searches above rarely leave a puzzle.
+constexpr int PlayerEloMax = 1450;
 // Games start with a whole named opening line of at most this many plies, and end here.
 constexpr int OpeningPliesMax = 10;
 constexpr int GamePlyCap = 160;

@@ -8,8 +8,11 @@
 
 #include <vector>
 
+#include "engine/search/strength.h"
+
 constexpr double PriorRating = 1500;
-constexpr double RatingFloor = 400, RatingCeiling = 3200;
+// The ratings the engine's rows span: no try tells of a puzzle beyond them.
+constexpr double RatingFloor = StrengthEloMin, RatingCeiling = StrengthEloMax;
 
 struct SolveTry {
   double rating;  // of the player who tried
