@@ -197,7 +197,8 @@ TEST_F(Strength, EveryChoiceIsALegalMove) {
     Position pos(0);
     ASSERT_TRUE(pos.from_fen(fen));
     for (const StrengthProfile& rung : rungs())
-      for (int seed = 0; seed < 8; ++seed) {
+      // A row that never errs chooses alike from every seed: one suffices.
+      for (int seed = 0; seed < (rung.errs() ? 8 : 1); ++seed) {
         const std::string move = choice(fen, rung.elo, seed);
         EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, move))) << fen << " at " << rung.elo << ": " << move;
       }
