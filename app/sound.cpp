@@ -47,16 +47,16 @@ bool eSound::Open()
 void eSound::Load(eSoundCue cue)
 {
   const std::string name = std::string("res/sounds/") + sound_cue_names[cue] + ".wav";
-  SDL_AudioSpec spec;
+  SDL_AudioSpec stored;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if(!SDL_LoadWAV(xIo::Resource(name.c_str()), &spec, &data, &bytes))
+  if(!SDL_LoadWAV(xIo::Resource(name.c_str()), &stored, &data, &bytes))
   {
     fault = name + ": " + SDL_GetError();
     return;
   }
   SDL_AudioCVT convert;
-  if(SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Rate) < 0)
+  if(SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_S16SYS, 1, Rate) < 0)
   {
     fault = name + ": " + SDL_GetError();
     SDL_FreeWAV(data);
