@@ -127,4 +127,13 @@ TEST_F(PuzzleProgress, SolvedPuzzlesAreNotOfferedBeforeTheOthers)
   EXPECT_EQ(NextPuzzle({}, 1000, {}, {}), 0u) << "none to offer";
 }
 
+TEST_F(PuzzleProgress, ThePlayersOwnFileJoinsTheShippedOnes)
+{
+  const size_t shipped = LoadPuzzles("missing.csv").size();
+  std::ofstream("own.csv", std::ios::binary) << "own1,8/8/8/8/8/8/8/K6k w - -,a1a2 h1h2,1000,80,0,0,short,,\n";
+  const std::vector<PuzzleRow> rows = LoadPuzzles("own.csv");
+  ASSERT_EQ(rows.size(), shipped + 1);
+  EXPECT_EQ(rows.back().id, "own1");
+}
+
 } // namespace
