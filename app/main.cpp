@@ -24,8 +24,9 @@ eAppOptions options;
 
 enum { ScreenWidth = 320, ScreenHeight = 240, ScreenBits = 16, FrameDelay = 15 };
 
-// The handheld's buttons as they arrive from SDL, and the command character of each. X, Y
-// and Start ('x', 'y', 's') do nothing in play, but like any key they close a message.
+// The handheld's buttons as they arrive from SDL, and the command character of each. X ('x')
+// turns the board; Y and Start ('y', 's') do nothing in play, but like any key they close a
+// message.
 const struct
 {
   SDLKey key;

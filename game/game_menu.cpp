@@ -50,6 +50,7 @@ const struct eMenuLine
   { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, OfferDraw },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
+  { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   // The player's rating; choosing it takes the level it suggests.

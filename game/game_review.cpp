@@ -123,6 +123,9 @@ bool eReviewMode::Command(char c)
   case 'g':
     ShowBetterLine();
     return true;
+  case 'x':
+    shell.views.TurnBoard();
+    return true;
   case 'b':
   case 'f':
     shell.Leave(*this); // gone from here on

@@ -115,3 +115,9 @@ void eViews::ShowSide(bool black)
   board->blinkTime = Clock();
   board->valid = false;
 }
+
+void eViews::TurnBoard()
+{
+  board->flipped = !board->flipped;
+  board->valid = false;
+}

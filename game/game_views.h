@@ -37,6 +37,8 @@ struct eViews
   void MarkCheck(bool inCheck, bool blackToMove);
   // The board from the player's side, the cursor where that side starts.
   void ShowSide(bool black);
+  // The board from the other side, the cursor and the marks on the same cells.
+  void TurnBoard();
   // Shows the move as a hint on its two cells; no move clears the hint.
   void MarkHint(const std::string& move);
 };

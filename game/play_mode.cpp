@@ -56,6 +56,9 @@ bool ePlayMode::Command(char c)
   case 'n':
     ::Hint(*this);
     return true;
+  case 'x':
+    shell.views.TurnBoard();
+    return true;
   case 'a':
     if(shell.game.Finished())
       OpenMenu(); // with a new game suggested

@@ -43,6 +43,8 @@ ePuzzleMode::ePuzzleMode(eShell& shell_, std::vector<PuzzleRow> rows_, std::stri
 void ePuzzleMode::Enter()
 {
   shell.desktop->current = shell.views.board;
+  savedFlipped = shell.views.board->flipped;
+  savedCursor = shell.views.board->cursor;
   if(!SetUpNext())
     GiveUp();
 }
@@ -59,8 +61,9 @@ void ePuzzleMode::Resume(bool) { shell.desktop->current = shell.views.board; }
 void ePuzzleMode::Leave()
 {
   pick.Clear(*shell.views.board);
-  // The game's side at the bottom again; the mode below puts the game back on the board.
-  shell.views.ShowSide(shell.game.playerBlack);
+  // The board turned as it was; the mode below puts the game back on it.
+  shell.views.ShowSide(savedFlipped);
+  shell.views.board->Cursor(savedCursor.c_str());
 }
 
 bool ePuzzleMode::SetUpNext()

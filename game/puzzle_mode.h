@@ -64,6 +64,9 @@ private:
   eChessGame position;
   eMovePick pick;
   bool counted = false;
+  // The board's orientation and cursor in the game, given back on leaving.
+  bool savedFlipped = false;
+  std::string savedCursor;
 };
 
 // Reads the shipped puzzles, the player's own and the progress, and enters the mode; tells

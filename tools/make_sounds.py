@@ -6,14 +6,14 @@ Run it as
 from anywhere. It needs only Python's standard library, and the output depends only on this
 file, so a rerun reproduces the committed files byte for byte.
 
-Each sample is 16-bit mono PCM at RATE, a few partials with their own decay (a struck piece of
+Each sample is 8-bit mono PCM at RATE (the handheld's bundle has a size budget, and its speaker
+gains nothing from more bits), a few partials with their own decay (a struck piece of
 wood for the moves, a bell for check and the end) and a short deterministic noise burst for the
 knock of a piece set down.
 """
 
 import math
 import os
-import struct
 import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -96,10 +96,11 @@ SAMPLES = {
 
 def write(name, values):
     top = max(abs(v) for v in values) or 1.0
-    frames = b"".join(struct.pack("<h", int(round(v / top * PEAK * 32767))) for v in values)
+    # 8-bit WAV samples are unsigned, silence at 128.
+    frames = bytes(128 + int(round(v / top * PEAK * 127)) for v in values)
     with wave.open(os.path.join(SOUNDS, name + ".wav"), "wb") as out:
         out.setnchannels(1)
-        out.setsampwidth(2)
+        out.setsampwidth(1)
         out.setframerate(RATE)
         out.writeframes(frames)
 

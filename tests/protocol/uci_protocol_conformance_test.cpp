@@ -110,10 +110,11 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
   check_all({
       {"lower-case name takes effect", "setoption name multipv value 2\nposition startpos\ngo depth 3\n",
        {"info multipv 2 ", "bestmove "}, {"info string"}},
+      // No "isready" after a Hash past its range: it would make and touch the largest table.
       {"out of range is clamped and said",
-       "setoption name Hash value 99999\nsetoption name MULTIPV value 0\nisready\n",
+       "setoption name Hash value 99999\nsetoption name MULTIPV value 0\n",
        {"info string Hash value 99999 is out of range, set to 4096",
-        "info string MultiPV value 0 is out of range, set to 1", "readyok"},
+        "info string MultiPV value 0 is out of range, set to 1"},
        {}},
       {"ratings outside the strength range are clamped and said",
        "setoption name uci_elo value 100\nsetoption name UCI_Elo value 99999\nisready\n",
@@ -124,10 +125,10 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
       {"numbers past any integer are clamped, not wrapped",
        "setoption name Hash value 99999999999999999999\nsetoption name MultiPV value -99999999999999999999\n"
-       "setoption name Threads value 4294967297\nisready\n",
+       "setoption name Threads value 4294967297\n",
        {"info string Hash value 99999999999999999999 is out of range, set to 4096",
         "info string MultiPV value -99999999999999999999 is out of range, set to 1",
-        "info string Threads value 4294967297 is out of range, set to ", "readyok"},
+        "info string Threads value 4294967297 is out of range, set to "},
        {}},
   });
 }

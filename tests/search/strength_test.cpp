@@ -45,12 +45,16 @@ std::string choice(const std::string& fen, int elo, int seed) {
   return bestmove(run("go elo " + std::to_string(elo)));
 }
 
+// A row that never errs chooses alike from every seed: its one choice stands for them all.
+int seeds_to_try(int elo) { return strength_profile(elo).errs() ? Seeds : 1; }
+
 // How many of the seeds' choices end on the square.
 int choices_to(const std::string& fen, int elo, const std::string& square) {
+  const int tries = seeds_to_try(elo);
   int count = 0;
-  for (int seed = 0; seed < Seeds; ++seed)
+  for (int seed = 0; seed < tries; ++seed)
     count += choice(fen, elo, seed).substr(2, 2) == square;
-  return count;
+  return count * (Seeds / tries);
 }
 
 // The side to move's value in centipawns by a full-strength search; mates count as 10 queens.
@@ -69,14 +73,15 @@ int full_strength_value(const std::string& fen, const std::string& moves) {
 int blunders(const std::string& fen, int elo) {
   const int before = full_strength_value(fen, "");
   std::map<std::string, int> after;
+  const int tries = seeds_to_try(elo);
   int count = 0;
-  for (int seed = 0; seed < Seeds; ++seed) {
+  for (int seed = 0; seed < tries; ++seed) {
     const std::string move = choice(fen, elo, seed);
     if (!after.count(move))
       after[move] = -full_strength_value(fen, move);
     count += before - after[move] >= 200;
   }
-  return count;
+  return count * (Seeds / tries);
 }
 
 // White's knight on d4 attacked by the pawn on e5, once with the game level and once a rook behind.
@@ -197,7 +202,7 @@ TEST_F(Strength, EveryChoiceIsALegalMove) {
     Position pos(0);
     ASSERT_TRUE(pos.from_fen(fen));
     for (const StrengthProfile& rung : rungs())
-      for (int seed = 0; seed < 8; ++seed) {
+      for (int seed = 0; seed < std::min(8, seeds_to_try(rung.elo)); ++seed) {
         const std::string move = choice(fen, rung.elo, seed);
         EXPECT_TRUE(move_is_legal(pos, move_from_string(pos, move))) << fen << " at " << rung.elo << ": " << move;
       }

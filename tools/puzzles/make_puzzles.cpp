@@ -3,7 +3,7 @@
 // clearly winning continuation, a deeper search verifies it and finds its unique solution;
 // each puzzle is then tried by every row and rated where the rows solve it half the time.
 //
-//   make_puzzles [--games N] [--jobs N] [--seed N] [--scan-depth D] [--depth D] [--output FILE]
+//   make_puzzles [--games N] [--keep N] [--jobs N] [--seed N] [--scan-depth D] [--depth D] [--output FILE]
 //
 // Run from the project root; the defaults rebuild res/puzzles/puzzles.csv. The same arguments
 // give the same file: every search starts from an empty table, every level's choice draws from
@@ -40,6 +40,8 @@ namespace {
 
 struct Settings {
   int games = 4000;
+  // Puzzles written at most: the handheld's bundle has a size budget.
+  int keep = 1100;
   int jobs = 4;
   unsigned seed = 1;
   int scanDepth = 6;
@@ -198,7 +200,7 @@ std::vector<Found> mine_game(int game, const Settings& settings, const std::vect
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
-               "make_puzzles: %s\nusage: make_puzzles [--games N] [--jobs N] [--seed N] [--scan-depth D] "
+               "make_puzzles: %s\nusage: make_puzzles [--games N] [--keep N] [--jobs N] [--seed N] [--scan-depth D] "
                "[--depth D] [--output FILE]\n",
                problem.c_str());
   std::exit(2);
@@ -210,7 +212,7 @@ Settings parse_arguments(int argc, char* argv[]) {
     const char* name;
     int* field;
     int low, high;
-  } numbers[] = {{"--games", &s.games, 1, 1000000},  {"--jobs", &s.jobs, 1, 64},
+  } numbers[] = {{"--games", &s.games, 1, 1000000},  {"--keep", &s.keep, 1, 1000000}, {"--jobs", &s.jobs, 1, 64},
                  {"--scan-depth", &s.scanDepth, 1, 30}, {"--depth", &s.line.depth, 1, 30}};
   for (int i = 1; i < argc; i++) {
     const std::string argument = argv[i];
@@ -340,15 +342,24 @@ int main(int argc, char* argv[]) {
   FILE* csv = std::fopen(settings.output.c_str(), "w");
   if (!csv) usage("cannot write " + settings.output + ": " + std::strerror(errno));
   std::fprintf(csv, "%s\n", PuzzleCsvHeader);
+  // Past the cap, one-move puzzles give way first, the latest games' first: longer lines are rarer.
   std::set<std::string> positions, ids;
+  std::vector<const Found*> unique;
+  for (const Found& f : found)
+    if (positions.insert(f.puzzle.fen).second) unique.push_back(&f);
+  size_t oneMoveKept = 0;
+  const size_t longer = size_t(
+      std::count_if(unique.begin(), unique.end(), [](const Found* f) { return f->puzzle.moves.size() > 2; }));
+  const size_t oneMoveRoom = size_t(settings.keep) > longer ? size_t(settings.keep) - longer : 0;
   std::vector<int> ratings;
-  for (const Found& f : found) {
-    if (!positions.insert(f.puzzle.fen).second) continue;
+  for (const Found* f : unique) {
+    if (ratings.size() == size_t(settings.keep)) break;
+    if (f->puzzle.moves.size() <= 2 && oneMoveKept++ >= oneMoveRoom) continue;
     std::string id;
-    for (int attempt = 0; !ids.insert(id = puzzle_id(f.puzzle, attempt)).second; attempt++) {
+    for (int attempt = 0; !ids.insert(id = puzzle_id(f->puzzle, attempt)).second; attempt++) {
     }
-    std::fprintf(csv, "%s\n", csv_row(id, f.puzzle).c_str());
-    ratings.push_back(f.puzzle.rating);
+    std::fprintf(csv, "%s\n", csv_row(id, f->puzzle).c_str());
+    ratings.push_back(f->puzzle.rating);
   }
   std::fclose(csv);
 
@@ -356,9 +367,10 @@ int main(int argc, char* argv[]) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   auto at = [&](double share) { return ratings.empty() ? 0 : ratings[size_t(share * double(ratings.size() - 1))]; };
   std::fprintf(stderr,
-               "\ngames %d, plies %d, candidates %d, verified %d, written %zu (repeated positions dropped)\n"
+               "\ngames %d, plies %d, candidates %d, verified %d, written %zu (repeated positions dropped, one-move\n"
+               "puzzles past %d in all left out)\n"
                "ratings: min %d, 10%% %d, median %d, 90%% %d, max %d; %.0f s with %d jobs\n",
-               counts["games"], counts["plies"], counts["candidates"], counts["kept"], ratings.size(), at(0), at(0.1),
-               at(0.5), at(0.9), at(1), seconds, settings.jobs);
+               counts["games"], counts["plies"], counts["candidates"], counts["kept"], ratings.size(), settings.keep,
+               at(0), at(0.1), at(0.5), at(0.9), at(1), seconds, settings.jobs);
   return 0;
 }
