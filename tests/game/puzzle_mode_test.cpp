@@ -43,6 +43,7 @@ TEST_F(PuzzleMode, AWrongMoveIsRefusedAndTheRightLineSolvesIt)
   Press("e4");
   ASSERT_TRUE(WaitForPlayer());
   const std::string moves = MoveList();
+  game->views.TurnBoard(); // the player's choice, given back after the puzzles
 
   ePuzzleMode& mode = Enter(MateInTwo);
   EXPECT_EQ(mode.Attempt().Row().id, "8w9HC");
@@ -71,7 +72,7 @@ TEST_F(PuzzleMode, AWrongMoveIsRefusedAndTheRightLineSolvesIt)
   game->Command('b');
   EXPECT_TRUE(TopIs("play"));
   EXPECT_EQ(MoveList(), moves) << "the game as it was";
-  EXPECT_FALSE(game->views.board->flipped);
+  EXPECT_TRUE(game->views.board->flipped) << "turned as the player left it";
   EXPECT_EQ(PieceOn("e4"), WhitePawn);
   EXPECT_EQ(Turn(), eEngineTurn::PlayerTurn);
 }
