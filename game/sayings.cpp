@@ -33,6 +33,11 @@ const struct
   { SayDrawDeclinedEarly, "Quillfern declines the draw: it is too early, before move @." },
   { SayOtherCopy, "Another copy of Varnok Chess is playing with the player's files in @, and only one can save "
                   "its game there.\n\nA: play without saving\nAny other key: quit" },
+  { SayPuzzlesSetAside, "The puzzle progress @ could not be read. It is kept as @; puzzles start afresh." },
+  { SayPuzzlesLeft, "The puzzle progress @ could not be read or set aside (@); puzzles start afresh and it is "
+                    "not written over." },
+  { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
+  { SayNoPuzzles, "There are no puzzles to play." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

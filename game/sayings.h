@@ -25,6 +25,10 @@ enum eSaying
   SayDrawDeclinedBetter,
   SayDrawDeclinedEarly, // the move before which no draw is agreed
   SayOtherCopy, // the player's folder; asks whether to play without saving
+  SayPuzzlesSetAside, // the file, the copy
+  SayPuzzlesLeft,      // the file, why it could not be set aside
+  SayPuzzlesNotKept,   // why
+  SayNoPuzzles,
   SayingCount
 };
 

@@ -1,0 +1,72 @@
+#include "game/puzzle_progress.h"
+
+#include <sstream>
+
+#include "game/sayings.h"
+#include "io/damaged_file.h"
+#include "io/file_text.h"
+#include "io/safe_file.h"
+
+namespace
+{
+
+// Room for tens of thousands of solved ids; a larger file is not one the game wrote.
+const size_t MaxProgressBytes = 1 << 20;
+
+} // namespace
+
+const char* const PuzzleProgressName = "varnok-chess-puzzles.txt";
+
+std::string PuzzleProgressText(const ePuzzleProgress& progress)
+{
+  std::string ids;
+  for(const std::string& id : progress.solved)
+    ids += " " + id;
+  return "rating: " + std::to_string(progress.rating.rating) + "\nplayed: " + std::to_string(progress.rating.games) +
+         "\nstreak: " + std::to_string(progress.streak) + "\nsolved:" + ids + "\n";
+}
+
+bool ParsePuzzleProgress(const std::string& text, ePuzzleProgress& progress)
+{
+  std::istringstream in(text);
+  std::string rating, played, streak, solved;
+  ePuzzleProgress read;
+  if(!(in >> rating >> read.rating.rating >> played >> read.rating.games >> streak >> read.streak >> solved) ||
+     rating != "rating:" || played != "played:" || streak != "streak:" || solved != "solved:" ||
+     read.rating.rating <= 0 || read.rating.games < 0 || read.streak < 0)
+    return false;
+  for(std::string id; in >> id;)
+    read.solved.insert(id);
+  // Only the exact text the game writes: nothing cut off, nothing added.
+  if(PuzzleProgressText(read) != text)
+    return false;
+  progress = read;
+  return true;
+}
+
+ePuzzleProgress AfterPuzzle(const ePuzzleProgress& before, const std::string& id, int puzzleRating, bool solved)
+{
+  ePuzzleProgress after = before;
+  after.rating = RatedAfter(before.rating, puzzleRating, solved ? eGameEnd::Won : eGameEnd::Lost, false);
+  after.streak = solved ? before.streak + 1 : 0;
+  if(solved)
+    after.solved.insert(id);
+  return after;
+}
+
+ePuzzleProgressFile LoadPuzzleProgress(const std::string& name)
+{
+  ePuzzleProgressFile file;
+  const xIo::eFileText text = xIo::ReadFileText(name, MaxProgressBytes, xIo::eFilePart::Start);
+  if(text.missing || (text.error.empty() && !text.cut && ParsePuzzleProgress(text.text, file.progress)))
+    return file;
+  const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
+  file.storeAllowed = aside.error.empty();
+  file.notice = file.storeAllowed ? Say(SayPuzzlesSetAside, { name, aside.kept }) : Say(SayPuzzlesLeft, { name, aside.error });
+  return file;
+}
+
+std::string StorePuzzleProgress(const std::string& name, const ePuzzleProgress& progress)
+{
+  return xIo::ReplaceFile(name, PuzzleProgressText(progress));
+}

@@ -1,0 +1,45 @@
+#ifndef VARNOK_GAME_PUZZLE_PROGRESS_H
+#define VARNOK_GAME_PUZZLE_PROGRESS_H
+
+#include <set>
+#include <string>
+
+#include "game/player_rating.h"
+
+// The player's puzzle rating, the current streak and the puzzles solved, kept with the
+// player's files. The rating moves by the same Elo rule as the game rating, each puzzle
+// counting as a game against its own rating.
+struct ePuzzleProgress
+{
+  ePlayerRating rating; // `games` counts the puzzles played
+  int streak = 0;       // solved in a row
+  std::set<std::string> solved;
+};
+
+// The file's name among the player's files.
+extern const char* const PuzzleProgressName;
+
+// "rating: 1234\nplayed: 17\nstreak: 2\nsolved: id id\n".
+std::string PuzzleProgressText(const ePuzzleProgress& progress);
+// False, leaving progress as it is, unless the text is a whole file of that form.
+bool ParsePuzzleProgress(const std::string& text, ePuzzleProgress& progress);
+
+// The progress after one puzzle of that rating, solved or not (a hint or a wrong move).
+ePuzzleProgress AfterPuzzle(const ePuzzleProgress& before, const std::string& id, int puzzleRating, bool solved);
+
+struct ePuzzleProgressFile
+{
+  ePuzzleProgress progress;
+  // For the player when the file could not be read: names it and where it is kept now.
+  std::string notice;
+  // False when a damaged file could not be set aside: storing would overwrite it.
+  bool storeAllowed = true;
+};
+
+// The stored progress; the start when there is none. A damaged file is set aside (renamed
+// beside itself) and the start taken instead.
+ePuzzleProgressFile LoadPuzzleProgress(const std::string& name);
+// Empty, or why it could not be written.
+std::string StorePuzzleProgress(const std::string& name, const ePuzzleProgress& progress);
+
+#endif
