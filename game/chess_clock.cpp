@@ -92,6 +92,14 @@ void eChessClock::Moved(int64_t now)
   side = 1 - side;
 }
 
+void eChessClock::Set(int64_t white, int64_t black, int sideToMove)
+{
+  remaining[White] = white;
+  remaining[Black] = black;
+  side = sideToMove;
+  running = false;
+}
+
 void eChessClock::Stop(int64_t now)
 {
   if(!running)

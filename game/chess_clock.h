@@ -39,6 +39,8 @@ public:
   // The side to move completed its move at now: its time is charged, its increment added,
   // and the other side's clock runs.
   void Moved(int64_t now);
+  // The clocks as a game left them (resumed, or taken back): both stand until Resume.
+  void Set(int64_t white, int64_t black, int sideToMove);
   // Both clocks stand (the game ended, the program is closing); Resume goes on from there.
   void Stop(int64_t now);
   void Resume(int64_t now);

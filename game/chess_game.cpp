@@ -1,5 +1,6 @@
 #include "game/chess_game.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/difficulty.h"
@@ -53,6 +54,7 @@ std::string eChessGame::PgnResult() const
   switch(result)
   {
   case ResultMate:
+  case ResultTimeLost:
     // Won by the side that moved last.
     return BlackToMove() ? "1-0" : "0-1";
   case ResultResigned:
@@ -60,6 +62,7 @@ std::string eChessGame::PgnResult() const
   case ResultStalemate:
   case ResultDraw:
   case ResultDrawAgreed:
+  case ResultTimeDraw:
     return "1/2-1/2";
   default:
     return "*";
@@ -68,8 +71,8 @@ std::string eChessGame::PgnResult() const
 
 std::string eChessGame::EndText() const
 {
-  if(result == ResultMate)
-    return PlayerToMove() ? "you lose" : "you win"; // the side to move is the one mated
+  if(result == ResultMate || result == ResultTimeLost)
+    return PlayerToMove() ? "you lose" : "you win"; // the side to move is the one mated or out of time
   if(result == ResultResigned)
     return "you lose";
   if(result == ResultDrawAgreed)
@@ -93,7 +96,17 @@ bool eChessGame::TakenBack(eChessGame& before) const
   before.outcome.clear();
   before.drawReason.clear();
   before.unrated = true;
+  before.clockTimes.resize(std::min(keep, clockTimes.size()));
+  before.SetClocksAfter(keep);
   return true;
+}
+
+void eChessGame::SetClocksAfter(size_t plies)
+{
+  int64_t left[2] = { clock.Control().base, clock.Control().base };
+  for(size_t ply = 0; ply < plies && ply < clockTimes.size(); ++ply)
+    left[BlackToMoveAfter(ply)] = clockTimes[ply];
+  clock.Set(left[eChessClock::White], left[eChessClock::Black], BlackToMoveAfter(plies));
 }
 
 void eChessGame::Restart()
@@ -103,6 +116,8 @@ void eChessGame::Restart()
   outcome.clear();
   drawReason.clear();
   unrated = false;
+  clockTimes.clear();
+  SetClocksAfter(0);
 }
 
 #ifdef VARNOK_CHECKS
@@ -113,7 +128,9 @@ bool eChessGame::IsOk() const
       return false;
   // Only an ended game has words for its end, and only a drawn one a reason.
   const bool endSaid = Finished() || outcome.empty();
-  const bool drawSaid = drawReason.empty() || result == ResultDraw;
-  return level >= 0 && level < DifficultyCount() && endSaid && drawSaid && !start.empty();
+  const bool drawSaid = drawReason.empty() || result == ResultDraw || result == ResultTimeDraw;
+  // Only a timed game keeps times, at most one a move.
+  const bool timesKept = clockTimes.size() <= moves.size() && (Timed() || clockTimes.empty());
+  return timesKept && level >= 0 && level < DifficultyCount() && endSaid && drawSaid && !start.empty();
 }
 #endif

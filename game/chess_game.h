@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/chess_clock.h"
 #include "game/move.h"
 
 // How the game stands after its last move, or how it ended.
@@ -16,7 +17,9 @@ enum eResult
   ResultStalemate = 3,
   ResultDraw = 4,
   ResultResigned = 5, // by the player
-  ResultDrawAgreed = 6
+  ResultDrawAgreed = 6,
+  ResultTimeLost = 7, // the side to move's time ran out
+  ResultTimeDraw = 8  // it ran out, and the other side cannot mate
 };
 
 // The game itself, what a takeback or a saved game restores: who plays which side at
@@ -37,6 +40,10 @@ struct eChessGame
   std::string drawReason;
   // A takeback or a hint in this game: it does not move the player's rating.
   bool unrated = false;
+  // The two clocks (untimed unless a time control was chosen), and for the record the time
+  // each move left its mover, its increment added.
+  eChessClock clock;
+  std::vector<int64_t> clockTimes;
 
   size_t Plies() const { return moves.size(); }
   // Black has the move at the start: a FEN start that says so.
@@ -46,6 +53,7 @@ struct eChessGame
   bool BlackToMove() const { return BlackToMoveAfter(moves.size()); }
   bool PlayerToMove() const { return BlackToMove() == playerBlack; }
   bool Finished() const { return result >= ResultMate; }
+  bool Timed() const { return clock.Control().Timed(); }
   // A game that a new one would throw away.
   bool InProgress() const { return !moves.empty() && !Finished(); }
   // The moves with single spaces between them.
@@ -60,10 +68,13 @@ struct eChessGame
   // The bottom line of a finished game: who won, or why nobody did (a draw's rule is the
   // side panel's).
   std::string EndText() const;
-  // The game back before the player's last move, at the player's turn, still going on;
-  // false when the player has no move to take back.
+  // The game back before the player's last move, at the player's turn, still going on, the
+  // clocks as they stood then; false when the player has no move to take back.
   bool TakenBack(eChessGame& before) const;
-  // Forgets the moves and the end: the start of the same pairing.
+  // The clocks as the first `plies` moves left them, standing: each side's time after its
+  // last move, the base before its first.
+  void SetClocksAfter(size_t plies);
+  // Forgets the moves and the end: the start of the same pairing, on the same time control.
   void Restart();
 
 #ifdef VARNOK_CHECKS

@@ -47,6 +47,12 @@ const struct eMenuLine
     [](ePlayMode& play) { NewGame(play, true); } },
   { "", "d", nullptr, nullptr, nullptr, true,
     [](ePlayMode& play) { play.shell.game.level = NextDifficulty(play.shell.game.level); } },
+  // The clock of a new game; past the presets it opens the custom clock's own menu.
+  { "", "ck", nullptr, nullptr, nullptr, true,
+    [](ePlayMode& play) {
+      play.clockChoice.Next();
+      play.ClockChosen();
+    } },
   { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, OfferDraw },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },

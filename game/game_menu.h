@@ -18,11 +18,11 @@ struct eMenuState
 };
 
 // The game's menu: new game as White ("nw") or Black ("nb"), the level ("d", its caption
-// set by the game after opening), while a game goes on "Offer draw" ("dr", on the player's
-// turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"), "Turn board" ("tb"),
-// "Past games" ("past") and "Quit" ("q").
+// set by the game after opening), the clock of a new game ("ck", likewise), while a game
+// goes on "Offer draw" ("dr", on the player's turn) and "Resign" ("rs"), once there are
+// moves "Review game" ("rv"), "Turn board" ("tb"), "Past games" ("past") and "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
-// The keys of the lines that leave the menu up once done (the level's).
+// The keys of the lines that leave the menu up once done (the level's, the clock's).
 std::vector<std::string> MenuLinesStayingOpen();
 // A page of the record's games, newest first ("game<index>" opens one), then "Older games"
 // ("page<next>") when more follow and "Newer games" ("page<previous>") after the first page.

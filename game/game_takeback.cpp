@@ -18,7 +18,11 @@ bool TakeBack(ePlayMode& play)
   before.moves.clear();
   play.shell.game = before;
   AskEngine(play.shell.game.PositionCommand());
-  if(kept.empty() || !play.Play(kept))
+  const bool replayed = !kept.empty() && play.Play(kept);
+  // The clocks as they stood at the move taken back, not as replaying the kept moves makes them.
+  play.shell.game.clock = before.clock;
+  play.shell.game.clockTimes = before.clockTimes;
+  if(!replayed)
   {
     play.UpdateBoardPosition();
     play.shell.ShowGame();

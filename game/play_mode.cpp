@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "game/clock_choice.h"
 #include "game/difficulty.h"
 #include "game/engine_text.h"
 #include "game/game_ending.h"
@@ -127,6 +128,7 @@ void ePlayMode::Click(const ePoint2& pixel)
 
 void ePlayMode::Update()
 {
+  UpdateClock();
   UpdateFeedback();
   UpdateTurn();
 }
@@ -154,7 +156,10 @@ bool ePlayMode::Play(const std::vector<eMove>& moves)
     Unpick();
     return false;
   }
+  const bool blackMoved = game.BlackToMove();
   game.moves.insert(game.moves.end(), moves.begin(), moves.end());
+  if(!restoring)
+    ClockMoved(blackMoved);
   // The reply's "draw" is the search's first-repetition rule; the game ends by the players' rules.
   const std::string ending = AskEngine("outcome");
   game.result = ResultOfMove(reply, ending);
@@ -189,8 +194,10 @@ void ePlayMode::SetTurn(eEngineTurn::eState state)
 
 void ePlayMode::New(bool black)
 {
+  shell.game.clock = eChessClock(clockChoice.Control());
   shell.game.Restart();
   shell.game.playerBlack = black;
+  lowTimeTold[0] = lowTimeTold[1] = false;
   turn = eEngineTurn();
   Unpick();
   shell.views.ShowSide(black);
@@ -206,7 +213,8 @@ void ePlayMode::UpdateBoardPosition()
   const eChessGame& game = shell.game;
   shell.views.ShowEnginePosition();
   shell.views.statusBottom->Text(game.Finished() ? game.EndText() : turn.StatusText());
-  static const char* const ResultTexts[] = { "", "check", "checkmate", "stalemate", "draw", "resigned", "draw" };
+  static const char* const ResultTexts[] = { "",         "check", "checkmate", "stalemate",
+                                             "draw",     "resigned", "draw", "time out", "time out" };
   shell.views.statusTop->Text(pick.Refusing() ? "illegal" : ResultTexts[game.result]);
 }
 
@@ -241,6 +249,7 @@ void ePlayMode::OpenMenu()
     menu->Choose(shell.game.playerBlack ? "nb" : "nw"); // a new game on the same side
   menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
   menu->UpdateItem(RatingCaption(), "pr");
+  menu->UpdateItem(ClockCaption(clockChoice.Control()), "ck");
   shell.Enter(eModal::Menu(
     shell, menu,
     [this, menu](const std::string& key) {
@@ -248,6 +257,11 @@ void ePlayMode::OpenMenu()
       // Still up after the level's line: it names the level now chosen.
       if(key == "d" || key == "pr")
         menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
+      if(key == "ck")
+        menu->UpdateItem(ClockCaption(clockChoice.Control()), "ck");
+      // Past the presets comes the player's own clock, set on a menu of its own.
+      if(key == "ck" && clockChoice.Custom())
+        EditCustomClock(*this, menu);
     },
     MenuLinesStayingOpen()));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/clock_choice.h"
 #include "game/engine_turn.h"
 #include "game/mode.h"
 #include "game/move.h"
@@ -21,7 +22,7 @@ public:
 
   void Enter() override;
   void Resume(bool covered) override;
-  void Cover() override { Unpick(); }
+  void Cover() override;
   bool Command(char c) override;
   void Click(const ePoint2& pixel) override;
   void Update() override;
@@ -44,6 +45,8 @@ public:
   void UpdateBoardPosition();
   // The game's menu: its lines for the game as it stands.
   void OpenMenu();
+  // The clock choice changed: a game not yet begun takes it at once.
+  void ClockChosen();
 
   eShell& shell;
   // The engine's side of the turn.
@@ -52,6 +55,8 @@ public:
   eMovePick pick;
   // Restoring a stored game: its end was recorded when it was played.
   bool restoring = false;
+  // The clock of the next new game.
+  eClockChoice clockChoice;
 
 private:
   // A (the button) on the cursor's cell.
@@ -60,6 +65,14 @@ private:
   // Shows the engine's chosen move on its origin; it is played once that has been seen.
   void ShowEngineMove(const std::string& move);
   void UpdateFeedback();
+  // The clocks run while the game goes on and play has the views, except while the engine's
+  // chosen move is shown; a flag ends the game, and the player hears when time runs low.
+  void UpdateClock();
+  // The side that just moved has its clock charged and its time recorded.
+  void ClockMoved(bool blackMoved);
+  void EndOnTime();
+  // The player was told their time runs low, each side its own warning.
+  bool lowTimeTold[2] = { false, false };
 };
 
 // The engine's choice for the player at the level, shown and not played; the search

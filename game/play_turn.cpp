@@ -1,4 +1,5 @@
 #include "engine/protocol/engine_front.h"
+#include "game/engine_budget.h"
 #include "game/engine_text.h"
 #include "game/play_mode.h"
 #include "game/shell.h"
@@ -22,6 +23,9 @@ void Hint(ePlayMode& play)
 
 void ePlayMode::ShowEngineMove(const std::string& move)
 {
+  // Its move is made once chosen: the time it is shown for is nobody's.
+  if(shell.game.Timed())
+    shell.game.clock.Moved(Clock());
   turn.move = eMove::Parse(move);
   shell.views.board->Selected(turn.move.From());
   SetTurn(eEngineTurn::EngineShowFrom);
@@ -50,13 +54,16 @@ void ePlayMode::UpdateTurn()
     // The book answers at once (the weak levels only for their first few plies); the
     // level's search runs on the engine's thread while the frames go on.
     std::string move, reply;
+    const eChessGame& game = shell.game;
     switch(poll_engine_reply(reply))
     {
     case EngineWork::Idle:
       if(BookChoice(shell.game.level, int(shell.game.Plies()), move, reply))
         ShowEngineMove(move);
       else
-        begin_engine_reply(GoCommand(shell.game.level));
+        begin_engine_reply(game.Timed() ? TimedGoCommand(game.level, game.clock.Remaining(game.BlackToMove(), Clock()),
+                                                         game.clock.Control().increment)
+                                        : GoCommand(game.level));
       break;
     case EngineWork::Running:
       break;

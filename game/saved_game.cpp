@@ -11,6 +11,7 @@
 #include "game/play_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "io/clock.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
@@ -39,13 +40,26 @@ std::string FreeCopyName(const std::string& name)
 
 } // namespace
 
-eSavedGame SavedGameOf(const eChessGame& game)
+eSavedGame SavedGameOf(const eChessGame& game, int64_t now)
 {
   eSavedGame saved;
   saved.black = game.playerBlack;
   saved.difficulty = game.level;
-  // A game given up or agreed drawn is over and recorded; the next start begins a new one.
-  saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  // A game given up, agreed drawn or ended on time is over and recorded; the next start
+  // begins a new one.
+  const bool over = game.result >= ResultResigned;
+  saved.moves = over ? "" : game.MoveText();
+  saved.unrated = game.unrated && !over;
+  if(game.Timed())
+  {
+    saved.control = game.clock.Control();
+    eChessGame fresh = game;
+    if(over)
+      fresh.Restart();
+    for(const int side : { eChessClock::White, eChessClock::Black })
+      saved.left[side] = fresh.clock.Remaining(side, now);
+    saved.moveTimes = fresh.clockTimes;
+  }
   return saved;
 }
 
@@ -54,7 +68,7 @@ std::string StoreGameIn(const eChessGame& game, const std::string& folder)
   const std::string made = xIo::MakeFolder(folder);
   if(!made.empty())
     return made;
-  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(SavedGameOf(game)));
+  return xIo::ReplaceFile(folder + xIo::SavedGameName, SavedGameText(SavedGameOf(game, Clock())));
 }
 
 std::string eShell::Store()
@@ -91,8 +105,17 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
       saved.fault = "the moves are no legal game from the start";
     play.New(saved.black); // a damaged list may have been played in part: start afresh
   }
-  else if(saved.black != shell.game.BlackToMove())
-    play.HandToEngine();
+  else
+  {
+    // The clocks as they stood, standing until play goes on.
+    shell.game.unrated = saved.unrated;
+    shell.game.clock = eChessClock(saved.control);
+    shell.game.clockTimes = saved.moveTimes;
+    shell.game.clock.Set(saved.left[eChessClock::White], saved.left[eChessClock::Black], shell.game.BlackToMove());
+    play.clockChoice.Take(saved.control);
+    if(saved.black != shell.game.BlackToMove())
+      play.HandToEngine();
+  }
   play.restoring = false;
 
   // An empty file is no loss; the other copy's files are its own to set aside.

@@ -16,6 +16,8 @@ const eRGBA LatestColour(246, 200, 80, 255); // the amber of the last-move tint
 const eRGBA RuleColour(96, 96, 96, 255);
 const int RuleY = eSidePanel::Top + 33;
 const int BarMargin = 4;
+const int ClockLines = 2;
+const char* const ClockLabels[ClockLines] = { "W ", "B " };
 const size_t Columns = (eSidePanel::Right - eSidePanel::Left) / eFont::GlyphWidth;
 
 // White's plies carry the move number, Black's are indented under the moves.
@@ -29,7 +31,7 @@ std::string PlyLine(size_t ply, const std::string& san)
 
 } // namespace
 
-eSidePanel::eSidePanel() : current(-1), progress(-1) {}
+eSidePanel::eSidePanel() : current(-1), progress(-1), runningClock(-1) {}
 
 eSidePanel::~eSidePanel() {}
 
@@ -72,6 +74,21 @@ void eSidePanel::Footer(const std::string& caption)
   valid = false;
 }
 
+void eSidePanel::Clocks(const std::string& white, const std::string& black, int running)
+{
+  if(white == clocks[0] && black == clocks[1] && running == runningClock)
+    return;
+  clocks[0] = white;
+  clocks[1] = black;
+  runningClock = running;
+  valid = false;
+}
+
+int eSidePanel::MovesStart() const
+{
+  return clocks[0].empty() ? MovesTop : MovesTop + ClockLines * eFont::GlyphHeight;
+}
+
 int eSidePanel::FooterTop() const
 {
   if(progress >= 0)
@@ -81,7 +98,7 @@ int eSidePanel::FooterTop() const
 
 size_t eSidePanel::Room() const
 {
-  return size_t(std::max(0, FooterTop() - MovesTop) / eFont::GlyphHeight);
+  return size_t(std::max(0, FooterTop() - MovesStart()) / eFont::GlyphHeight);
 }
 
 std::vector<eSidePanel::eMoveLine> eSidePanel::MoveLines() const
@@ -143,8 +160,14 @@ void eSidePanel::Paint(eBuffer<eRGBA>& frame)
   const size_t highlighted = current < 0 ? moves.size() - 1 : size_t(current);
   for(size_t i = first; i < lines.size() && i - first < Room(); ++i)
   {
-    const ePoint2 at(topLeft.x, MovesTop + eFont::GlyphHeight * int(i - first));
+    const ePoint2 at(topLeft.x, MovesStart() + eFont::GlyphHeight * int(i - first));
     font->DrawText(frame, at, lines[i].text.c_str(), lines[i].ply == highlighted ? LatestColour : MoveColour);
+  }
+  for(int side = 0; side < ClockLines && !clocks[0].empty(); ++side)
+  {
+    const std::string line = ClockLabels[side] + clocks[side];
+    font->DrawText(frame, ePoint2(topLeft.x, MovesTop + eFont::GlyphHeight * side), line.c_str(),
+                   side == runningClock ? LatestColour : MoveColour);
   }
   if(progress >= 0)
     PaintProgress(frame);

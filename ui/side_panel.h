@@ -10,7 +10,8 @@ namespace xUi
 {
 
 // The strip right of the board between the two status lines: its caption (the
-// player's side and level, two lines), a rule, then the game's moves one ply a line
+// player's side and level, two lines), a rule, the two clocks of a timed game (White's
+// above Black's, the running one highlighted), then the game's moves one ply a line
 // ("12 Nf3", "   Nc6"; one too long for the strip takes two), scrolled so that the current one shows (the latest unless one is
 // chosen) and highlighted, and an optional footer of a few lines or a progress bar.
 class eSidePanel : public eDialog
@@ -29,6 +30,9 @@ public:
   void Current(int ply);
   // Broken into lines that fit the strip.
   void Footer(const std::string& caption);
+  // White's and Black's times as shown ("4:59"), and which runs (0 White, 1 Black, -1 none);
+  // empty times show no clocks.
+  void Clocks(const std::string& white, const std::string& black, int running);
   // A bar filled to the percentage in the footer's place; -1 for none.
   void Progress(int percent);
   // The move lines on show, top to bottom, and the ply of the top one.
@@ -39,6 +43,8 @@ public:
   int current;
   std::string footer;
   int progress;
+  std::string clocks[2];
+  int runningClock;
 
 private:
   struct eMoveLine
@@ -48,6 +54,8 @@ private:
   };
   std::vector<eMoveLine> MoveLines() const;
   size_t FirstVisibleLine(const std::vector<eMoveLine>& lines) const;
+  // Where the move lines begin: below the clocks when they show.
+  int MovesStart() const;
   // Where the footer's lines (or the bar) begin.
   int FooterTop() const;
   size_t Room() const;

@@ -324,7 +324,8 @@ TEST_F(Feedback, TakebackReturnsToThePlayersTurnBeforeTheirLastMove)
     // The engine plays on from the same position as the board shows.
     EXPECT_EQ(WordsOfReply(AskEngine("san startpos " + MoveList())), game->views.sidePanel->moves);
     game->Store();
-    EXPECT_EQ(ReadSavedGame(), SavedText(c.side, "easy", expected));
+    // A takeback leaves the game unrated, resumed too.
+    EXPECT_EQ(ReadSavedGame(), SavedText(c.side, "easy", expected) + (taken ? "unrated: yes\n" : "")) << c.moves;
     Dispose();
   }
 }
