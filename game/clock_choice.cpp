@@ -92,8 +92,12 @@ void EditCustomClock(ePlayMode& play, xUi::eMenu* gameMenu)
         choice.custom = NextCustomMinutes(choice.custom);
       else if(key == "ci")
         choice.custom = NextCustomIncrement(choice.custom);
-      menu->UpdateItem(CustomCaption("Minutes", choice.custom.base, Minute), "cm");
-      menu->UpdateItem(CustomCaption("Increment", choice.custom.increment, Second), "ci");
+      // Gone once answered otherwise.
+      if(key == "cm" || key == "ci")
+      {
+        menu->UpdateItem(CustomCaption("Minutes", choice.custom.base, Minute), "cm");
+        menu->UpdateItem(CustomCaption("Increment", choice.custom.increment, Second), "ci");
+      }
       gameMenu->UpdateItem(ClockCaption(choice.Control()), "ck");
       play.ClockChosen();
     },

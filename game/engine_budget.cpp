@@ -8,7 +8,7 @@ namespace
 {
 
 // The remaining time is shared out as if this many moves were still to come.
-const int64_t MovesAhead = 30;
+const int64_t MovesAhead = 40;
 // Of the increment, the share spent on the move it follows, in quarters.
 const int64_t IncrementQuarters = 3;
 // Kept back for what the clock charges beyond the search: the frame that notices the answer,

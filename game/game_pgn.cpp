@@ -35,6 +35,8 @@ ePgnGame PgnTags(const eChessGame& played)
   game.white = played.playerBlack ? engine : "Player";
   game.black = played.playerBlack ? "Player" : engine;
   game.result = played.PgnResult();
+  if(played.Timed())
+    game.moreTags.push_back({ "TimeControl", TimeControlTag(played.clock.Control()) });
   return game;
 }
 
@@ -42,7 +44,10 @@ std::string PgnRecord(const eChessGame& played, const eOpening* opening, const s
                       const std::string& ending)
 {
   ePgnGame game = PgnTags(played);
-  game.movetext = movetext;
+  std::vector<std::string> clocks;
+  for(const int64_t left : played.clockTimes)
+    clocks.push_back(ClockComment(left));
+  game.movetext = MovetextWithComments(movetext, clocks);
   game.ending = ending;
   if(opening)
   {

@@ -57,3 +57,18 @@ std::string PgnGameText(const ePgnGame& game)
   }
   return text + line + "\n\n";
 }
+
+std::string MovetextWithComments(const std::string& movetext, const std::vector<std::string>& comments)
+{
+  std::istringstream words(movetext);
+  std::string text, word;
+  size_t move = 0;
+  while(words >> word)
+  {
+    text += (text.empty() ? "" : " ") + word;
+    // Move numbers ("12.", "12...") end with a dot; moves never do.
+    if(word.back() != '.' && move < comments.size())
+      text += " {" + comments[move++] + "}";
+  }
+  return text;
+}

@@ -25,4 +25,8 @@ struct ePgnGame
 
 std::string PgnGameText(const ePgnGame& game);
 
+// Numbered SAN movetext with the i-th comment's braces after the i-th move ("1. e4 {[%clk
+// 0:04:58]} e5 {...}"); moves past the last comment have none.
+std::string MovetextWithComments(const std::string& movetext, const std::vector<std::string>& comments);
+
 #endif

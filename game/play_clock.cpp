@@ -52,6 +52,7 @@ void ePlayMode::ClockMoved(bool blackMoved)
 void ePlayMode::EndOnTime()
 {
   eChessGame& game = shell.game;
+  game.clock.Stop(Clock());
   std::string placement;
   PlacementOfDiagram(AskEngine("d"), placement);
   const bool whiteFlagged = !game.BlackToMove();

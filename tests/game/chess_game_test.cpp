@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/chess_game.h"
 
@@ -69,6 +70,10 @@ TEST(ChessGame, ResultAndEndForEitherSide)
     { "e2e4", false, ResultStalemate, "1/2-1/2", "draw" },
     { "e2e4", false, ResultDraw, "1/2-1/2", "no winner" },
     { "e2e4", false, ResultCheck, "*", "no winner" },
+    { "e2e4", false, ResultTimeLost, "1-0", "you win" }, // Black to move ran out
+    { "e2e4", true, ResultTimeLost, "1-0", "you lose" },
+    { "e2e4 e7e5", false, ResultTimeLost, "0-1", "you lose" },
+    { "e2e4", true, ResultTimeDraw, "1/2-1/2", "no winner" },
   };
   for(const auto& c : cases)
   {
@@ -106,6 +111,39 @@ TEST(ChessGame, TakebackGoesBackToThePlayersTurnBeforeTheirLastMove)
     EXPECT_EQ(before.result, ResultNone);
     EXPECT_EQ(before.outcome, "");
     EXPECT_TRUE(before.PlayerToMove()) << c.moves;
+  }
+}
+
+// The clocks go back with the moves: each side's time after its last kept move, the base
+// before its first; the record keeps the kept moves' times only.
+TEST(ChessGame, TakebackSetsTheClocksAsTheyStoodAndStopsThem)
+{
+  const int64_t Base = 60000;
+  const struct
+  {
+    const char* moves;
+    bool playerBlack;
+    std::vector<int64_t> times;
+    int64_t white, black; // after the takeback
+  } cases[] = {
+    { "e2e4 e7e5 g1f3 b8c6", false, { 58000, 57000, 50000, 49000 }, 58000, 57000 },
+    { "e2e4 e7e5", false, { 58000, 57000 }, Base, Base },
+    { "e2e4 e7e5 g1f3 b8c6", true, { 58000, 57000, 50000, 49000 }, 50000, 57000 },
+  };
+  for(const auto& c : cases)
+  {
+    eChessGame game = GameOf(c.moves, c.playerBlack, ResultNone);
+    game.clock = eChessClock(eTimeControl{ Base, 1000 });
+    game.clockTimes = c.times;
+    game.SetClocksAfter(game.Plies());
+    game.clock.Resume(0);
+    eChessGame before;
+    ASSERT_TRUE(game.TakenBack(before)) << c.moves;
+    EXPECT_EQ(before.clockTimes.size(), before.Plies()) << c.moves;
+    EXPECT_FALSE(before.clock.Running()) << c.moves;
+    EXPECT_EQ(before.clock.SideToMove(), int(c.playerBlack)) << c.moves;
+    EXPECT_EQ(before.clock.Remaining(eChessClock::White, 99999), c.white) << c.moves;
+    EXPECT_EQ(before.clock.Remaining(eChessClock::Black, 99999), c.black) << c.moves;
   }
 }
 

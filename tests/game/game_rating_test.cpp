@@ -60,6 +60,17 @@ TEST_F(GameRating, ResignedGamesCountAndHelpedOrAbandonedOnesDoNot)
   }
 }
 
+// A game left unrated by a takeback or a hint stays so when it is resumed.
+TEST_F(GameRating, AResumedUnratedGameStaysUnrated)
+{
+  WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5") + "unrated: yes\n");
+  Start();
+  Pass();
+  EXPECT_NE(game->views.sidePanel->footer.find("unrated"), std::string::npos);
+  ChooseAndConfirm("rs");
+  EXPECT_EQ(LoadPlayerRating(PlayerRatingName).games, 0);
+}
+
 // The menu's line shows the rating with the level it suggests, and choosing it takes that level.
 TEST_F(GameRating, TheMenuSuggestsALevelAndTakesIt)
 {

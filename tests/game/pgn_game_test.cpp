@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "game/pgn_game.h"
@@ -32,6 +34,30 @@ TEST(PgnGame, SevenTagRosterThenMovesAndResult)
                                    "\n"
                                    "1. f3 e5 2. g4 Qh4# {checkmate} 0-1\n"
                                    "\n");
+}
+
+TEST(PgnGame, CommentsFollowTheirMovesAndNotTheNumbers)
+{
+  const struct
+  {
+    const char* movetext;
+    std::vector<std::string> comments;
+    const char* with;
+  } cases[] = {
+    { "1. e4 e5 2. Nf3", { "a", "b", "c" }, "1. e4 {a} e5 {b} 2. Nf3 {c}" },
+    { "1. e4 e5 2. Nf3", { "a" }, "1. e4 {a} e5 2. Nf3" },
+    { "1... e5 2. Nf3", { "a", "b", "c" }, "1... e5 {a} 2. Nf3 {b}" },
+    { "", { "a" }, "" },
+  };
+  for(const auto& c : cases)
+    EXPECT_EQ(MovetextWithComments(c.movetext, c.comments), c.with) << c.movetext;
+  // A clock comment stays whole on its line however the movetext wraps.
+  ePgnGame game = Sample();
+  std::vector<std::string> clocks(4, "[%clk 0:04:58]");
+  game.movetext = MovetextWithComments("1. f3 e5 2. g4 Qh4# 3. f3 e5 4. g4 Qh4#", clocks);
+  std::istringstream lines(PgnGameText(game));
+  for(std::string line; std::getline(lines, line);)
+    EXPECT_EQ(std::count(line.begin(), line.end(), '{'), std::count(line.begin(), line.end(), '}')) << line;
 }
 
 TEST(PgnGame, QuotesAreEscapedInTags)

@@ -65,6 +65,66 @@ TEST(SavedGameText, FaultsAreNamed)
     EXPECT_EQ(ParseSavedGame(c.text).fault, c.fault) << c.text;
 }
 
+// The unrated mark and the clocks are written only when they say something, so an untimed
+// rated game is written as older versions wrote it, and what is written reads back.
+TEST(SavedGameText, UnratedAndClocksRoundTrip)
+{
+  eSavedGame game;
+  game.moves = "e2e4 e7e5 g1f3";
+  EXPECT_EQ(SavedGameText(game), "side: white\ndifficulty: easy\nmoves: e2e4 e7e5 g1f3\n");
+  game.unrated = true;
+  game.control = eTimeControl{ 300000, 5000 };
+  game.left[0] = 281400;
+  game.left[1] = 300000;
+  game.moveTimes = { 303000, 305000, 281400 };
+  const std::string text = SavedGameText(game);
+  EXPECT_EQ(text, "side: white\ndifficulty: easy\nmoves: e2e4 e7e5 g1f3\nunrated: yes\ntime control: 300+5\n"
+                  "clocks: 281400 300000\nmove times: 303000 305000 281400\n");
+  const eSavedGame read = ParseSavedGame(text);
+  EXPECT_EQ(read.fault, "");
+  EXPECT_TRUE(read.unrated);
+  EXPECT_EQ(read.control.base, 300000);
+  EXPECT_EQ(read.control.increment, 5000);
+  EXPECT_EQ(read.left[0], 281400);
+  EXPECT_EQ(read.left[1], 300000);
+  EXPECT_EQ(read.moveTimes, game.moveTimes);
+  const eSavedGame old = ParseSavedGame("side: white\ndifficulty: easy\nmoves: e2e4\n");
+  EXPECT_FALSE(old.unrated);
+  EXPECT_FALSE(old.control.Timed());
+  EXPECT_EQ(old.fault, "");
+}
+
+// Clocks that cannot be the game's are named, and the game goes on untimed.
+TEST(SavedGameText, ClockFaultsAreNamedAndLeaveTheGameUntimed)
+{
+  const std::string head = "side: white\ndifficulty: easy\nmoves: e2e4 e7e5\n";
+  const struct
+  {
+    std::string more;
+    const char* fault;
+  } cases[] = {
+    { "unrated: maybe\n", "line 4: unknown unrated \"maybe\"" },
+    { "time control: 40/9000\nclocks: 1 2\nmove times: 1 2\n", "line 4: unknown time control \"40/9000\"" },
+    { "time control: 300\nclocks: 1\nmove times: 1 2\n", "line 5: unknown clocks \"1\"" },
+    { "time control: 300\nclocks: 1 -2\nmove times: 1 2\n", "line 5: unknown clocks \"1 -2\"" },
+    { "time control: 300\nclocks: 1 2\nmove times: 1\n", "the clocks do not match the moves" },
+    { "time control: 300\nmove times: 1 2\n", "the clocks do not match the moves" },
+    { "time control: 300\nclocks: 1 2\nmove times: 1 2 x\n", "line 6: unknown move times \"1 2 x\"" },
+    { "time control: 300\nclocks: 99999999999999999 2\nmove times: 1 2\n",
+      "line 5: unknown clocks \"99999999999999999 2\"" },
+  };
+  for(const auto& c : cases)
+  {
+    const eSavedGame read = ParseSavedGame(head + c.more);
+    EXPECT_EQ(read.fault, c.fault) << c.more;
+    EXPECT_EQ(read.moves, "e2e4 e7e5") << c.more;
+    EXPECT_TRUE(read.moveTimes.empty() || read.control.Timed()) << "untimed keeps no times: " << c.more;
+  }
+  const eSavedGame mismatched = ParseSavedGame(head + "time control: 300\nclocks: 1 2\nmove times: 1\n");
+  EXPECT_FALSE(mismatched.control.Timed());
+  EXPECT_TRUE(mismatched.moveTimes.empty());
+}
+
 // Every level's word is written and read back as the same level.
 TEST(SavedGameText, EveryLevelReadsBackAsItself)
 {

@@ -71,6 +71,27 @@ TEST(SidePanel, APlyTooLongForTheStripTakesTwoLinesAndFootersTakeTheirLines)
   EXPECT_EQ(panel.FirstVisiblePly(), 17u) << "as far down as the list allows: its last seven lines";
 }
 
+// The clocks of a timed game take two lines above the moves; the moves keep the rest.
+TEST(SidePanel, ClocksTakeTwoLinesAboveTheMoves)
+{
+  eSidePanel panel;
+  panel.Create();
+  panel.Moves(Plies(23));
+  const size_t untimed = panel.VisibleMoveLines().size();
+  panel.valid = true;
+  panel.Clocks("4:59", "5:00", 0);
+  EXPECT_FALSE(panel.valid);
+  EXPECT_EQ(panel.VisibleMoveLines().size(), untimed - 2);
+  EXPECT_EQ(panel.VisibleMoveLines().back(), "12 Nf3") << "the latest still shows";
+  panel.valid = true;
+  panel.Clocks("4:59", "5:00", 0);
+  EXPECT_TRUE(panel.valid) << "nothing changed";
+  panel.Clocks("4:59", "5:00", 1);
+  EXPECT_FALSE(panel.valid) << "the other one runs";
+  panel.Clocks("", "", -1);
+  EXPECT_EQ(panel.VisibleMoveLines().size(), untimed);
+}
+
 TEST(SidePanel, ChangesInvalidateOnlyWhenTheyChangeSomething)
 {
   eSidePanel panel;
