@@ -17,6 +17,16 @@ const eRGBA RuleColour(96, 96, 96, 255);
 const int RuleY = eSidePanel::Top + 33;
 const int BarMargin = 4;
 const int ClockLines = 2;
+// A rule below the clocks as below the caption: this far above the first line after it.
+const int RuleGap = eSidePanel::MovesTop - RuleY;
+int ClocksRuleY() { return eSidePanel::MovesTop + ClockLines * eFont::GlyphHeight + 1; }
+
+void PaintRule(eBuffer<eRGBA>& frame, int left, int right, int y)
+{
+  for(int x = left; x < right; ++x)
+    if(frame.Inside(x, y))
+      frame.At(x, y) = RuleColour;
+}
 const char* const ClockLabels[ClockLines] = { "W ", "B " };
 const size_t Columns = (eSidePanel::Right - eSidePanel::Left) / eFont::GlyphWidth;
 
@@ -86,7 +96,7 @@ void eSidePanel::Clocks(const std::string& white, const std::string& black, int 
 
 int eSidePanel::MovesStart() const
 {
-  return clocks[0].empty() ? MovesTop : MovesTop + ClockLines * eFont::GlyphHeight;
+  return clocks[0].empty() ? MovesTop : ClocksRuleY() + RuleGap;
 }
 
 int eSidePanel::FooterTop() const
@@ -150,9 +160,9 @@ std::vector<std::string> eSidePanel::VisibleMoveLines() const
 void eSidePanel::Paint(eBuffer<eRGBA>& frame)
 {
   eDialog::Paint(frame);
-  for(int x = topLeft.x; x < bottomRight.x; ++x)
-    if(frame.Inside(x, RuleY))
-      frame.At(x, RuleY) = RuleColour;
+  PaintRule(frame, topLeft.x, bottomRight.x, RuleY);
+  if(!clocks[0].empty())
+    PaintRule(frame, topLeft.x, bottomRight.x, ClocksRuleY());
   if(!font)
     return;
   const std::vector<eMoveLine> lines = MoveLines();

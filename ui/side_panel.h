@@ -11,7 +11,7 @@ namespace xUi
 
 // The strip right of the board between the two status lines: its caption (the
 // player's side and level, two lines), a rule, the two clocks of a timed game (White's
-// above Black's, the running one highlighted), then the game's moves one ply a line
+// above Black's, the running one highlighted) and a rule below them, then the game's moves one ply a line
 // ("12 Nf3", "   Nc6"; one too long for the strip takes two), scrolled so that the current one shows (the latest unless one is
 // chosen) and highlighted, and an optional footer of a few lines or a progress bar.
 class eSidePanel : public eDialog

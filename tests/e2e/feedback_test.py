@@ -103,7 +103,8 @@ def takeback_and_hint(command, workdir, display, expected):
     finally:
         game.stop()
     saved = saved_game(workdir)
-    if saved != saved_text("white", "easy", ""):
+    # Taken back and hinted, the game stays unrated when resumed.
+    if saved != saved_text("white", "easy", "") + "unrated: yes\n":
         fail("the saved game did not follow the takebacks: %r" % saved)
 
 

@@ -92,8 +92,8 @@ def lose_and_review(command, workdir, display, expected):
         click_cell(game, "g8")
         click_cell(game, "f6")
         game.wait_for("the engine's mate", shows_status(expected, "you lose"))
-        # The menu after the end suggests a new game as Black; two lines down is the review.
-        game.keys("Control_L", "Down", "Down", "Control_L")
+        # The menu after the end suggests a new game as Black; three lines down is the review.
+        game.keys("Control_L", "Down", "Down", "Down", "Control_L")
         game.wait_for("the review at the last ply", shows_status(expected, "7/7"))
         game.wait_for("the engine's label on 3... Nf6", shows_line(expected, BLUNDER, "   Nf6??", WHITE))
         # The explanation: the verdict and better move as the review without a window gives
