@@ -58,7 +58,7 @@ void ePlayMode::UpdateTurn()
     switch(poll_engine_reply(reply))
     {
     case EngineWork::Idle:
-      if(BookChoice(shell.game.level, int(shell.game.Plies()), move, reply))
+      if(BookChoice(game.level, int(game.Plies()), move, reply))
         ShowEngineMove(move);
       else
         begin_engine_reply(game.Timed() ? TimedGoCommand(game.level, game.clock.Remaining(game.BlackToMove(), Clock()),
