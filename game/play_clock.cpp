@@ -3,6 +3,8 @@
 #include "game/clock_choice.h"
 #include "game/engine_text.h"
 #include "game/game_ending.h"
+#include "game/game_settings.h"
+#include "game/sayings.h"
 #include "game/play_mode.h"
 #include "game/shell.h"
 #include "io/clock.h"
@@ -10,6 +12,8 @@
 
 namespace
 {
+const int64_t Second = 1000;
+const int64_t Minute = 60 * Second;
 // Below this the player hears that their time runs low; heard again only once their time
 // was above it again (an increment).
 const int64_t LowTime = 10000;
@@ -29,12 +33,21 @@ void ePlayMode::Cover()
 
 void ePlayMode::ClockChosen()
 {
+  const eTimeControl control = clockChoice.Control();
   // One under way keeps its own.
   if(shell.game.Plies() == 0 && !shell.game.Finished())
   {
-    shell.game.clock = eChessClock(clockChoice.Control());
+    shell.game.clock = eChessClock(control);
     shell.game.SetClocksAfter(0);
   }
+  // Kept for the next start as the settings say clocks: whole minutes.
+  if(control.base % Minute)
+    return;
+  shell.settings.clockMinutes = int(control.base / Minute);
+  shell.settings.clockIncrement = int(control.increment / Second);
+  const std::string why = KeepSettings(shell);
+  if(!why.empty())
+    shell.Tell(Say(SaySettingsNotKept, { why }));
 }
 
 void ePlayMode::ClockMoved(bool blackMoved)

@@ -45,7 +45,8 @@ public:
   void UpdateBoardPosition();
   // The game's menu: its lines for the game as it stands.
   void OpenMenu();
-  // The clock choice changed: a game not yet begun takes it at once.
+  // The clock choice changed: a game not yet begun takes it at once, and the settings keep it
+  // for the next start.
   void ClockChosen();
 
   eShell& shell;

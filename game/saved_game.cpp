@@ -93,7 +93,6 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
     shell.game.clock = eChessClock(saved.control);
     shell.game.clockTimes = saved.moveTimes;
     shell.game.clock.Set(saved.left[eChessClock::White], saved.left[eChessClock::Black], shell.game.BlackToMove());
-    play.clockChoice.Take(saved.control);
     if(saved.black != shell.game.BlackToMove())
       play.HandToEngine();
   }

@@ -92,10 +92,12 @@ void eStartMode::Init()
   start_engine();
   shell.ending.engineRunning = true;
   play = std::make_unique<ePlayMode>(shell);
-  play->New(false);
   question = TakePlayerFolder(shell);
-  notice = LoadGame(shell, *play);
   const std::string settingsNotice = LoadPlayerSettings(shell);
+  // New games start on the clock the player chose last; a resumed game keeps its own.
+  play->clockChoice.Take(shell.settings.ClockControl());
+  play->New(false);
+  notice = LoadGame(shell, *play);
   notice += (notice.empty() || settingsNotice.empty() ? "" : "\n") + settingsNotice;
   stage = StageSplashHold;
 }

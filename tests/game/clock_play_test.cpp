@@ -7,6 +7,7 @@
 #include "game/engine_text.h"
 #include "game/player_rating_file.h"
 #include "game/saved_game_text.h"
+#include "game/settings_file.h"
 #include "io/clock.h"
 #include "io/player_folder.h"
 #include "tests/game/game_fixture.h"
@@ -192,12 +193,17 @@ TEST_F(ClockPlay, TheMenuChoosesTheClockOfANewGame)
   game->Command('a');
   EXPECT_EQ(caption(), "Clock: 5+3");
   EXPECT_EQ(game->game.clock.Control().increment, 3 * Second);
+  EXPECT_NE(ReadSavedGame(SettingsName).find("clock: 5+3\n"), std::string::npos) << "kept for the next start";
   game->Command('a');
   EXPECT_EQ(caption(), "Clock: none");
   EXPECT_FALSE(game->game.Timed());
   game->Command('b');
   Pass();
   EXPECT_EQ(game->views.sidePanel->clocks[0], "") << "no clocks on an untimed game";
+  Choose("ck");
+  Dispose();
+  Start();
+  EXPECT_EQ(TimeControlTag(game->game.clock.Control()), "300") << "a new game on the clock chosen last";
 }
 
 } // namespace
