@@ -9,6 +9,7 @@
 #include "game/game_opening.h"
 #include "game/game_views.h"
 #include "game/mode.h"
+#include "game/settings.h"
 #include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
@@ -84,6 +85,8 @@ public:
   // The game in progress, from the time play began, and its opening's name.
   eChessGame game;
   eGameOpening openings;
+  // The player's choices that stay from one start to the next.
+  eSettings settings;
   // Sounds for the program to play, oldest first; it takes them each frame, as it takes the
   // desktop's repainted areas.
   std::vector<eSoundCue> soundCues;
