@@ -104,6 +104,20 @@ TEST_F(TwoPlayers, BothSidesMoveAndTheBoardFacesTheSideToMove)
   }
 }
 
+// The mouse moves both sides, its clicks read on the board as it is turned.
+TEST_F(TwoPlayers, ClicksMoveBothSidesOnTheTurnedBoard)
+{
+  StartTwoPlayerGame();
+  game->Click(CellPixel("e2"));
+  game->Click(CellPixel("e4"));
+  ASSERT_TRUE(Flipped());
+  game->Click(CellPixel("c7", true));
+  game->Click(CellPixel("c5", true));
+  EXPECT_EQ(MoveList(), "e2e4 c7c5");
+  EXPECT_FALSE(Flipped());
+  ExpectNoEngineMove();
+}
+
 // A takeback is one ply, the board facing the side then to move; at the start nothing is taken.
 TEST_F(TwoPlayers, TakeBackIsOnePly)
 {
@@ -180,6 +194,35 @@ TEST_F(TwoPlayers, MateIsRecordedAndRatesNobody)
   game->Command('a');
   EXPECT_TRUE(game->game.twoPlayers);
   EXPECT_EQ(MoveList(), "");
+}
+
+// Stalemate and a draw by rule end a two-player game as they end one against the engine.
+TEST_F(TwoPlayers, DrawsEndTheGameAsAgainstTheEngine)
+{
+  const struct
+  {
+    std::string moves, last;
+    const char* top;
+    const char* ending;
+  } cases[] = {
+    { LoydsStalemateButOne, "c8e6", "stalemate", "{stalemate} 1/2-1/2" },
+    { "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1", "f6g8", "draw", "{draw by repetition} 1/2-1/2" },
+  };
+  for(const auto& c : cases)
+  {
+    SCOPED_TRACE(c.top);
+    WriteSavedGame(TwoPlayerText(c.moves));
+    Start();
+    ASSERT_FALSE(game->game.Finished());
+    Move(c.last);
+    ASSERT_TRUE(game->game.Finished());
+    EXPECT_EQ(StatusTop(), c.top);
+    const std::string record = Recorded();
+    EXPECT_NE(record.find("[Result \"1/2-1/2\"]"), std::string::npos) << record;
+    EXPECT_NE(record.find(c.ending), std::string::npos) << record;
+    EXPECT_FALSE(RatingKept());
+    Dispose();
+  }
 }
 
 // Stored with the two players' lines after the three of every game, resumed with the side to
