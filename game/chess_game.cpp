@@ -58,7 +58,8 @@ std::string eChessGame::PgnResult() const
     // Won by the side that moved last.
     return BlackToMove() ? "1-0" : "0-1";
   case ResultResigned:
-    return playerBlack ? "1-0" : "0-1";
+    // By the player, who in a two-player game is the side to move.
+    return PlayerBlack() ? "1-0" : "0-1";
   case ResultStalemate:
   case ResultDraw:
   case ResultDrawAgreed:
@@ -71,6 +72,9 @@ std::string eChessGame::PgnResult() const
 
 std::string eChessGame::EndText() const
 {
+  // Between two players the winner is named by side: the one mated, resigning or out of time has the move.
+  if(twoPlayers && (result == ResultMate || result == ResultResigned || result == ResultTimeLost))
+    return BlackToMove() ? "white wins" : "black wins";
   if(result == ResultMate || result == ResultTimeLost)
     return PlayerToMove() ? "you lose" : "you win"; // the side to move is the one mated or out of time
   if(result == ResultResigned)
@@ -89,7 +93,7 @@ bool eChessGame::TakenBack(eChessGame& before) const
     if(keep == 0)
       return false;
     --keep;
-  } while(BlackToMoveAfter(keep) != playerBlack);
+  } while(!twoPlayers && BlackToMoveAfter(keep) != playerBlack);
   before = *this;
   before.moves.resize(keep);
   before.result = ResultNone;
@@ -129,8 +133,9 @@ bool eChessGame::IsOk() const
   // Only an ended game has words for its end, and only a drawn one a reason.
   const bool endSaid = Finished() || outcome.empty();
   const bool drawSaid = drawReason.empty() || result == ResultDraw || result == ResultTimeDraw;
+  const bool named = !twoPlayers || (!whiteName.empty() && !blackName.empty());
   // Only a timed game keeps times, at most one a move.
   const bool timesKept = clockTimes.size() <= moves.size() && (Timed() || clockTimes.empty());
-  return timesKept && level >= 0 && level < DifficultyCount() && endSaid && drawSaid && !start.empty();
+  return timesKept && level >= 0 && level < DifficultyCount() && endSaid && drawSaid && named && !start.empty();
 }
 #endif

@@ -15,13 +15,15 @@ struct eMenuState
   bool inProgress = false;   // a game with moves goes on
   bool canOfferDraw = false; // and it is the player's turn
   bool canReview = false;    // there are moves to go over
+  bool betweenGames = true;  // no game goes on: the clock of the next can be chosen
 };
 
 // The game's menu: new game as White ("nw") or Black ("nb"), the level ("d", its caption
-// set by the game after opening), the clock of a new game ("ck", likewise), while a game
+// set by the game after opening), between games the clock ("ck", likewise), while a game
 // goes on "Offer draw" ("dr", on the player's turn) and "Resign" ("rs"), once there are
-// moves "Review game" ("rv"), "Turn board" ("tb"), "Puzzles" ("pz"), "Past games" ("past"),
-// "Settings" ("st"), the player's rating ("pr") and "Quit" ("q").
+// moves "Review game" ("rv"), "Turn board" ("tb"), a new game between "Two players" ("n2"),
+// "Puzzles" ("pz"), "Past games" ("past"), "Settings" ("st"), the player's rating ("pr") and
+// "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
 // The keys of the lines that leave the menu up once done (the level's, the clock's).
 std::vector<std::string> MenuLinesStayingOpen();

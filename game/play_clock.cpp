@@ -35,10 +35,11 @@ void ePlayMode::ClockChosen()
 {
   const eTimeControl control = clockChoice.Control();
   // One under way keeps its own.
-  if(shell.game.Plies() == 0 && !shell.game.Finished())
+  eChessGame& game = shell.game;
+  if(game.Plies() == 0 && !game.Finished())
   {
-    shell.game.clock = eChessClock(control);
-    shell.game.SetClocksAfter(0);
+    game.clock = eChessClock(control);
+    game.SetClocksAfter(0);
   }
   // Kept for the next start as the settings say clocks: whole minutes.
   if(control.base % Minute)
@@ -94,7 +95,8 @@ void ePlayMode::UpdateClock()
     game.clock.Resume(now);
   if(game.clock.Running() && game.clock.Flagged(now))
     EndOnTime();
-  const int player = game.playerBlack;
+  // The one at the keys: in a two-player game whoever has the move.
+  const int player = game.PlayerBlack();
   const int64_t playerLeft = game.clock.Remaining(player, now);
   if(playerLeft >= LowTime)
     lowTimeTold[player] = false;

@@ -21,6 +21,32 @@ void Hint(ePlayMode& play)
   }
 }
 
+bool ePlayMode::PollChoice(std::string& move)
+{
+  std::string reply;
+  switch(poll_engine_reply(reply))
+  {
+  case EngineWork::Idle:
+  {
+    const eChessGame& game = shell.game;
+    if(BookChoice(game.level, int(game.Plies()), move, reply))
+      return true;
+    // On a clock the level's search is capped by a share of the side to move's time.
+    begin_engine_reply(game.Timed() ? TimedGoCommand(game.level, game.clock.Remaining(game.BlackToMove(), Clock()),
+                                                     game.clock.Control().increment)
+                                    : GoCommand(game.level));
+    return false;
+  }
+  case EngineWork::Running:
+    return false;
+  case EngineWork::Answered:
+    move.clear();
+    // A reply with neither a move nor silence is asked again on the next pass.
+    return BestMoveOfReply(reply, move) || reply.empty();
+  }
+  return false;
+}
+
 void ePlayMode::ShowEngineMove(const std::string& move)
 {
   // Its move is made once chosen: the time it is shown for is nobody's.
@@ -53,31 +79,17 @@ void ePlayMode::UpdateTurn()
     }
     // The book answers at once (the weak levels only for their first few plies); the
     // level's search runs on the engine's thread while the frames go on.
-    std::string move, reply;
-    const eChessGame& game = shell.game;
-    switch(poll_engine_reply(reply))
+    std::string move;
+    if(!PollChoice(move))
+      break;
+    if(!move.empty())
+      ShowEngineMove(move);
+    else
     {
-    case EngineWork::Idle:
-      if(BookChoice(game.level, int(game.Plies()), move, reply))
-        ShowEngineMove(move);
-      else
-        begin_engine_reply(game.Timed() ? TimedGoCommand(game.level, game.clock.Remaining(game.BlackToMove(), Clock()),
-                                                         game.clock.Control().increment)
-                                        : GoCommand(game.level));
-      break;
-    case EngineWork::Running:
-      break;
-    case EngineWork::Answered:
-      if(BestMoveOfReply(reply, move))
-        ShowEngineMove(move);
-      else if(reply.empty())
-      {
-        // A search with no legal move answers nothing at all: do not ask again.
-        shell.game.result = ResultStalemate;
-        SetTurn(eEngineTurn::PlayerTurn);
-        Unpick();
-      }
-      break;
+      // A search with no legal move answers nothing at all: do not ask again.
+      shell.game.result = ResultStalemate;
+      SetTurn(eEngineTurn::PlayerTurn);
+      Unpick();
     }
     break;
   }
@@ -99,10 +111,11 @@ void ePlayMode::UpdateTurn()
     break;
   case eEngineTurn::PlayerHint:
   {
-    std::string move, reply;
     // The level's own move: a hint shows what this opponent would play, not the best move.
-    if(EngineChoice(shell.game.level, int(shell.game.Plies()), move, reply))
-      shell.views.MarkHint(move);
+    std::string move;
+    if(!PollChoice(move))
+      break;
+    shell.views.MarkHint(move);
     SetTurn(eEngineTurn::PlayerTurn);
     break;
   }

@@ -41,6 +41,9 @@ eSavedGame SavedGameOf(const eChessGame& game, int64_t now)
       saved.left[side] = fresh.clock.Remaining(side, now);
     saved.moveTimes = fresh.clockTimes;
   }
+  saved.twoPlayers = game.twoPlayers;
+  saved.whiteName = game.whiteName;
+  saved.blackName = game.blackName;
   return saved;
 }
 
@@ -76,6 +79,10 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
 
   shell.game.playerBlack = saved.black;
   shell.game.level = saved.difficulty;
+  shell.game.twoPlayers = saved.twoPlayers;
+  // A name left empty is the side's own.
+  shell.game.whiteName = saved.whiteName.empty() ? eChessGame::DefaultWhiteName : saved.whiteName;
+  shell.game.blackName = saved.blackName.empty() ? eChessGame::DefaultBlackName : saved.blackName;
   shell.views.ShowSide(saved.black);
 
   play.restoring = true;
@@ -84,7 +91,7 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
   {
     if(saved.fault.empty())
       saved.fault = "the moves are no legal game from the start";
-    play.New(saved.black); // a damaged list may have been played in part: start afresh
+    play.New(saved.black, saved.twoPlayers); // a damaged list may have been played in part: start afresh
   }
   else
   {
@@ -93,8 +100,7 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
     shell.game.clock = eChessClock(saved.control);
     shell.game.clockTimes = saved.moveTimes;
     shell.game.clock.Set(saved.left[eChessClock::White], saved.left[eChessClock::Black], shell.game.BlackToMove());
-    if(saved.black != shell.game.BlackToMove())
-      play.HandToEngine();
+    play.NextTurn();
   }
   play.restoring = false;
 

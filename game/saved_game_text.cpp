@@ -80,20 +80,24 @@ std::string TimesText(const std::vector<int64_t>& times)
   return text;
 }
 
-// The first three are needed; the others only say more.
+// The first three are needed with every game; the others only say more, the players' names
+// with a two-player game.
 enum eField
 {
   FieldSide,
   FieldDifficulty,
   FieldMoves,
+  FieldWhite,
+  FieldBlack,
   FieldUnrated,
   FieldControl,
   FieldClocks,
   FieldMoveTimes,
   FieldCount
 };
-const int NeededFields = FieldUnrated;
-const char* const FieldNames[] = { "side", "difficulty", "moves", "unrated", "time control", "clocks", "move times", nullptr };
+const int NeededFields = FieldWhite;
+const char* const FieldNames[] = { "side",         "difficulty", "moves",      "white", "black", "unrated",
+                                   "time control", "clocks",     "move times", nullptr };
 
 // The lower-case value of a field other than the moves into the game; false when it is none.
 bool ReadField(eField field, const std::string& value, eSavedGame& game)
@@ -132,8 +136,9 @@ bool ReadField(eField field, const std::string& value, eSavedGame& game)
 
 std::string SavedGameText(const eSavedGame& game)
 {
+  const std::string players = game.twoPlayers ? "white: " + game.whiteName + "\nblack: " + game.blackName + "\n" : "";
   std::string text = std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-                     "\nmoves: " + game.moves + "\n";
+                     "\nmoves: " + game.moves + "\n" + players;
   if(game.unrated)
     text += std::string("unrated: ") + Yes + "\n";
   if(game.control.Timed())
@@ -167,6 +172,12 @@ eSavedGame ParseSavedGame(const std::string& text)
     const std::string value = Trimmed(line.substr(colon + 1));
     if(field == FieldMoves)
       game.moves = Words(value);
+    else if(field == FieldWhite || field == FieldBlack)
+    {
+      // Names as written, in their own case.
+      game.twoPlayers = true;
+      (field == FieldWhite ? game.whiteName : game.blackName) = value;
+    }
     else if(!ReadField(eField(field), Lower(value), game))
       Note(game, where + "unknown " + FieldNames[field] + " \"" + value.substr(0, 20) + "\"");
   }

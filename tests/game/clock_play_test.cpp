@@ -163,6 +163,39 @@ TEST_F(ClockPlay, ThePlayerHearsOnceWhenTheirTimeRunsLow)
   EXPECT_EQ(std::count(game->soundCues.begin(), game->soundCues.end(), SoundLowTime), 1);
 }
 
+// Between two players each side's move is charged to its own clock, and the one at the keys
+// loses on time, named by side.
+TEST_F(ClockPlay, TwoPlayersPlayOnTheClockToo)
+{
+  Start();
+  Choose("ck");
+  game->Command('b');
+  Choose("n2");
+  ASSERT_TRUE(game->game.twoPlayers);
+  ASSERT_EQ(TimeControlTag(game->game.clock.Control()), "300");
+  Pass();
+  Press("e2");
+  Press("e4");
+  Pass();
+  Press("e7");
+  Press("e5");
+  ASSERT_EQ(MoveList(), "e2e4 e7e5");
+  ASSERT_EQ(game->game.clockTimes.size(), 2u);
+  for(const int64_t left : game->game.clockTimes)
+    EXPECT_GT(left, 5 * Minute - Slack);
+  EXPECT_EQ(game->game.clock.SideToMove(), eChessClock::White);
+  SetClocks(9000, 1000);
+  game->soundCues.clear();
+  Pass();
+  EXPECT_EQ(std::count(game->soundCues.begin(), game->soundCues.end(), SoundLowTime), 1) << "White at the keys";
+  SetClocks(0, 1000);
+  Pass();
+  ASSERT_EQ(game->game.result, ResultTimeLost);
+  EXPECT_EQ(StatusBottom(), "black wins");
+  EXPECT_EQ(game->game.PgnResult(), "0-1");
+  EXPECT_EQ(LoadPlayerRating(PlayerRatingName).games, 0) << "a two-player game moves no rating";
+}
+
 // The menu's clock line cycles the presets and the player's own clock, set on a menu of its own;
 // a game not yet begun takes the choice at once.
 TEST_F(ClockPlay, TheMenuChoosesTheClockOfANewGame)

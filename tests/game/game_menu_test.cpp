@@ -18,21 +18,22 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "", "ck" }, { "Turn board", "tb" },
-    { "Puzzles", "pz" }, { "Past games", "past" }, { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
+    { "Two players", "n2" }, { "Puzzles", "pz" }, { "Past games", "past" }, { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
   };
-  ASSERT_EQ(10u, menu->items.size());
-  for(int i = 0; i < 10; ++i)
+  ASSERT_EQ(11u, menu->items.size());
+  for(int i = 0; i < 11; ++i)
   {
     EXPECT_EQ(expected[i][0], menu->items[i].caption);
     EXPECT_EQ(expected[i][1], menu->items[i].key);
   }
-  EXPECT_EQ(ePoint2(29, 60), menu->topLeft);
+  EXPECT_EQ(ePoint2(29, 44), menu->topLeft);
   EXPECT_EQ(ePoint2(211, 240), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
 }
 
 // Resigning and offering a draw are for a game that goes on, a draw on the player's turn,
-// a review for a game with moves; the lines before them stay where they were.
+// a review for a game with moves, the clock between games; the lines before them stay where
+// they were.
 TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
 {
   const struct
@@ -40,10 +41,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "ck", "tb", "pz", "past", "st", "pr", "q" } },
-    { false, false, true, { "nw", "nb", "d", "ck", "rv", "tb", "pz", "past", "st", "pr", "q" } },
-    { true, false, true, { "nw", "nb", "d", "ck", "rs", "rv", "tb", "pz", "past", "st", "pr", "q" } },
-    { true, true, true, { "nw", "nb", "d", "ck", "dr", "rs", "rv", "tb", "pz", "past", "st", "pr", "q" } },
+    { false, false, false, { "nw", "nb", "d", "ck", "tb", "n2", "pz", "past", "st", "pr", "q" } },
+    { false, false, true, { "nw", "nb", "d", "ck", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
   };
   for(const auto& c : cases)
   {
@@ -51,6 +52,7 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     state.inProgress = c.inProgress;
     state.canOfferDraw = c.canOfferDraw;
     state.canReview = c.canReview;
+    state.betweenGames = !c.inProgress;
     std::unique_ptr<xUi::eMenu> menu(GameMenu(state));
     std::vector<std::string> keys;
     for(const auto& item : menu->items)
