@@ -11,6 +11,7 @@
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
 #include "game/puzzle_mode.h"
+#include "game/retry_mode.h"
 #include "game/review_mode.h"
 #include "game/shell.h"
 #include "ui/text_wrap.h"
@@ -52,6 +53,7 @@ const struct eMenuLine
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
+  { "Your mistakes", "ym", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenMistakeDeck(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },

@@ -38,6 +38,12 @@ const struct
                     "not written over." },
   { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
   { SayNoPuzzles, "There are no puzzles to play." },
+  { SayMistakesSetAside, "Your mistakes @ could not be read. They are kept as @; the list starts afresh." },
+  { SayMistakesLeft, "Your mistakes @ could not be read or set aside (@); they are not written over." },
+  { SayMistakesNotKept, "Your mistakes could not be kept: @." },
+  { SayNoMistakesKept, "No mistakes of yours are kept yet: each game you review adds yours." },
+  { SayNoMistakesHere, "You made no mistake in this game to try again." },
+  { SayMistakesRetried, "Mistakes tried again: @ found, @ missed." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

@@ -29,6 +29,12 @@ enum eSaying
   SayPuzzlesLeft,      // the file, why it could not be set aside
   SayPuzzlesNotKept,   // why
   SayNoPuzzles,
+  SayMistakesSetAside, // the file, the copy
+  SayMistakesLeft,     // the file, why it could not be set aside
+  SayMistakesNotKept,  // why
+  SayNoMistakesKept,
+  SayNoMistakesHere,
+  SayMistakesRetried, // found, missed
   SayingCount
 };
 
