@@ -24,7 +24,8 @@ void eRetryCheck::Search(const std::string& searchMoves)
 {
   AskEngine(position);
   AskEngine("setoption name Clear Hash");
-  begin_engine_reply("go nodes " + std::to_string(RetryNodes) + (searchMoves.empty() ? "" : " searchmoves " + searchMoves));
+  const std::string only = searchMoves.empty() ? "" : " searchmoves " + searchMoves;
+  begin_engine_reply("go nodes " + std::to_string(RetryNodes) + only);
   state = Searching;
 }
 

@@ -127,14 +127,14 @@ bool eRetryMode::SetUp(size_t index)
   shell.views.ShowSide(position.playerBlack);
   Show(position);
   const eMistake& mistake = mistakes[current];
-  std::string before;
+  std::string after;
   if(!mistake.setting.empty())
   {
     AskEngine("position " + position.start);
-    before = "After " + NumberedLine({ SanOf(mistake.setting) }, PliesOfFen(mistake.fen), 1) + " you";
+    after = " after " + NumberedLine({ SanOf(mistake.setting) }, PliesOfFen(mistake.fen), 1) + ".";
   }
-  ShowStatus("your move", (before.empty() ? "You" : before) + " played " + Numbered(mistake.played) +
-                            Glyph(mistake.judgement) + ". Find better.");
+  ShowStatus("your move",
+             "You played " + Numbered(mistake.played) + Glyph(mistake.judgement) + after + " Find better.");
   return true;
 }
 

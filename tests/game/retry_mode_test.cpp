@@ -103,7 +103,7 @@ TEST_F(RetryMode, FromAReviewTheBlunderIsTriedUntilAGoodMoveIsFound)
   EXPECT_EQ(PieceOn("h5"), WhiteQueen) << "after 3. Qh5";
   EXPECT_TRUE(game->views.board->Marked("d1", xUi::eBoard::MarkLastMove));
   EXPECT_EQ(game->views.sidePanel->text, "Blunder\n1 of 1");
-  EXPECT_EQ(Footer(), "After 3. Qh5 you played 3...Nf6??. Find better.");
+  EXPECT_EQ(Footer(), "You played 3...Nf6?? after 3. Qh5. Find better.");
   EXPECT_EQ(StatusBottom(), "L: give up");
 
   Move("g8", "f6"); // the game's own move
@@ -147,8 +147,9 @@ TEST_F(RetryMode, GivingUpShowsTheMoveAndTheEndCountsFoundAndMissed)
   WriteSavedGame(SavedText("white", "easy", "e2e4 e7e5"));
   Start();
   ASSERT_TRUE(WaitForPlayer());
-  game->Enter(std::make_unique<eRetryMode>(
-    *game, std::vector<eMistake>{ Mistake(BeforeQh5, "d1h5", "g8f6", "g7g6"), Mistake(QueenHung, "a5d5", "e1f1", "d2d5") }));
+  const std::vector<eMistake> mistakes = { Mistake(BeforeQh5, "d1h5", "g8f6", "g7g6"),
+                                           Mistake(QueenHung, "a5d5", "e1f1", "d2d5") };
+  game->Enter(std::make_unique<eRetryMode>(*game, mistakes));
   ASSERT_NE(Retry(), nullptr);
   Press("g7"); // a piece picked, then given up on
   game->Command('n');
@@ -163,7 +164,7 @@ TEST_F(RetryMode, GivingUpShowsTheMoveAndTheEndCountsFoundAndMissed)
   game->Command('a');
   EXPECT_EQ(Retry()->Current(), 1u);
   EXPECT_FALSE(game->views.board->flipped) << "White to move: White at the bottom";
-  EXPECT_EQ(Footer(), "After 40...Qd5 you played 41. Kf1??. Find better.");
+  EXPECT_EQ(Footer(), "You played 41. Kf1?? after 40...Qd5. Find better.");
   Move("d2", "d5"); // the review's best: found at once
   EXPECT_EQ(Retry()->Stage(), eRetryMode::Found);
   EXPECT_EQ(Footer(), "Found: 41. Rxd5.");
