@@ -120,19 +120,13 @@ bool eReviewMode::Command(char c)
     review.ply = last;
     break;
   case 'a':
-    shell.Tell(Summary());
+    TellSummary(shell, review, Summary());
     return true;
   case 'n':
     RecordReviewedGame();
     return true;
   case 'g':
     ShowBetterLine();
-    return true;
-  case 's':
-    if(review.Complete())
-      RetryReviewMistakes(shell, review);
-    else
-      shell.Tell(Summary());
     return true;
   case 'x':
     shell.views.TurnBoard();

@@ -5,6 +5,7 @@
 
 #include "game/board_move_entry.h"
 #include "game/engine_text.h"
+#include "game/modal.h"
 #include "game/review.h"
 #include "game/review_explanation.h"
 #include "game/review_mistakes.h"
@@ -17,6 +18,9 @@
 
 namespace
 {
+
+// Start, on the review's summary.
+const char* const RetryKey = "s";
 
 bool Refused(const std::string& reply) { return reply.find("illegal") != std::string::npos; }
 
@@ -64,11 +68,19 @@ void RetryMistakes(eShell& shell, const std::vector<eMistake>& mistakes, const s
     shell.Enter(std::make_unique<eRetryMode>(shell, std::move(playable)));
 }
 
-void RetryReviewMistakes(eShell& shell, eReview& review)
+void TellSummary(eShell& shell, eReview& review, const std::string& summary)
 {
-  bool black = shell.views.board->flipped;
-  PlayerSide(review.record, black);
-  RetryMistakes(shell, MistakesOfSide(review, black), Say(SayNoMistakesHere));
+  const bool black = RetriedSide(shell, review);
+  if(!review.Complete() || !HasMistakes(review, black))
+  {
+    shell.Tell(summary);
+    return;
+  }
+  const auto retry = [&shell, &review, black](const std::string& key) {
+    if(key == RetryKey)
+      RetryMistakes(shell, MistakesOfSide(review, black), Say(SayNoMistakesHere));
+  };
+  shell.Enter(eModal::Message(shell, summary + "\n" + Say(SayRetryOffer), retry));
 }
 
 void OpenMistakeDeck(eShell& shell)

@@ -74,9 +74,9 @@ private:
 // Enters the mode for the mistakes whose positions the engine takes, or tells the player
 // `none` when there are none.
 void RetryMistakes(eShell& shell, const std::vector<eMistake>& mistakes, const std::string& none);
-// The labelled moves of the player's side in a complete review (in a game of others, of the
-// side at the bottom of the board).
-void RetryReviewMistakes(eShell& shell, eReview& review);
+// The review's summary; once the analysis is done and the player's side has labelled moves, it
+// offers them, and Start on it tries them again.
+void TellSummary(eShell& shell, eReview& review, const std::string& summary);
 // The deck of the player's recent mistakes, newest first.
 void OpenMistakeDeck(eShell& shell);
 

@@ -5,6 +5,7 @@
 #include "game/sayings.h"
 #include "game/shell.h"
 #include "io/player_folder.h"
+#include "ui/board.h"
 
 namespace
 {
@@ -59,6 +60,21 @@ bool PlayerSide(const ePgnGame& record, bool& black)
 {
   black = record.black == PlayerName;
   return black || record.white == PlayerName;
+}
+
+bool RetriedSide(const eShell& shell, const eReview& review)
+{
+  bool black = shell.views.board->flipped;
+  PlayerSide(review.record, black);
+  return black;
+}
+
+bool HasMistakes(const eReview& review, bool black)
+{
+  for(size_t k = black ? 2 : 1; review.Judged(k); k += 2)
+    if(Labelled(review.Verdict(k).judgement))
+      return true;
+  return false;
 }
 
 void KeepReviewedMistakes(eShell& shell, eReview& review)

@@ -14,6 +14,11 @@ struct eReview;
 std::vector<eMistake> MistakesOfSide(eReview& review, bool black);
 // The side the player had in the game (true: Black); false when neither side was the player.
 bool PlayerSide(const ePgnGame& record, bool& black);
+// The side whose mistakes are tried again: the player's, or in a game of others the one at the
+// bottom of the board.
+bool RetriedSide(const eShell& shell, const eReview& review);
+// Whether a complete review labelled a move of the side.
+bool HasMistakes(const eReview& review, bool black);
 // Once a review is complete: the player's mistakes in it go to the deck kept with the player's
 // files, unless another copy of the game holds them; the player is told what went wrong.
 void KeepReviewedMistakes(eShell& shell, eReview& review);

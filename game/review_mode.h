@@ -14,8 +14,8 @@ class ePlayMode;
 
 // Going back over a game, with the engine's judgement of each move analysed in slices
 // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
-// the judgement, X adds the annotated game to the record, R plays out the better line, Start
-// tries the player's mistakes again, B or the menu key leave.
+// the judgement, X adds the annotated game to the record, R plays out the better line,
+// B or the menu key leave.
 class eReviewMode : public eMode
 {
 public:

@@ -44,6 +44,7 @@ const struct
   { SayNoMistakesKept, "No mistakes of yours are kept yet: each game you review adds yours." },
   { SayNoMistakesHere, "You made no mistake in this game to try again." },
   { SayMistakesRetried, "Mistakes tried again: @ found, @ missed." },
+  { SayRetryOffer, "Start: try your mistakes again." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

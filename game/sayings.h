@@ -35,6 +35,7 @@ enum eSaying
   SayNoMistakesKept,
   SayNoMistakesHere,
   SayMistakesRetried, // found, missed
+  SayRetryOffer,
   SayingCount
 };
 

@@ -87,16 +87,20 @@ TEST_F(RetryMode, FromAReviewTheBlunderIsTriedUntilAGoodMoveIsFound)
   Start();
   StartReview(Play());
   ASSERT_NE(Reviewed(), nullptr);
+  game->Command('a');
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_EQ(Flat(Message()->text).find("try your mistakes"), std::string::npos) << "not before the analysis is done";
   game->Command('s');
-  ASSERT_NE(Message(), nullptr) << "the analysis is not done yet";
-  EXPECT_NE(Flat(Message()->text).find("still going over"), std::string::npos);
-  game->Command('y');
+  EXPECT_NE(Reviewed(), nullptr) << "Start only closed the message";
   for(int pass = 0; pass < 10000 && !Reviewed()->Complete(); ++pass)
     Pass();
   ASSERT_TRUE(Reviewed()->Complete());
   const bool reviewFlipped = game->views.board->flipped;
   const size_t ply = Reviewed()->ply;
 
+  game->Command('a'); // the summary offers them
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_NE(Flat(Message()->text).find("Start: try your mistakes again."), std::string::npos) << Message()->text;
   game->Command('s');
   ASSERT_NE(Retry(), nullptr);
   EXPECT_TRUE(game->views.board->flipped) << "Black, the player, at the bottom";

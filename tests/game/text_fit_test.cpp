@@ -247,6 +247,8 @@ TEST_F(TextFit, MistakesTriedAgain)
   Choose("rv");
   for(int pass = 0; pass < 10000 && !static_cast<eReviewMode&>(game->Top()).review.Complete(); ++pass)
     Pass();
+  game->Command('a');
+  ExpectScreenFits("the summary's offer");
   game->Command('s');
   ASSERT_TRUE(TopIs("retry"));
   ExpectScreenFits("a mistake to try again");
