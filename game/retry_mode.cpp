@@ -22,7 +22,11 @@ namespace
 // Start, on the review's summary.
 const char* const RetryKey = "s";
 
-bool Refused(const std::string& reply) { return reply.find("illegal") != std::string::npos; }
+// A FEN or a move the engine will not set up.
+bool Refused(const std::string& reply)
+{
+  return reply.find("illegal") != std::string::npos || reply.find("Illegal") != std::string::npos;
+}
 
 // Plies played before the FEN's position, from its side to move and move number.
 size_t PliesOfFen(const std::string& fen)
@@ -63,7 +67,12 @@ void RetryMistakes(eShell& shell, const std::vector<eMistake>& mistakes, const s
     if(Playable(mistake, game))
       playable.push_back(mistake);
   if(playable.empty())
+  {
+    // The engine holds the game in progress again for the mode below, which goes on under the message.
+    if(!mistakes.empty())
+      AskEngine(shell.game.PositionCommand());
     shell.Tell(none);
+  }
   else
     shell.Enter(std::make_unique<eRetryMode>(shell, std::move(playable)));
 }
@@ -201,8 +210,7 @@ void eRetryMode::Click(const ePoint2& pixel)
 
 void eRetryMode::Update()
 {
-  if(pick.EndRefusal(*shell.views.board))
-    Show(position);
+  pick.EndRefusal(*shell.views.board);
   if(stage != Checking)
     return;
   switch(check.Poll())

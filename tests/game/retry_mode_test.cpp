@@ -191,8 +191,12 @@ TEST_F(RetryMode, TheDeckFromTheMenuNewestFirstAndFilledByReviews)
   EXPECT_NE(Flat(Message()->text).find("No mistakes of yours"), std::string::npos) << Message()->text;
   game->Command('y');
 
-  // A review of a game of the player's adds its mistakes; the deck then starts with them.
-  ASSERT_EQ(StoreMistakeDeck(MistakeDeckName, { Mistake(QueenHung, "a5d5", "e1f1", "d2d5") }), "");
+  // A review of a game of the player's adds its mistakes; the deck then starts with them. Of
+  // a deck mended by hand, what the engine cannot set up is passed over.
+  ASSERT_EQ(StoreMistakeDeck(MistakeDeckName, { Mistake(QueenHung, "a5d5", "e1f1", "d2d5"),
+                                                Mistake("8/8/8/8/8/8/8/8 w - - 0 1", "", "e1f1", "d2d5"),
+                                                Mistake(QueenHung, "h1h2", "e1f1", "d2d5") }),
+            "");
   Dispose();
   WriteSavedGame(SavedText("black", "easy", ScholarsMate));
   Start();
@@ -200,7 +204,7 @@ TEST_F(RetryMode, TheDeckFromTheMenuNewestFirstAndFilledByReviews)
   for(int pass = 0; pass < 10000 && !Reviewed()->Complete(); ++pass)
     Pass();
   const eMistakeDeckFile kept = LoadMistakeDeck(MistakeDeckName);
-  ASSERT_EQ(kept.deck.size(), 2u);
+  ASSERT_EQ(kept.deck.size(), 4u);
   EXPECT_EQ(kept.deck[0].played, "g8f6") << "today's game first";
   EXPECT_EQ(kept.deck[0].fen, BeforeQh5);
   EXPECT_EQ(kept.deck[0].setting, "d1h5");
