@@ -13,6 +13,7 @@
 #include "game/puzzle_mode.h"
 #include "game/retry_mode.h"
 #include "game/review_mode.h"
+#include "game/settings_mode.h"
 #include "game/shell.h"
 #include "ui/text_wrap.h"
 
@@ -55,6 +56,8 @@ const struct eMenuLine
   { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
   { "Your mistakes", "ym", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenMistakeDeck(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
+  { "Settings", "st", nullptr, nullptr, nullptr, false,
+    [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },
