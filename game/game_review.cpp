@@ -6,7 +6,9 @@
 #include "game/engine_text.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
+#include "game/retry_mode.h"
 #include "game/review_mode.h"
+#include "game/review_mistakes.h"
 #include "game/review_rating.h"
 #include "game/sayings.h"
 #include "game/shell.h"
@@ -84,9 +86,12 @@ void eReviewMode::Enter()
   ShowPly();
 }
 
-void eReviewMode::Resume(bool)
+void eReviewMode::Resume(bool covered)
 {
   shell.desktop->current = shell.views.board;
+  // Back from the mistakes tried again: the review's position and panel.
+  if(covered)
+    ShowPly();
 }
 
 void eReviewMode::Leave()
@@ -115,7 +120,7 @@ bool eReviewMode::Command(char c)
     review.ply = last;
     break;
   case 'a':
-    shell.Tell(Summary());
+    TellSummary(shell, review, Summary());
     return true;
   case 'n':
     RecordReviewedGame();
@@ -154,6 +159,8 @@ void eReviewMode::Update()
     review.analysis.Step();
   while(!review.Complete() && Clock() - start < SliceTime);
   ShowPanel();
+  if(review.Complete())
+    KeepReviewedMistakes(shell, review);
 }
 
 void eReviewMode::ShowBetterLine()

@@ -34,6 +34,13 @@ enum eSaying
   SaySettingsLeftInPlace, // the file, why: another copy's files are not moved
   SaySettingsNotKept,    // why
   SayBoardColoursUnread, // why
+  SayMistakesSetAside, // the file, the copy
+  SayMistakesLeft,     // the file, why it could not be set aside
+  SayMistakesNotKept,  // why
+  SayNoMistakesKept,
+  SayNoMistakesHere,
+  SayMistakesRetried, // found, missed
+  SayRetryOffer,
   SayingCount
 };
 
