@@ -189,16 +189,29 @@ void ePlayMode::SetTurn(eEngineTurn::eState state)
 
 void ePlayMode::New(bool black)
 {
+  SetUp(black, "startpos");
+}
+
+bool ePlayMode::SetUp(bool black, const std::string& start)
+{
+  AskEngine("ucinewgame");
+  if(AskEngine("position " + start).find("Illegal FEN") != std::string::npos || WordsOfReply(AskEngine("legalmoves")).empty())
+  {
+    AskEngine(shell.game.PositionCommand());
+    return false;
+  }
   shell.game.Restart();
+  shell.game.start = start;
   shell.game.playerBlack = black;
   turn = eEngineTurn();
   Unpick();
   shell.views.ShowSide(black);
-  AskEngine("ucinewgame");
   UpdateBoardPosition();
   shell.ShowGame();
-  if(black)
+  // A game being restored hands the turn over once its moves are played.
+  if(!restoring && !shell.game.PlayerToMove())
     HandToEngine();
+  return true;
 }
 
 void ePlayMode::UpdateBoardPosition()

@@ -32,6 +32,10 @@ public:
 
   // A new game with the player on the side; the engine moves first for Black.
   void New(bool black);
+  // A new game from a position ("fen <FEN>", as after "position "), the player on the side;
+  // the engine moves first when it has the move there. False, with the game as it was, when
+  // the engine cannot play from it.
+  bool SetUp(bool black, const std::string& start);
   // Plays the moves through the engine, the game's end judged after the last;
   // false when the engine refuses one, which leaves the game as it was.
   bool Play(const std::vector<eMove>& moves);

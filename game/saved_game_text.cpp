@@ -56,13 +56,14 @@ void Note(eSavedGame& game, const std::string& why)
 std::string SavedGameText(const eSavedGame& game)
 {
   return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-         "\nmoves: " + game.moves + "\n";
+         (game.start.empty() ? "" : "\nstart: " + game.start) + "\nmoves: " + game.moves + "\n";
 }
 
 eSavedGame ParseSavedGame(const std::string& text)
 {
-  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldCount };
-  static const char* const FieldNames[] = { "side", "difficulty", "moves", nullptr };
+  // The start is only there for a game set up from a position.
+  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldStart, FieldCount, FieldsNeeded = FieldStart };
+  static const char* const FieldNames[] = { "side", "difficulty", "moves", "start", nullptr };
   eSavedGame game;
   bool seen[FieldCount] = {};
   std::istringstream lines(text);
@@ -84,9 +85,9 @@ eSavedGame ParseSavedGame(const std::string& text)
       Note(game, where + "a second \"" + FieldNames[field] + "\"");
     seen[field] = true;
     const std::string value = Trimmed(line.substr(colon + 1));
-    if(field == FieldMoves)
+    if(field == FieldMoves || field == FieldStart)
     {
-      game.moves = Words(value);
+      (field == FieldMoves ? game.moves : game.start) = Words(value);
       continue;
     }
     const int index = IndexOf(field == FieldSide ? Sides : difficulty_names, Lower(value));
@@ -97,7 +98,7 @@ eSavedGame ParseSavedGame(const std::string& text)
     else
       game.difficulty = index;
   }
-  for(int field = 0; field < FieldCount; ++field)
+  for(int field = 0; field < FieldsNeeded; ++field)
     if(!seen[field])
       Note(game, std::string("no \"") + FieldNames[field] + "\" line");
   return game;
