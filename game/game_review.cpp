@@ -221,7 +221,7 @@ void eReviewMode::ShowPanel()
   for(size_t i = 1; review.Judged(i) && i <= lines.size(); ++i)
     lines[i - 1] += Glyph(review.Verdict(i).judgement);
   xUi::eSidePanel& panel = *shell.views.sidePanel;
-  panel.Moves(lines);
+  panel.Moves(lines, PlyOfStart(review.start));
   panel.Current(int(k) - 1);
   panel.Progress(review.Complete() ? -1 : PercentAnalysed(review));
   panel.Footer(review.Explanation(k));
