@@ -12,6 +12,7 @@
 #include "game/play_mode.h"
 #include "game/puzzle_mode.h"
 #include "game/review_mode.h"
+#include "game/settings_mode.h"
 #include "game/shell.h"
 #include "ui/text_wrap.h"
 
@@ -53,6 +54,8 @@ const struct eMenuLine
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
+  { "Settings", "st", nullptr, nullptr, nullptr, false,
+    [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
+#include "game/settings_mode.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
 #include "ui/font.h"
@@ -201,6 +204,31 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   GoOn("damaged record");
 }
 
+TEST_F(TextFit, EverySettingsLineAtEveryValue)
+{
+  Start();
+  Choose("st");
+  ASSERT_TRUE(TopIs("settings"));
+  const auto& menu = static_cast<const eSettingsMode&>(game->Top()).menu;
+  for(size_t line = 0; line < menu->items.size(); ++line)
+  {
+    // A steps on and goes round: through every value and back to the first.
+    const std::string first = menu->items[line].caption;
+    for(int step = 0; step == 0 || menu->items[line].caption != first; ++step)
+    {
+      ASSERT_LT(step, 100) << first;
+      ExpectScreenFits("settings " + Flat(menu->items[line].caption));
+      game->Command('a');
+    }
+    game->Command('d');
+  }
+  std::remove("varnok-chess-settings.txt");
+  ASSERT_EQ(mkdir("varnok-chess-settings.txt", 0755), 0);
+  game->Command('a');
+  game->Command('b');
+  GoOn("settings not kept");
+}
+
 TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
 {
   std::ofstream record("varnok-chess.pgn", std::ios::binary);
@@ -232,8 +260,9 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
 TEST_F(TextFit, MessagesAboutThePlayersFiles)
 {
   WriteSavedGame("side: sideways\n");
+  std::ofstream("varnok-chess-settings.txt") << "board colours: tartan\n";
   Start();
-  GoOn("saved game set aside");
+  GoOn("saved game and settings set aside");
   std::ofstream("a file") << "";
   ASSERT_EQ(std::remove("res"), 0);
   setenv("HOME", (dir + "/a file").c_str(), 1);
