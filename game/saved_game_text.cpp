@@ -57,15 +57,16 @@ std::string SavedGameText(const eSavedGame& game)
 {
   const std::string players = game.twoPlayers ? "white: " + game.whiteName + "\nblack: " + game.blackName + "\n" : "";
   return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-         "\nmoves: " + game.moves + "\n" + players;
+         (game.start.empty() ? "" : "\nstart: " + game.start) + "\nmoves: " + game.moves + "\n" + players;
 }
 
 eSavedGame ParseSavedGame(const std::string& text)
 {
-  // The players' names come only with a two-player game; the first three lines with every game.
-  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldWhite, FieldBlack, FieldCount };
-  const int RequiredFields = FieldWhite;
-  static const char* const FieldNames[] = { "side", "difficulty", "moves", "white", "black", nullptr };
+  // The start comes only with a game set up from a position, the players' names only with a
+  // two-player game; the first three lines with every game.
+  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldStart, FieldWhite, FieldBlack, FieldCount };
+  const int RequiredFields = FieldStart;
+  static const char* const FieldNames[] = { "side", "difficulty", "moves", "start", "white", "black", nullptr };
   eSavedGame game;
   bool seen[FieldCount] = {};
   std::istringstream lines(text);
@@ -87,9 +88,9 @@ eSavedGame ParseSavedGame(const std::string& text)
       Note(game, where + "a second \"" + FieldNames[field] + "\"");
     seen[field] = true;
     const std::string value = Trimmed(line.substr(colon + 1));
-    if(field == FieldMoves)
+    if(field == FieldMoves || field == FieldStart)
     {
-      game.moves = Words(value);
+      (field == FieldMoves ? game.moves : game.start) = Words(value);
       continue;
     }
     if(field == FieldWhite || field == FieldBlack)

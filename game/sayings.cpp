@@ -28,6 +28,7 @@ const struct
   { SayNoRecord, "No game has been recorded yet." },
   { SayRecordUnreadable, "The record of games @ cannot be read: @." },
   { SayCannotReplay, "That game cannot be replayed: @" },
+  { SayNothingToPlayOn, "The game is over in this position: there is nothing to play on from here." },
   { SayDrawDeclinedAhead, "Quillfern declines the draw: it is ahead in material." },
   { SayDrawDeclinedBetter, "Quillfern declines the draw: it judges its position better." },
   { SayDrawDeclinedEarly, "Quillfern declines the draw: it is too early, before move @." },

@@ -21,6 +21,7 @@ enum eSaying
   SayNoRecord,
   SayRecordUnreadable, // the file, why
   SayCannotReplay,     // why
+  SayNothingToPlayOn,
   SayDrawDeclinedAhead,
   SayDrawDeclinedBetter,
   SayDrawDeclinedEarly, // the move before which no draw is agreed
