@@ -99,6 +99,12 @@ void eReviewMode::Resume(bool covered)
     ShowPly();
 }
 
+void eReviewMode::Cover()
+{
+  if(graph)
+    ToggleGraph();
+}
+
 void eReviewMode::Leave()
 {
   if(graph)

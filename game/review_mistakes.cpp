@@ -1,5 +1,6 @@
 #include "game/review_mistakes.h"
 
+#include "game/board_placement.h"
 #include "game/engine_text.h"
 #include "game/review.h"
 #include "game/sayings.h"
@@ -12,23 +13,15 @@ namespace
 
 const char* const PlayerName = "Player";
 
-// A pawn's move or a capture, which start the fifty-move count again.
-bool Irreversible(const std::string& san)
-{
-  return san.find('x') != std::string::npos || (!san.empty() && san[0] >= 'a' && san[0] <= 'h');
-}
-
 // The FEN of the position after the game's first plies, with the move counts the board
 // diagram leaves out.
 std::string FenAfter(const eReview& review, size_t plies)
 {
-  AskEngine(PositionCommand(std::vector<std::string>(review.moves.begin(), review.moves.begin() + long(plies))));
+  const std::vector<std::string> played(review.moves.begin(), review.moves.begin() + long(plies));
+  AskEngine(PositionCommand(played, review.start));
   std::string fen;
   FenOfDiagram(AskEngine("d"), fen);
-  size_t quiet = 0;
-  while(quiet < plies && !Irreversible(review.san[plies - 1 - quiet]))
-    ++quiet;
-  return fen + " " + std::to_string(quiet) + " " + std::to_string(plies / 2 + 1);
+  return FenWithCounts(fen, review.start, played);
 }
 
 } // namespace
@@ -36,7 +29,7 @@ std::string FenAfter(const eReview& review, size_t plies)
 std::vector<eMistake> MistakesOfSide(eReview& review, bool black)
 {
   std::vector<eMistake> mistakes;
-  for(size_t k = black ? 2 : 1; review.Judged(k); k += 2)
+  for(size_t k = review.FirstMoveOf(black); review.Judged(k); k += 2)
   {
     const eJudgement judgement = review.Verdict(k).judgement;
     if(!Labelled(judgement))
@@ -71,7 +64,7 @@ bool RetriedSide(const eShell& shell, const eReview& review)
 
 bool HasMistakes(const eReview& review, bool black)
 {
-  for(size_t k = black ? 2 : 1; review.Judged(k); k += 2)
+  for(size_t k = review.FirstMoveOf(black); review.Judged(k); k += 2)
     if(Labelled(review.Verdict(k).judgement))
       return true;
   return false;

@@ -30,6 +30,8 @@ public:
 
   void Enter() override;
   void Resume(bool covered) override;
+  // The graph would stay over the board of a mode that takes the views: the board comes back.
+  void Cover() override;
   void Leave() override;
   bool Command(char c) override;
   // After the end of the game in progress a click asks for what A gives, as on the board.

@@ -98,11 +98,15 @@ TEST_F(RetryMode, FromAReviewTheBlunderIsTriedUntilAGoodMoveIsFound)
   const bool reviewFlipped = game->views.board->flipped;
   const size_t ply = Reviewed()->ply;
 
+  const size_t shown = game->desktop->children.size();
+  game->Command('y'); // the game's graph over the board
+  ASSERT_EQ(game->desktop->children.size(), shown + 1);
   game->Command('a'); // the summary offers them
   ASSERT_NE(Message(), nullptr);
   EXPECT_NE(Flat(Message()->text).find("Start: try your mistakes again."), std::string::npos) << Message()->text;
   game->Command('s');
   ASSERT_NE(Retry(), nullptr);
+  EXPECT_EQ(game->desktop->children.size(), shown) << "the graph gone from over the board tried on";
   EXPECT_TRUE(game->views.board->flipped) << "Black, the player, at the bottom";
   EXPECT_EQ(PieceOn("h5"), WhiteQueen) << "after 3. Qh5";
   EXPECT_TRUE(game->views.board->Marked("d1", xUi::eBoard::MarkLastMove));
