@@ -25,8 +25,12 @@ eSavedGame SavedGameOf(const eChessGame& game)
   eSavedGame saved;
   saved.black = game.playerBlack;
   saved.difficulty = game.level;
+  saved.start = FenOfStart(game.start);
   // A game given up or agreed drawn is over and recorded; the next start begins a new one.
   saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  saved.twoPlayers = game.twoPlayers;
+  saved.whiteName = game.whiteName;
+  saved.blackName = game.blackName;
   return saved;
 }
 
@@ -62,19 +66,29 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
 
   shell.game.playerBlack = saved.black;
   shell.game.level = saved.difficulty;
+  shell.game.twoPlayers = saved.twoPlayers;
+  // A name left empty is the side's own.
+  shell.game.whiteName = saved.whiteName.empty() ? eChessGame::DefaultWhiteName : saved.whiteName;
+  shell.game.blackName = saved.blackName.empty() ? eChessGame::DefaultBlackName : saved.blackName;
   shell.views.ShowSide(saved.black);
 
   play.restoring = true;
   std::vector<eMove> moves;
-  if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  const bool setUp = !saved.start.empty();
+  if(setUp && !play.SetUp(saved.black, "fen " + saved.start, saved.twoPlayers))
   {
     if(saved.fault.empty())
-      saved.fault = "the moves are no legal game from the start";
-    play.New(saved.black); // a damaged list may have been played in part: start afresh
+      saved.fault = "the start is no position that can be played";
+    play.New(saved.black, saved.twoPlayers);
   }
-  else if(saved.black != shell.game.BlackToMove())
-    play.HandToEngine();
+  else if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  {
+    if(saved.fault.empty())
+      saved.fault = std::string("the moves are no legal game from the ") + (setUp ? "position set up" : "start");
+    play.New(saved.black, saved.twoPlayers); // a damaged list may have been played in part: start afresh
+  }
   play.restoring = false;
+  play.NextTurn();
 
   // An empty file is no loss; the other copy's files are its own to set aside.
   if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||

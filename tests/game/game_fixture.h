@@ -51,6 +51,14 @@ inline bool Mentions(const std::string& text, const std::string& words)
   return flat(text).find(flat(words)) != std::string::npos;
 }
 
+// The middle of a cell as the board shows it from White's side, or from Black's.
+inline ePoint2 CellPixel(const char* cell, bool flipped = false)
+{
+  const int column = flipped ? 'h' - cell[0] : cell[0] - 'a';
+  const int row = flipped ? cell[1] - '1' : '8' - cell[1];
+  return ePoint2(16 + 26 * column + 13, 16 + 26 * row + 13);
+}
+
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 
@@ -160,6 +168,12 @@ protected:
   void Choose(const std::string& key)
   {
     game->Command('f');
+    ChooseLine(key);
+  }
+
+  // Chooses the line with the key in the menu already up (one a line of another opened).
+  void ChooseLine(const std::string& key)
+  {
     const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr);
     size_t line = 0;
