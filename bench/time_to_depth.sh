@@ -6,7 +6,8 @@
 # the nodes all threads searched, the speed-up against the first count (its median time over
 # this one's) and the node overhead (this count's median nodes over the first's: what the
 # helpers search twice). The totals sum the medians over the positions; "worst" is the
-# position with the smallest speed-up. On a shared machine the load matters: it is printed
+# position with the smallest speed-up; the last lines give each round's speed-up over all
+# positions, for the spread. On a shared machine the load matters: it is printed
 # before and after, and the node figures, which it changes least, stand beside the times.
 # Usage: bench/time_to_depth.sh [-n rounds] [-d depth] [-H hash MB] <quillfern> [thread counts...]
 #        (default 3 rounds, depth 16, Hash 256, counts 1 2 4 8)
@@ -84,7 +85,7 @@ while [ "$round" -le "$rounds" ]; do
   echo "$positions" | while read -r fen; do
     for c in $order; do
       figures=$(search "$c" "$fen") || { echo "no search summary at $c threads for $fen" >&2; exit 1; }
-      echo "$p $c $figures" >>"$results"
+      echo "$p $c $figures $round" >>"$results"
     done
     p=$((p + 1))
   done
@@ -121,3 +122,18 @@ awk -v base="$base" -v counts="$counts" '
         t, sumMs, sumNodes / 1e6, baseMs / sumMs, sumNodes / baseNodes, worst, worstAt
     }
   }' "$medians"
+# The spread: each round's speed-up over all positions (its summed times against the first
+# count's in the same round), lowest to highest.
+awk -v base="$base" -v counts="$counts" '
+  { ms[$2, $5] += $3; if ($5 > rounds) rounds = $5 }
+  END {
+    k = split(counts, c, " ")
+    for (j = 2; j <= k; j++) {
+      n = 0
+      for (r = 1; r <= rounds; r++) s[++n] = ms[base, r] / ms[c[j], r]
+      for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++) if (s[b] < s[a]) { t = s[a]; s[a] = s[b]; s[b] = t }
+      line = ""
+      for (a = 1; a <= n; a++) line = line sprintf(" x%.2f", s[a])
+      printf "Threads %s speed-up by round:%s\n", c[j], line
+    }
+  }' "$results"

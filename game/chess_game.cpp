@@ -28,10 +28,31 @@ std::string MovesText(const std::vector<eMove>& moves, size_t count)
   return text;
 }
 
-bool eChessGame::BlackStarts() const
+bool BlackStartsFrom(const std::string& start)
+{
+  return FenOfStart(start).find(" b ") != std::string::npos;
+}
+
+std::string FenOfStart(const std::string& start)
 {
   const std::string fen = "fen ";
-  return start.compare(0, fen.size(), fen) == 0 && start.find(" b ") != std::string::npos;
+  return start.compare(0, fen.size(), fen) == 0 ? start.substr(fen.size()) : "";
+}
+
+size_t PlyOfStart(const std::string& start)
+{
+  std::istringstream fields(FenOfStart(start));
+  std::string skipped;
+  for(int i = 0; i < 5; ++i)
+    fields >> skipped;
+  int number = 1;
+  fields >> number;
+  return size_t(std::max(number, 1) - 1) * 2 + BlackStartsFrom(start);
+}
+
+bool eChessGame::BlackStarts() const
+{
+  return BlackStartsFrom(start);
 }
 
 std::string eChessGame::MoveText() const

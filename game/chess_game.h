@@ -94,6 +94,14 @@ struct eChessGame
 #endif
 };
 
+// Whether Black has the move at a start given as after "position ": a FEN that says so.
+bool BlackStartsFrom(const std::string& start);
+// The FEN of such a start; empty for "startpos".
+std::string FenOfStart(const std::string& start);
+// The plies a game would have played to reach such a start, by its move number and side to
+// move, as PGN numbers the moves after it: 0 for "startpos", 3 for Black at move 2.
+size_t PlyOfStart(const std::string& start);
+
 // The moves of a coordinate move list ("e2e4 e7e5"); false when a word is no move.
 bool ParseMoves(const std::string& text, std::vector<eMove>& moves);
 std::string MovesText(const std::vector<eMove>& moves, size_t count);

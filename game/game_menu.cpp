@@ -10,10 +10,10 @@
 #include "game/past_games_mode.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
-#include "game/puzzle_mode.h"
 #include "game/review_mode.h"
 #include "game/settings_mode.h"
 #include "game/shell.h"
+#include "game/training_menu.h"
 #include "ui/text_wrap.h"
 
 namespace
@@ -63,7 +63,7 @@ const struct eMenuLine
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Two players", "n2", nullptr, InProgress, "Discard this game", false,
     [](ePlayMode& play) { NewGame(play, false, true); } },
-  { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
+  { "Training", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenTraining(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   { "Settings", "st", nullptr, nullptr, nullptr, false,
     [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },

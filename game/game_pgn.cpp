@@ -37,6 +37,7 @@ ePgnGame PgnTags(const eChessGame& played)
   game.result = played.PgnResult();
   if(played.Timed())
     game.moreTags.push_back({ "TimeControl", TimeControlTag(played.clock.Control()) });
+  game.fen = FenOfStart(played.start);
   return game;
 }
 
@@ -74,7 +75,7 @@ std::string AddToRecord(eShell& shell, const std::string& record)
 void RecordGame(eShell& shell)
 {
   shell.openings.Update(shell.game);
-  const std::string reply = AskEngine("pgn " + shell.game.MoveText());
+  const std::string reply = AskEngine("pgn " + shell.game.start + " " + shell.game.MoveText());
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)
     AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, reply.substr(label.size(), reply.find('\n') - label.size()),

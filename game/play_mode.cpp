@@ -208,18 +208,33 @@ void ePlayMode::SetTurn(eEngineTurn::eState state)
 
 void ePlayMode::New(bool black, bool twoPlayers)
 {
+  SetUp(black, "startpos", twoPlayers);
+}
+
+bool ePlayMode::SetUp(bool black, const std::string& start, bool twoPlayers)
+{
+  AskEngine("ucinewgame");
+  if(AskEngine("position " + start).find("Illegal FEN") != std::string::npos || WordsOfReply(AskEngine("legalmoves")).empty())
+  {
+    AskEngine(shell.game.PositionCommand());
+    return false;
+  }
   shell.game.clock = eChessClock(clockChoice.Control());
   shell.game.Restart();
+  shell.game.start = start;
+  shell.game.SetClocksAfter(0);
   shell.game.playerBlack = black && !twoPlayers;
   shell.game.twoPlayers = twoPlayers;
   lowTimeTold[0] = lowTimeTold[1] = false;
   turn = eEngineTurn();
   Unpick();
   shell.views.ShowSide(shell.game.playerBlack);
-  AskEngine("ucinewgame");
   UpdateBoardPosition();
   shell.ShowGame();
-  NextTurn();
+  // A game being restored hands the turn over once its moves are played.
+  if(!restoring)
+    NextTurn();
+  return true;
 }
 
 void ePlayMode::UpdateBoardPosition()

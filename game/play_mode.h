@@ -35,6 +35,10 @@ public:
   // A new game with the player on the side, the engine moving first for Black; or a new
   // game between two players, the board from White's side.
   void New(bool black, bool twoPlayers = false);
+  // A new game from a position ("fen <FEN>", as after "position "), as New's; the engine
+  // moves first when it has the move there. False, with the game as it was, when the engine
+  // cannot play from it.
+  bool SetUp(bool black, const std::string& start, bool twoPlayers = false);
   // Plays the moves through the engine, the game's end judged after the last;
   // false when the engine refuses one, which leaves the game as it was.
   bool Play(const std::vector<eMove>& moves);

@@ -26,6 +26,7 @@ eSavedGame SavedGameOf(const eChessGame& game, int64_t now)
   eSavedGame saved;
   saved.black = game.playerBlack;
   saved.difficulty = game.level;
+  saved.start = FenOfStart(game.start);
   // A game given up, agreed drawn or ended on time is over and recorded; the next start
   // begins a new one.
   const bool over = game.result >= ResultResigned;
@@ -87,10 +88,17 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
 
   play.restoring = true;
   std::vector<eMove> moves;
-  if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  const bool setUp = !saved.start.empty();
+  if(setUp && !play.SetUp(saved.black, "fen " + saved.start, saved.twoPlayers))
   {
     if(saved.fault.empty())
-      saved.fault = "the moves are no legal game from the start";
+      saved.fault = "the start is no position that can be played";
+    play.New(saved.black, saved.twoPlayers);
+  }
+  else if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  {
+    if(saved.fault.empty())
+      saved.fault = std::string("the moves are no legal game from the ") + (setUp ? "position set up" : "start");
     play.New(saved.black, saved.twoPlayers); // a damaged list may have been played in part: start afresh
   }
   else
@@ -100,9 +108,9 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
     shell.game.clock = eChessClock(saved.control);
     shell.game.clockTimes = saved.moveTimes;
     shell.game.clock.Set(saved.left[eChessClock::White], saved.left[eChessClock::Black], shell.game.BlackToMove());
-    play.NextTurn();
   }
   play.restoring = false;
+  play.NextTurn();
 
   // An empty file is no loss; the other copy's files are its own to set aside.
   if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||

@@ -80,13 +80,14 @@ std::string TimesText(const std::vector<int64_t>& times)
   return text;
 }
 
-// The first three are needed with every game; the others only say more, the players' names
-// with a two-player game.
+// The first three are needed with every game; the others only say more: the start of a game
+// set up from a position, the players' names with a two-player game.
 enum eField
 {
   FieldSide,
   FieldDifficulty,
   FieldMoves,
+  FieldStart,
   FieldWhite,
   FieldBlack,
   FieldUnrated,
@@ -95,9 +96,9 @@ enum eField
   FieldMoveTimes,
   FieldCount
 };
-const int NeededFields = FieldWhite;
-const char* const FieldNames[] = { "side",         "difficulty", "moves",      "white", "black", "unrated",
-                                   "time control", "clocks",     "move times", nullptr };
+const int NeededFields = FieldStart;
+const char* const FieldNames[] = { "side",    "difficulty",   "moves",  "start",      "white", "black",
+                                   "unrated", "time control", "clocks", "move times", nullptr };
 
 // The lower-case value of a field other than the moves into the game; false when it is none.
 bool ReadField(eField field, const std::string& value, eSavedGame& game)
@@ -138,7 +139,7 @@ std::string SavedGameText(const eSavedGame& game)
 {
   const std::string players = game.twoPlayers ? "white: " + game.whiteName + "\nblack: " + game.blackName + "\n" : "";
   std::string text = std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-                     "\nmoves: " + game.moves + "\n" + players;
+                     (game.start.empty() ? "" : "\nstart: " + game.start) + "\nmoves: " + game.moves + "\n" + players;
   if(game.unrated)
     text += std::string("unrated: ") + Yes + "\n";
   if(game.control.Timed())
@@ -170,8 +171,8 @@ eSavedGame ParseSavedGame(const std::string& text)
       Note(game, where + "a second \"" + FieldNames[field] + "\"");
     seen[field] = true;
     const std::string value = Trimmed(line.substr(colon + 1));
-    if(field == FieldMoves)
-      game.moves = Words(value);
+    if(field == FieldMoves || field == FieldStart)
+      (field == FieldMoves ? game.moves : game.start) = Words(value);
     else if(field == FieldWhite || field == FieldBlack)
     {
       // Names as written, in their own case.

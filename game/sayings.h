@@ -21,6 +21,7 @@ enum eSaying
   SayNoRecord,
   SayRecordUnreadable, // the file, why
   SayCannotReplay,     // why
+  SayNothingToPlayOn,
   SayDrawDeclinedAhead,
   SayDrawDeclinedBetter,
   SayDrawDeclinedEarly, // the move before which no draw is agreed
@@ -34,6 +35,13 @@ enum eSaying
   SaySettingsLeftInPlace, // the file, why: another copy's files are not moved
   SaySettingsNotKept,    // why
   SayBoardColoursUnread, // why
+  SayMistakesSetAside, // the file, the copy
+  SayMistakesLeft,     // the file, why it could not be set aside
+  SayMistakesNotKept,  // why
+  SayNoMistakesKept,
+  SayNoMistakesHere,
+  SayMistakesRetried, // found, missed
+  SayRetryOffer,
   SayingCount
 };
 

@@ -168,6 +168,12 @@ protected:
   void Choose(const std::string& key)
   {
     game->Command('f');
+    ChooseLine(key);
+  }
+
+  // Chooses the line with the key in the menu already up (one a line of another opened).
+  void ChooseLine(const std::string& key)
+  {
     const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr);
     size_t line = 0;

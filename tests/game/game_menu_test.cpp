@@ -18,7 +18,8 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "", "ck" }, { "Turn board", "tb" },
-    { "Two players", "n2" }, { "Puzzles", "pz" }, { "Past games", "past" }, { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
+    { "Two players", "n2" }, { "Training", "tr" }, { "Past games", "past" },
+    { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
   };
   ASSERT_EQ(11u, menu->items.size());
   for(int i = 0; i < 11; ++i)
@@ -26,7 +27,7 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
     EXPECT_EQ(expected[i][0], menu->items[i].caption);
     EXPECT_EQ(expected[i][1], menu->items[i].key);
   }
-  EXPECT_EQ(ePoint2(29, 44), menu->topLeft);
+  EXPECT_EQ(ePoint2(29, 44), menu->topLeft) << "raised to fit the screen";
   EXPECT_EQ(ePoint2(211, 240), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
 }
@@ -41,10 +42,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "ck", "tb", "n2", "pz", "past", "st", "pr", "q" } },
-    { false, false, true, { "nw", "nb", "d", "ck", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
-    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
-    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "n2", "pz", "past", "st", "pr", "q" } },
+    { false, false, false, { "nw", "nb", "d", "ck", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { false, false, true, { "nw", "nb", "d", "ck", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
   };
   for(const auto& c : cases)
   {

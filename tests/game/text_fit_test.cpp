@@ -11,8 +11,10 @@
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
+#include "game/mistake_deck.h"
 #include "game/settings_mode.h"
 #include "tests/game/game_fixture.h"
+#include "io/player_folder.h"
 #include "ui/desktop.h"
 #include "ui/font.h"
 #include "ui/menu.h"
@@ -278,6 +280,47 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
       break;
     Choose(older->key);
   }
+}
+
+TEST_F(TextFit, MistakesTriedAgain)
+{
+  // The deck's file damaged: its notice names the file and the copy, far down a folder tree.
+  const std::string deep = dir + "/a folder of the player's with a long name/and another one below it/";
+  ASSERT_EQ(std::remove("res"), 0);
+  setenv("XDG_DATA_HOME", deep.c_str(), 1);
+  ASSERT_EQ(xIo::MakePlayerFolder(), "");
+  std::ofstream(xIo::PlayerFile(MistakeDeckName), std::ios::binary) << "not a deck\n";
+  WriteSavedGame(SavedText("black", "easy", "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7"));
+  Start();
+  Choose("tr");
+  ChooseLine("ym");
+  GoOn("no mistakes kept, and the damaged deck set aside");
+
+  Choose("rv");
+  for(int pass = 0; pass < 10000 && !static_cast<eReviewMode&>(game->Top()).review.Complete(); ++pass)
+    Pass();
+  game->Command('a');
+  ExpectScreenFits("the summary's offer");
+  game->Command('s');
+  ASSERT_TRUE(TopIs("retry"));
+  ExpectScreenFits("a mistake to try again");
+  Press("g8");
+  Press("f6");
+  ExpectScreenFits("the game's move tried");
+  Press("a7");
+  Press("a6");
+  ExpectScreenFits("checking");
+  for(int pass = 0; pass < 20000 && StatusTop() == "checking"; ++pass)
+  {
+    Pass();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ExpectScreenFits("fell short");
+  EXPECT_EQ(StatusTop(), "try again");
+  game->Command('n');
+  ExpectScreenFits("given up");
+  game->Command('a');
+  GoOn("found and missed");
 }
 
 TEST_F(TextFit, MessagesAboutThePlayersFiles)

@@ -245,18 +245,21 @@ TEST(ParallelSearch, EverySearchAnswersOnceWhateverTheThreadCount) {
 class LineRecorder : public QuietSearchCaller {
 public:
   void pv_line(int, int depth, Value, ValueBound, const Move pv[]) override {
+    depthFellBack |= depth < lastDepth;
     lastDepth = depth;
     lastMove = pv[0];
   }
   void best_move(Move move, Move) override { best = move; }
 
   int lastDepth = 0;
+  bool depthFellBack = false;
   Move lastMove = MoveNone;
   Move best = MoveNone;
 };
 
-// Helpers skip depths and may complete the last one first, their line then played: the last
-// line reported is of the depth asked for, never deeper, and its move is the one played.
+// Helpers skip depths and may complete the last one first, their line then played: the depths
+// reported never fall back, the last line is of the depth asked for, never deeper, and its
+// move is the one played.
 TEST(ParallelSearch, ASearchToADepthEndsWithThatDepthsLineWhicheverThreadFinished) {
   Application::initialize();
   SearchOptions options = search_option_values();
@@ -275,6 +278,7 @@ TEST(ParallelSearch, ASearchToADepthEndsWithThatDepthsLineWhicheverThreadFinishe
       LineRecorder caller;
       think(pos, limits, options, caller);
       EXPECT_EQ(caller.lastDepth, limits.depth);
+      EXPECT_FALSE(caller.depthFellBack);
       EXPECT_EQ(caller.best, caller.lastMove);
       EXPECT_TRUE(is_legal(pos, caller.best));
     }

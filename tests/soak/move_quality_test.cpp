@@ -83,4 +83,32 @@ TEST(MoveQuality, ErrorsAShallowSearchSees) {
   EXPECT_NE(report_card_row(400, q).find("50% of 2"), std::string::npos) << report_card_row(400, q);
 }
 
+// Tallies merged count as one tally of all their moves, every counter included.
+TEST(MoveQuality, MergedTalliesCountAsOne) {
+  const JudgedMove moves[] = {
+      move(0, -300, GamePhase::Opening), move(-400, -700), {0, -200, -4, GamePhase::Endgame, true, 20, -250},
+      move(50, 40, GamePhase::Middlegame, true),
+  };
+  MoveQuality all, first, second;
+  for (int i = 0; i < 4; ++i) {
+    all.add(moves[i]);
+    (i < 2 ? first : second).add(moves[i]);
+  }
+  all.searched = 3;
+  all.nodes = 7000;
+  first.searched = 1;
+  first.nodes = 2000;
+  second.searched = 2;
+  second.nodes = 5000;
+  first.merge(second);
+  EXPECT_EQ(report_card_row(400, first), report_card_row(400, all));
+  const long merged[] = {first.moves, long(first.loss), first.blunders, first.materialBehind,
+                         first.materialBehindBlunders, first.searched, long(first.nodes)};
+  const long expected[] = {4, 300 + 300 + 200 + 10, 3, 1, 1, 3, 7000};
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(merged[i], expected[i]) << i;
+  EXPECT_NEAR(first.accuracy, all.accuracy, 1e-9);
+  EXPECT_NEAR(first.recoveryAccuracy, all.recoveryAccuracy, 1e-9);
+}
+
 }  // namespace

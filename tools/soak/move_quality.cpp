@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -37,63 +38,71 @@ bool MoveQuality::needs_shallow_check(int best, int played) {
   return counted(best) && lost_win_percent(best, played) >= CheckedThreshold;
 }
 
-void MoveQuality::add(const JudgedMove& m) {
-  if (!counted(m.best))
-    return;
+namespace {
+
+// Every counter of a tally, so that merging two is one sum over this table.
+constexpr auto Counters = std::make_tuple(
+    &MoveQuality::moves, &MoveQuality::loss, &MoveQuality::blunders, &MoveQuality::balanced,
+    &MoveQuality::balancedBlunders, &MoveQuality::behind, &MoveQuality::behindBlunders, &MoveQuality::materialBehind,
+    &MoveQuality::materialBehindBlunders, &MoveQuality::phaseMoves, &MoveQuality::errors, &MoveQuality::accuracy,
+    &MoveQuality::recoveryMoves, &MoveQuality::recoveryAccuracy, &MoveQuality::checkedErrors,
+    &MoveQuality::shallowRefuted, &MoveQuality::searched, &MoveQuality::nodes);
+
+template <typename T>
+void add_into(T& to, const T& from) {
+  to += from;
+}
+template <typename T, size_t N>
+void add_into(T (&to)[N], const T (&from)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    add_into(to[i], from[i]);
+}
+
+// The tally of one counted move alone.
+MoveQuality tally_of(const JudgedMove& m) {
+  MoveQuality one;
   const int lost = std::max(0, m.best - m.played);
-  const bool blunder = lost >= Blunder;
-  moves++;
-  loss += lost;
-  blunders += blunder;
-  if (m.materialBalance <= MaterialBehind) {
-    materialBehind++;
-    materialBehindBlunders += blunder;
-  }
-  if (m.best <= Behind) {
-    behind++;
-    behindBlunders += blunder;
-  } else if (std::abs(m.best) <= Balanced) {
-    balanced++;
-    balancedBlunders += blunder;
-  }
+  const bool blunder = MoveQuality::is_blunder(m.best, m.played);
   const double winLost = lost_win_percent(m.best, m.played);
+  one.moves = 1;
+  one.loss = lost;
+  one.blunders = blunder;
+  if (m.materialBalance <= MoveQuality::MaterialBehind) {
+    one.materialBehind = 1;
+    one.materialBehindBlunders = blunder;
+  }
+  if (m.best <= MoveQuality::Behind) {
+    one.behind = 1;
+    one.behindBlunders = blunder;
+  } else if (std::abs(m.best) <= MoveQuality::Balanced) {
+    one.balanced = 1;
+    one.balancedBlunders = blunder;
+  }
   const int phase = int(m.phase);
-  phaseMoves[phase]++;
-  for (int t = 0; t < ThresholdCount; ++t)
-    errors[phase][t] += winLost >= Thresholds[t];
-  accuracy += move_accuracy(winLost);
+  one.phaseMoves[phase] = 1;
+  for (int t = 0; t < MoveQuality::ThresholdCount; ++t)
+    one.errors[phase][t] = winLost >= MoveQuality::Thresholds[t];
+  one.accuracy = move_accuracy(winLost);
   if (m.afterOwnBlunder) {
-    recoveryMoves++;
-    recoveryAccuracy += move_accuracy(winLost);
+    one.recoveryMoves = 1;
+    one.recoveryAccuracy = one.accuracy;
   }
-  if (winLost >= CheckedThreshold) {
-    checkedErrors++;
-    shallowRefuted += lost_win_percent(m.shallowBest, m.shallowPlayed) >= CheckedThreshold;
+  if (winLost >= MoveQuality::CheckedThreshold) {
+    one.checkedErrors = 1;
+    one.shallowRefuted = lost_win_percent(m.shallowBest, m.shallowPlayed) >= MoveQuality::CheckedThreshold;
   }
+  return one;
+}
+
+}  // namespace
+
+void MoveQuality::add(const JudgedMove& m) {
+  if (counted(m.best))
+    merge(tally_of(m));
 }
 
 void MoveQuality::merge(const MoveQuality& q) {
-  moves += q.moves;
-  loss += q.loss;
-  blunders += q.blunders;
-  balanced += q.balanced;
-  balancedBlunders += q.balancedBlunders;
-  behind += q.behind;
-  behindBlunders += q.behindBlunders;
-  materialBehind += q.materialBehind;
-  materialBehindBlunders += q.materialBehindBlunders;
-  for (int p = 0; p < int(GamePhase::Count); ++p) {
-    phaseMoves[p] += q.phaseMoves[p];
-    for (int t = 0; t < ThresholdCount; ++t)
-      errors[p][t] += q.errors[p][t];
-  }
-  accuracy += q.accuracy;
-  recoveryMoves += q.recoveryMoves;
-  recoveryAccuracy += q.recoveryAccuracy;
-  checkedErrors += q.checkedErrors;
-  shallowRefuted += q.shallowRefuted;
-  searched += q.searched;
-  nodes += q.nodes;
+  std::apply([&](auto... counter) { (add_into(this->*counter, q.*counter), ...); }, Counters);
 }
 
 double MoveQuality::collapse_ratio() const {

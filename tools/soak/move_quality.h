@@ -43,6 +43,7 @@ struct MoveQuality {
   static constexpr int CheckedThreshold = 10;
   static constexpr int RecoveryMoves = 10;
 
+  // The counters; merge sums those listed in its table (move_quality.cpp), so a new one goes there too.
   long moves = 0;
   long long loss = 0;
   long blunders = 0;
