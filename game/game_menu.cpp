@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/difficulty.h"
+#include "game/drill_mode.h"
 #include "game/modal.h"
 #include "game/game_ending.h"
 #include "game/game_rating.h"
@@ -52,6 +53,8 @@ const struct eMenuLine
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
+  // The drills passed and the puzzle progress; choosing it lists the drills.
+  { "", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenDrills(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "game/difficulty.h"
+#include "game/drill_mode.h"
 #include "game/engine_text.h"
 #include "game/game_ending.h"
 #include "game/game_menu.h"
@@ -241,6 +242,7 @@ void ePlayMode::OpenMenu()
     menu->Choose(shell.game.playerBlack ? "nb" : "nw"); // a new game on the same side
   menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
   menu->UpdateItem(RatingCaption(), "pr");
+  menu->UpdateItem(TrainingCaption(), "tr");
   shell.Enter(eModal::Menu(
     shell, menu,
     [this, menu](const std::string& key) {

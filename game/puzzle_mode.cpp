@@ -5,6 +5,7 @@
 #include "game/puzzle_set.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "game/solo_board.h"
 #include "io/player_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -43,8 +44,7 @@ ePuzzleMode::ePuzzleMode(eShell& shell_, std::vector<PuzzleRow> rows_, std::stri
 void ePuzzleMode::Enter()
 {
   shell.desktop->current = shell.views.board;
-  savedFlipped = shell.views.board->flipped;
-  savedCursor = shell.views.board->cursor;
+  savedBoard.Save(*shell.views.board);
   if(!SetUpNext())
     GiveUp();
 }
@@ -61,9 +61,7 @@ void ePuzzleMode::Resume(bool) { shell.desktop->current = shell.views.board; }
 void ePuzzleMode::Leave()
 {
   pick.Clear(*shell.views.board);
-  // The board turned as it was; the mode below puts the game back on it.
-  shell.views.ShowSide(savedFlipped);
-  shell.views.board->Cursor(savedCursor.c_str());
+  savedBoard.Restore(shell.views);
 }
 
 bool ePuzzleMode::SetUpNext()
@@ -104,20 +102,10 @@ bool ePuzzleMode::SetUpNext()
 
 bool ePuzzleMode::Command(char c)
 {
-  xUi::eBoard& board = *shell.views.board;
-  if(board.Command(c))
+  if(shell.views.board->Command(c) || LeavingKey(shell, *this, pick, c))
     return true;
   switch(c)
   {
-  case 'b':
-    if(pick.Picked())
-      pick.Clear(board);
-    else
-      shell.Leave(*this);
-    return true;
-  case 'f':
-    shell.Leave(*this);
-    return true;
   case 'n':
     ShowHint();
     return true;
@@ -153,29 +141,7 @@ void ePuzzleMode::Update()
 
 void ePuzzleMode::ChooseCell()
 {
-  xUi::eBoard& board = *shell.views.board;
-  eMove move;
-  switch(pick.Choose(board, board.cursor, position.BlackToMove(), move))
-  {
-  case eMovePick::Nothing:
-    pick.Clear(board);
-    break;
-  case eMovePick::FirstCell:
-    if(board.Piece(pick.cell.c_str()) == -1)
-      pick.Clear(board);
-    break;
-  case eMovePick::Moved:
-    TryMove(move);
-    break;
-  case eMovePick::Promotion:
-    shell.Enter(eModal::Pieces(shell, position.BlackToMove(), [this, move](const std::string& piece) {
-      if(piece != "-")
-        TryMove(move.PromotedTo(piece[0]));
-      else
-        pick.Clear(*shell.views.board);
-    }));
-    break;
-  }
+  ChooseCursorCell(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
 }
 
 void ePuzzleMode::TryMove(const eMove& move)

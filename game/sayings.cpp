@@ -38,6 +38,7 @@ const struct
                     "not written over." },
   { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
   { SayNoPuzzles, "There are no puzzles to play." },
+  { SayNoDrillPosition, "No position for this drill could be set up." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

@@ -29,6 +29,7 @@ enum eSaying
   SayPuzzlesLeft,      // the file, why it could not be set aside
   SayPuzzlesNotKept,   // why
   SayNoPuzzles,
+  SayNoDrillPosition,
   SayingCount
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/difficulty.h"
+#include "game/drill_mode.h"
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
@@ -199,6 +200,35 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   std::ofstream("varnok-chess.pgn", std::ios::binary) << "{ only a comment }";
   Choose("past");
   GoOn("damaged record");
+}
+
+TEST_F(TextFit, TheDrillsMenuAndEachDrillsScreens)
+{
+  std::ofstream("varnok-chess-puzzles.txt", std::ios::binary)
+    << "rating: 2345\nplayed: 1200\nstreak: 0\nsolved: a b\ndrills: kbbk kkp kpk kqk kqkp krk lucena philidor\n";
+  Start();
+  game->Command('f');
+  ExpectScreenFits("menu with the training line");
+  game->Command('b');
+  for(size_t line = 0;; ++line)
+  {
+    Choose("tr");
+    auto* menu = static_cast<xUi::eMenu*>(Menu());
+    ASSERT_NE(menu, nullptr) << (Message() ? Message()->text : "no message");
+    ExpectScreenFits("drills menu");
+    if(line >= menu->items.size())
+    {
+      game->Command('b');
+      break;
+    }
+    Choose(menu->items[line].key);
+    ASSERT_TRUE(TopIs("drill")) << line;
+    const auto& mode = static_cast<const eDrillMode&>(game->Top());
+    while(mode.EngineBusy())
+      Pass();
+    ExpectScreenFits(std::string("drill ") + mode.Run().Drill().key);
+    game->Command('b');
+  }
 }
 
 TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
