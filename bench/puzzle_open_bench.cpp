@@ -25,7 +25,10 @@ const int Openings = 21;
 
 using Clock = std::chrono::steady_clock;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double Since(Clock::time_point start)
+{
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // The whole opening's milliseconds; those of reading the puzzles alone in `reading`.
 double OpenOnce(double& reading)

@@ -96,7 +96,7 @@ bool ePuzzleMode::SetUpNext()
   pick.Clear(*shell.views.board);
   shell.views.ShowSide(position.playerBlack);
   ShowPosition();
-  ShowStatus("find the best move");
+  ShowStatus("your move");
   return true;
 }
 
@@ -162,7 +162,7 @@ void ePuzzleMode::TryMove(const eMove& move)
     if(legal)
       Count(false);
     ShowPosition();
-    ShowStatus(legal ? "wrong: " + attempt->Expected() : "illegal");
+    ShowStatus(legal ? "wrong" : "illegal");
     return;
   }
   position = after;
@@ -172,7 +172,7 @@ void ePuzzleMode::TryMove(const eMove& move)
   if(attempt->Done())
     Count(attempt->Solved());
   ShowPosition();
-  ShowStatus(!attempt->Done() ? "right" : attempt->Solved() ? "solved" : "line played");
+  ShowStatus(!attempt->Done() ? "right" : attempt->Solved() ? "solved" : "played out");
 }
 
 void ePuzzleMode::ShowHint()
@@ -182,7 +182,7 @@ void ePuzzleMode::ShowHint()
   attempt->UseHint();
   Count(false);
   ShowPosition();
-  ShowStatus("hint: " + attempt->Expected());
+  ShowStatus("hint");
 }
 
 void ePuzzleMode::Count(bool solved)
@@ -208,13 +208,14 @@ void ePuzzleMode::ShowPosition()
 
 void ePuzzleMode::ShowStatus(const std::string& top)
 {
+  // Ten columns each: the status lines and the panel beside the board.
   shell.views.statusTop->Text(top);
-  shell.views.statusBottom->Text(attempt->Done() ? "A: next puzzle" : position.playerBlack ? "black to move"
-                                                                                            : "white to move");
-  shell.views.sidePanel->Text("puzzle " + std::to_string(attempt->Row().rating) + "\n" +
-                              RatingText(progress.rating) + "\nstreak " + std::to_string(progress.streak) +
-                              "\nsolved " + std::to_string(progress.solved.size()));
-  shell.views.sidePanel->Footer(attempt->Failed() ? "failed" : "");
+  shell.views.statusBottom->Text(attempt->Done() ? "A: next" : position.playerBlack ? "you: black" : "you: white");
+  shell.views.sidePanel->Text("rated " + std::to_string(attempt->Row().rating) + "\n" + RatingText(progress.rating));
+  // Once lost, the move that was due; it is marked on the board too.
+  const std::string failed = attempt->Done() ? "\nfailed" : "\nfailed\nbest " + attempt->Expected();
+  shell.views.sidePanel->Footer("streak " + std::to_string(progress.streak) + "\nsolved " +
+                                std::to_string(progress.solved.size()) + (attempt->Failed() ? failed : ""));
 }
 
 #ifdef VARNOK_CHECKS

@@ -9,6 +9,7 @@
 
 #include "game/difficulty.h"
 #include "game/drill_mode.h"
+#include "game/puzzle_mode.h"
 #include "game/engine_text.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
@@ -200,6 +201,29 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   std::ofstream("varnok-chess.pgn", std::ios::binary) << "{ only a comment }";
   Choose("past");
   GoOn("damaged record");
+}
+
+TEST_F(TextFit, APuzzleSetUpHintedAndPlayedOut)
+{
+  Start();
+  Choose("pz");
+  ASSERT_TRUE(TopIs("puzzles"));
+  ExpectScreenFits("puzzle set up");
+  game->Command('n');
+  ExpectScreenFits("puzzle hint");
+  const auto& mode = static_cast<const ePuzzleMode&>(game->Top());
+  while(!mode.Attempt().Done())
+  {
+    const std::string move = mode.Attempt().Expected();
+    game->views.board->Cursor(move.substr(0, 2).c_str());
+    game->Command('a');
+    game->views.board->Cursor(move.substr(2, 2).c_str());
+    game->Command('a');
+    if(TopIs("pieces"))
+      game->Command('a');
+  }
+  ExpectScreenFits("puzzle played out");
+  game->Command('b');
 }
 
 TEST_F(TextFit, TheDrillsMenuAndEachDrillsScreens)
