@@ -1,6 +1,7 @@
 #include "game/drill.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -37,17 +38,22 @@ int RandomCell(const std::string& corners, int shift, std::mt19937& random)
   return rank * 8 + file;
 }
 
-// The pieces placed at random, as a FEN with White to move; empty when two land on one cell.
+// The pieces placed at random, as a FEN with White to move; empty when two land on one cell
+// or a side's two bishops on cells of one colour (the engine would take them for a win).
 std::string RandomFen(const eDrill& drill, std::mt19937& random)
 {
   std::string cells(64, ' ');
   const int shift = std::uniform_int_distribution<int>(0, drill.shift)(random);
   std::istringstream pieces(drill.pieces);
+  int bishopColours[2] = { 0, 0 }; // a bit for each colour of cell, by side
   for(std::string piece; pieces >> piece;)
   {
     const int cell = RandomCell(piece.substr(1), shift, random);
-    if(cells[size_t(cell)] != ' ')
+    const int colourBit = 1 << ((cell / 8 + cell % 8) % 2);
+    int& bishops = bishopColours[std::islower(piece[0]) ? 1 : 0];
+    if(cells[size_t(cell)] != ' ' || (std::tolower(piece[0]) == 'b' && (bishops & colourBit)))
       return "";
+    bishops |= std::tolower(piece[0]) == 'b' ? colourBit : 0;
     cells[size_t(cell)] = piece[0];
   }
   std::string fen;

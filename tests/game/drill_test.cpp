@@ -41,6 +41,19 @@ std::string PatternPieces(const eDrill& drill)
   return pieces;
 }
 
+// A bit for each colour of cell that White's bishops stand on.
+int BishopColours(const std::string& fen)
+{
+  int colours = 0, cell = 0; // from a8, rank by rank
+  for(const char c : fen.substr(0, fen.find(' ')))
+  {
+    if(c == 'B')
+      colours |= 1 << ((cell / 8 + cell % 8) % 2);
+    cell += std::isdigit(c) ? c - '0' : c == '/' ? 0 : 1;
+  }
+  return colours;
+}
+
 TEST(Drill, RandomPositionsAreOfTheirKindWonOrDrawnAsClaimedAndRepeatBySeed)
 {
   start_engine();
@@ -53,6 +66,10 @@ TEST(Drill, RandomPositionsAreOfTheirKindWonOrDrawnAsClaimedAndRepeatBySeed)
       EXPECT_EQ(DrillPosition(drill, again), fen) << drill.key << ": the same seed, the same position";
       EXPECT_EQ(Letters(fen.substr(0, fen.find(' '))), PatternPieces(drill)) << fen;
       EXPECT_NE(fen.find(" w "), std::string::npos) << fen;
+      if(std::string(drill.key) == "kbbk")
+      {
+        EXPECT_EQ(BishopColours(fen), 3) << "one bishop on each colour: " << fen;
+      }
       AskEngine("position fen " + fen);
       int score = 0;
       ASSERT_TRUE(ScoreOfReply(AskEngine(DeeperSearch), score)) << fen;
