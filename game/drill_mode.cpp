@@ -3,6 +3,7 @@
 #include "engine/protocol/engine_front.h"
 #include "game/engine_text.h"
 #include "game/modal.h"
+#include "game/puzzle_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
 #include "game/solo_board.h"
@@ -239,17 +240,19 @@ bool eDrillMode::IsOk() const
 }
 #endif
 
-void OpenDrills(eShell& shell)
+void OpenTraining(eShell& shell)
 {
   const std::string name = xIo::PlayerFile(PuzzleProgressName);
   const ePuzzleProgressFile file =
     shell.ending.otherCopy ? ePuzzleProgressFile() : LoadPuzzleProgress(name);
   const std::string kept = !shell.ending.otherCopy && file.storeAllowed ? name : "";
-  std::vector<xUi::eMenu::eItem> items;
+  std::vector<xUi::eMenu::eItem> items = { { "Puzzles", "pz" } };
   for(const eDrill& drill : Drills())
     items.push_back({ DrillCaption(drill, file.progress), drill.key });
   shell.Enter(eModal::Menu(shell, xUi::Menu(items), [&shell, kept, progress = file.progress](const std::string& key) {
-    if(const eDrill* drill = DrillOf(key))
+    if(key == "pz")
+      OpenPuzzles(shell);
+    else if(const eDrill* drill = DrillOf(key))
       shell.Enter(std::make_unique<eDrillMode>(shell, *drill, kept, progress, unsigned(Clock())));
   }));
   if(!file.notice.empty())

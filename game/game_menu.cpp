@@ -11,8 +11,8 @@
 #include "game/past_games_mode.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
-#include "game/puzzle_mode.h"
 #include "game/review_mode.h"
+#include "game/settings_mode.h"
 #include "game/shell.h"
 #include "ui/text_wrap.h"
 
@@ -52,10 +52,11 @@ const struct eMenuLine
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
-  { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
-  // The drills passed and the puzzle progress; choosing it lists the drills.
-  { "", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenDrills(play.shell); } },
+  // The drills passed and the puzzle progress; choosing it offers the puzzles and the drills.
+  { "", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenTraining(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
+  { "Settings", "st", nullptr, nullptr, nullptr, false,
+    [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },

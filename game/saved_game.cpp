@@ -1,16 +1,13 @@
 #include "game/saved_game.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "game/game_folder_lock.h"
 #include "game/play_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "io/damaged_file.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
@@ -18,24 +15,8 @@
 namespace
 {
 
-const char* const DamagedCopySuffix = ".bad";
 // Far beyond the longest game the rules allow; a larger file is no saved game.
 const size_t MaxSavedGameBytes = 16 << 20;
-
-bool Exists(const std::string& name)
-{
-  struct stat info;
-  return stat(name.c_str(), &info) == 0;
-}
-
-// A name beside the file that holds nothing yet, so that an earlier damaged copy stays too.
-std::string FreeCopyName(const std::string& name)
-{
-  std::string copy = name + DamagedCopySuffix;
-  for(int n = 2; Exists(copy) && n < 1000; ++n)
-    copy = name + DamagedCopySuffix + "." + std::to_string(n);
-  return copy;
-}
 
 } // namespace
 
@@ -100,10 +81,10 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
      shell.ending.otherCopy)
     return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
-  const std::string kept = FreeCopyName(name);
-  shell.ending.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
-                                                : Say(SaySavedGameLeft, { name, saved.fault, std::strerror(errno) });
+  const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
+  shell.ending.storeAllowed = aside.error.empty();
+  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, aside.kept })
+                                                       : Say(SaySavedGameLeft, { name, saved.fault, aside.error });
   std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
   return notice;
 }

@@ -39,6 +39,14 @@ const struct
   { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
   { SayNoPuzzles, "There are no puzzles to play." },
   { SayNoDrillPosition, "No position for this drill could be set up." },
+  { SaySettingsSetAside, "The settings @ could not be read in whole (@). They are kept as @; what could not be "
+                         "read is as at first." },
+  { SaySettingsLeft, "The settings @ could not be read in whole (@). They could not be set aside (@), so they are "
+                     "left as they are and changes will not be kept." },
+  { SaySettingsLeftInPlace, "The settings @ could not be read in whole (@). They are left as they are and changes "
+                            "will not be kept." },
+  { SaySettingsNotKept, "Your settings could not be kept: @." },
+  { SayBoardColoursUnread, "The board's colours could not be changed: @." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

@@ -30,6 +30,11 @@ enum eSaying
   SayPuzzlesNotKept,   // why
   SayNoPuzzles,
   SayNoDrillPosition,
+  SaySettingsSetAside,   // the file, why, the copy
+  SaySettingsLeft,       // the file, why, why it could not be set aside
+  SaySettingsLeftInPlace, // the file, why: another copy's files are not moved
+  SaySettingsNotKept,    // why
+  SayBoardColoursUnread, // why
   SayingCount
 };
 

@@ -1,5 +1,5 @@
-"""Solves a puzzle by keys in the real game in a virtual X server: "Puzzles" from the menu
-sets up the shipped puzzle rated nearest the new player's rating (the one the game offers
+"""Solves a puzzle by keys in the real game in a virtual X server: "Puzzles", first in the
+menu of the menu's "Training" line, sets up the shipped puzzle rated nearest the new player's rating (the one the game offers
 first), the d-pad walks the cursor to each move's cells and A picks them, the opponent's
 replies come, and the status line says "solved"; the progress file then holds the puzzle.
 
@@ -16,8 +16,8 @@ from play_test import (CELL, Game, cell_origin, close, fail, in_game_folder, reg
                        shows_status)
 
 START_RATING = 1000
-# The menu's lines before "Puzzles" with no game begun: the two new games, the level, "Turn board".
-LINES_BEFORE_PUZZLES = 4
+# The menu's lines before "Training" with no game begun: the two new games, the level, "Turn board".
+LINES_BEFORE_TRAINING = 4
 
 
 def first_puzzle(res):
@@ -53,7 +53,7 @@ def solve(command, workdir, display, expected, res):
     try:
         game.find_window()
         game.wait_for("the player's turn", shows_status(expected, "your turn"))
-        game.keys("Escape", *(["Down"] * LINES_BEFORE_PUZZLES), "Control_L")
+        game.keys("Escape", *(["Down"] * LINES_BEFORE_TRAINING), "Control_L", "Control_L")
         cursor = "d6" if black else "e3"
         game.wait_for("puzzle %s set up, its side at the bottom" % row["PuzzleId"],
                       cursor_on(expected, cursor, black))

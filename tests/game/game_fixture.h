@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,17 @@ inline const std::string LoydsStalemateButOne =
 inline std::string SavedText(const std::string& side, const std::string& level, const std::string& moves)
 {
   return "side: " + side + "\ndifficulty: " + level + "\nmoves: " + moves + "\n";
+}
+
+// Whether a message says the words: it is broken into lines at spaces, and long words (paths)
+// within them.
+inline bool Mentions(const std::string& text, const std::string& words)
+{
+  const auto flat = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == ' '; }), s.end());
+    return s;
+  };
+  return flat(text).find(flat(words)) != std::string::npos;
 }
 
 // Indices into the board view's piece letters "KQRNBPkqrnbp".

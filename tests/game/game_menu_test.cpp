@@ -18,7 +18,7 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Turn board", "tb" },
-    { "Puzzles", "pz" }, { "", "tr" }, { "Past games", "past" }, { "", "pr" }, { "Quit", "q" }
+    { "", "tr" }, { "Past games", "past" }, { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
   };
   ASSERT_EQ(9u, menu->items.size());
   for(int i = 0; i < 9; ++i)
@@ -40,10 +40,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "tb", "pz", "tr", "past", "pr", "q" } },
-    { false, false, true, { "nw", "nb", "d", "rv", "tb", "pz", "tr", "past", "pr", "q" } },
-    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "pz", "tr", "past", "pr", "q" } },
-    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "pz", "tr", "past", "pr", "q" } },
+    { false, false, false, { "nw", "nb", "d", "tb", "tr", "past", "st", "pr", "q" } },
+    { false, false, true, { "nw", "nb", "d", "rv", "tb", "tr", "past", "st", "pr", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "tr", "past", "st", "pr", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "tr", "past", "st", "pr", "q" } },
   };
   for(const auto& c : cases)
   {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "game/drill_mode.h"
 #include "game/puzzle_mode.h"
 #include "game/engine_text.h"
+#include "game/settings_mode.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
 #include "ui/font.h"
@@ -206,6 +209,7 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
 TEST_F(TextFit, APuzzleSetUpHintedAndPlayedOut)
 {
   Start();
+  Choose("tr");
   Choose("pz");
   ASSERT_TRUE(TopIs("puzzles"));
   ExpectScreenFits("puzzle set up");
@@ -234,12 +238,12 @@ TEST_F(TextFit, TheDrillsMenuAndEachDrillsScreens)
   game->Command('f');
   ExpectScreenFits("menu with the training line");
   game->Command('b');
-  for(size_t line = 0;; ++line)
+  for(size_t line = 1;; ++line) // the drills after "Puzzles"
   {
     Choose("tr");
     auto* menu = static_cast<xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr) << (Message() ? Message()->text : "no message");
-    ExpectScreenFits("drills menu");
+    ExpectScreenFits("training menu");
     if(line >= menu->items.size())
     {
       game->Command('b');
@@ -253,6 +257,31 @@ TEST_F(TextFit, TheDrillsMenuAndEachDrillsScreens)
     ExpectScreenFits(std::string("drill ") + mode.Run().Drill().key);
     game->Command('b');
   }
+}
+
+TEST_F(TextFit, EverySettingsLineAtEveryValue)
+{
+  Start();
+  Choose("st");
+  ASSERT_TRUE(TopIs("settings"));
+  const auto& menu = static_cast<const eSettingsMode&>(game->Top()).menu;
+  for(size_t line = 0; line < menu->items.size(); ++line)
+  {
+    // A steps on and goes round: through every value and back to the first.
+    const std::string first = menu->items[line].caption;
+    for(int step = 0; step == 0 || menu->items[line].caption != first; ++step)
+    {
+      ASSERT_LT(step, 100) << first;
+      ExpectScreenFits("settings " + Flat(menu->items[line].caption));
+      game->Command('a');
+    }
+    game->Command('d');
+  }
+  std::remove("varnok-chess-settings.txt");
+  ASSERT_EQ(mkdir("varnok-chess-settings.txt", 0755), 0);
+  game->Command('a');
+  game->Command('b');
+  GoOn("settings not kept");
 }
 
 TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
@@ -286,8 +315,9 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
 TEST_F(TextFit, MessagesAboutThePlayersFiles)
 {
   WriteSavedGame("side: sideways\n");
+  std::ofstream("varnok-chess-settings.txt") << "board colours: tartan\n";
   Start();
-  GoOn("saved game set aside");
+  GoOn("saved game and settings set aside");
   std::ofstream("a file") << "";
   ASSERT_EQ(std::remove("res"), 0);
   setenv("HOME", (dir + "/a file").c_str(), 1);
