@@ -43,6 +43,16 @@ std::string DrillCaption(const eDrill& drill, const ePuzzleProgress& progress)
   return std::string(drill.caption) + (progress.drills.count(drill.key) ? " ok" : "");
 }
 
+// The progress as stored, for a caption: read without setting a damaged file aside.
+ePuzzleProgress StoredProgress()
+{
+  ePuzzleProgress progress;
+  const xIo::eFileText text =
+    xIo::ReadFileText(xIo::PlayerFile(PuzzleProgressName), MaxCaptionBytes, xIo::eFilePart::Start);
+  ParsePuzzleProgress(text.text, progress);
+  return progress;
+}
+
 } // namespace
 
 eDrillMode::eDrillMode(eShell& shell_, const eDrill& drill_, std::string progressFile_, ePuzzleProgress progress_,
@@ -246,7 +256,11 @@ void OpenTraining(eShell& shell)
   const ePuzzleProgressFile file =
     shell.ending.otherCopy ? ePuzzleProgressFile() : LoadPuzzleProgress(name);
   const std::string kept = !shell.ending.otherCopy && file.storeAllowed ? name : "";
-  std::vector<xUi::eMenu::eItem> items = { { "Puzzles", "pz" } };
+  const ePuzzleProgress& progress = file.progress;
+  const std::string puzzles = "Puzzles\n  " + std::to_string(progress.rating.rating) +
+                              (Provisional(progress.rating) ? "?" : "") + ", " +
+                              std::to_string(progress.solved.size()) + " solved";
+  std::vector<xUi::eMenu::eItem> items = { { puzzles, "pz" } };
   for(const eDrill& drill : Drills())
     items.push_back({ DrillCaption(drill, file.progress), drill.key });
   shell.Enter(eModal::Menu(shell, xUi::Menu(items), [&shell, kept, progress = file.progress](const std::string& key) {
@@ -261,13 +275,9 @@ void OpenTraining(eShell& shell)
 
 std::string TrainingCaption()
 {
-  ePuzzleProgress progress;
-  const xIo::eFileText text =
-    xIo::ReadFileText(xIo::PlayerFile(PuzzleProgressName), MaxCaptionBytes, xIo::eFilePart::Start);
-  ParsePuzzleProgress(text.text, progress);
+  const ePuzzleProgress progress = StoredProgress();
   size_t passed = 0;
   for(const eDrill& drill : Drills())
     passed += progress.drills.count(drill.key);
-  return "Training: " + std::to_string(passed) + "/" + std::to_string(Drills().size()) + " drills\n  " +
-         std::to_string(progress.rating.rating) + ", " + std::to_string(progress.solved.size()) + " solved";
+  return "Training: " + std::to_string(passed) + "/" + std::to_string(Drills().size()) + " drills";
 }

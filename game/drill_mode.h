@@ -69,11 +69,11 @@ private:
   eSavedBoard savedBoard;
 };
 
-// The training's menu: "Puzzles" ("pz"), then the drills by their keys, each marked once
-// passed; the chosen one is entered.
+// The training's menu: "Puzzles" ("pz") with the puzzle rating and the puzzles solved, then
+// the drills by their keys, each marked once passed; the chosen one is entered.
 void OpenTraining(eShell& shell);
-// The menu's line of the training: "Training: 3/8 drills\n  1320, 12 solved" (the puzzle
-// rating and the puzzles solved), read from the progress file without changing it.
+// The menu's line of the training, "Training: 3/8 drills", read from the progress file without
+// changing it.
 std::string TrainingCaption();
 
 #endif

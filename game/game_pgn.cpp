@@ -32,8 +32,8 @@ ePgnGame PgnTags(const eChessGame& played)
   ePgnGame game;
   game.date = Today();
   const std::string engine = std::string("Varnok Chess (") + difficulty_names[played.level] + ")";
-  game.white = played.playerBlack ? engine : "Player";
-  game.black = played.playerBlack ? "Player" : engine;
+  game.white = played.twoPlayers ? played.whiteName : played.playerBlack ? engine : "Player";
+  game.black = played.twoPlayers ? played.blackName : played.playerBlack ? "Player" : engine;
   game.result = played.PgnResult();
   return game;
 }

@@ -121,3 +121,9 @@ void eViews::TurnBoard()
   board->flipped = !board->flipped;
   board->valid = false;
 }
+
+void eViews::Face(bool black)
+{
+  if(board->flipped != black)
+    TurnBoard();
+}

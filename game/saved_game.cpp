@@ -27,6 +27,9 @@ eSavedGame SavedGameOf(const eChessGame& game)
   saved.difficulty = game.level;
   // A game given up or agreed drawn is over and recorded; the next start begins a new one.
   saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  saved.twoPlayers = game.twoPlayers;
+  saved.whiteName = game.whiteName;
+  saved.blackName = game.blackName;
   return saved;
 }
 
@@ -62,6 +65,10 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
 
   shell.game.playerBlack = saved.black;
   shell.game.level = saved.difficulty;
+  shell.game.twoPlayers = saved.twoPlayers;
+  // A name left empty is the side's own.
+  shell.game.whiteName = saved.whiteName.empty() ? eChessGame::DefaultWhiteName : saved.whiteName;
+  shell.game.blackName = saved.blackName.empty() ? eChessGame::DefaultBlackName : saved.blackName;
   shell.views.ShowSide(saved.black);
 
   play.restoring = true;
@@ -70,10 +77,10 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
   {
     if(saved.fault.empty())
       saved.fault = "the moves are no legal game from the start";
-    play.New(saved.black); // a damaged list may have been played in part: start afresh
+    play.New(saved.black, saved.twoPlayers); // a damaged list may have been played in part: start afresh
   }
-  else if(saved.black != shell.game.BlackToMove())
-    play.HandToEngine();
+  else
+    play.NextTurn();
   play.restoring = false;
 
   // An empty file is no loss; the other copy's files are its own to set aside.

@@ -55,14 +55,17 @@ void Note(eSavedGame& game, const std::string& why)
 
 std::string SavedGameText(const eSavedGame& game)
 {
+  const std::string players = game.twoPlayers ? "white: " + game.whiteName + "\nblack: " + game.blackName + "\n" : "";
   return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-         "\nmoves: " + game.moves + "\n";
+         "\nmoves: " + game.moves + "\n" + players;
 }
 
 eSavedGame ParseSavedGame(const std::string& text)
 {
-  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldCount };
-  static const char* const FieldNames[] = { "side", "difficulty", "moves", nullptr };
+  // The players' names come only with a two-player game; the first three lines with every game.
+  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldWhite, FieldBlack, FieldCount };
+  const int RequiredFields = FieldWhite;
+  static const char* const FieldNames[] = { "side", "difficulty", "moves", "white", "black", nullptr };
   eSavedGame game;
   bool seen[FieldCount] = {};
   std::istringstream lines(text);
@@ -89,6 +92,12 @@ eSavedGame ParseSavedGame(const std::string& text)
       game.moves = Words(value);
       continue;
     }
+    if(field == FieldWhite || field == FieldBlack)
+    {
+      game.twoPlayers = true;
+      (field == FieldWhite ? game.whiteName : game.blackName) = value;
+      continue;
+    }
     const int index = IndexOf(field == FieldSide ? Sides : difficulty_names, Lower(value));
     if(index < 0)
       Note(game, where + "unknown " + FieldNames[field] + " \"" + value.substr(0, 20) + "\"");
@@ -97,7 +106,7 @@ eSavedGame ParseSavedGame(const std::string& text)
     else
       game.difficulty = index;
   }
-  for(int field = 0; field < FieldCount; ++field)
+  for(int field = 0; field < RequiredFields; ++field)
     if(!seen[field])
       Note(game, std::string("no \"") + FieldNames[field] + "\" line");
   return game;

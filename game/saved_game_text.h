@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The saved game's text: three lines "side: ...", "difficulty: ...", "moves: ...".
+// The saved game's text: three lines "side: ...", "difficulty: ...", "moves: ...", and for
+// a game between two players two more naming them, "white: ..." and "black: ...".
 // Written in exactly that form; read tolerantly, since people edit and copy the file
 // between systems: CR line ends, spaces around keys and values, keys and names in
 // any case, runs of spaces between moves, lines of any length, keys in any order.
@@ -12,6 +13,9 @@ struct eSavedGame
   bool black = false;
   int difficulty = 0; // index into difficulty_names
   std::string moves;  // single spaces between moves
+  // Two players at one device, by their names; a game against the engine names none.
+  bool twoPlayers = false;
+  std::string whiteName, blackName;
   // Why some of the text was not understood, empty when all of it was.
   std::string fault;
 };

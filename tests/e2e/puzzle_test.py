@@ -16,8 +16,9 @@ from play_test import (CELL, Game, cell_origin, close, fail, in_game_folder, reg
                        shows_status)
 
 START_RATING = 1000
-# The menu's lines before "Training" with no game begun: the two new games, the level, "Turn board".
-LINES_BEFORE_TRAINING = 4
+# The menu's lines before "Training" with no game begun: the two new games, the level, "Turn board",
+# "Two players".
+LINES_BEFORE_TRAINING = 5
 
 
 def first_puzzle(res):

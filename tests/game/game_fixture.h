@@ -51,6 +51,14 @@ inline bool Mentions(const std::string& text, const std::string& words)
   return flat(text).find(flat(words)) != std::string::npos;
 }
 
+// The middle of a cell as the board shows it from White's side, or from Black's.
+inline ePoint2 CellPixel(const char* cell, bool flipped = false)
+{
+  const int column = flipped ? 'h' - cell[0] : cell[0] - 'a';
+  const int row = flipped ? cell[1] - '1' : '8' - cell[1];
+  return ePoint2(16 + 26 * column + 13, 16 + 26 * row + 13);
+}
+
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
 enum { WhitePawn = 5, WhiteKnight = 3, BlackPawn = 11 };
 

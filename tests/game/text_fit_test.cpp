@@ -142,6 +142,29 @@ TEST_F(TextFit, CaptionsStatusLinesAndThePanelAtEveryLevelSideAndEnding)
     }
 }
 
+TEST_F(TextFit, ATwoPlayerGameItsTurnsAndEndings)
+{
+  Start();
+  Choose("n2");
+  ExpectScreenFits("two players, white turn");
+  Press("e2");
+  Press("e4");
+  ExpectScreenFits("two players, black turn");
+  game->Command('f');
+  ExpectScreenFits("two players' menu");
+  Choose("dr");
+  ExpectScreenFits("two players' draw question");
+  game->Command('b');
+  for(const eResult result : { ResultMate, ResultResigned, ResultStalemate, ResultDrawAgreed })
+    for(const char* moves : { "e2e4", "e2e4 e7e5" })
+    {
+      ASSERT_TRUE(ParseMoves(moves, game->game.moves));
+      game->game.result = result;
+      Play().UpdateBoardPosition();
+      ExpectScreenFits(std::string("two players' end ") + std::to_string(result) + " after " + moves);
+    }
+}
+
 TEST_F(TextFit, EveryOpeningOnThePanel)
 {
   Start();
@@ -182,6 +205,9 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   Press("e4");
   ASSERT_TRUE(WaitForPlayer());
   ExpectScreenFits("in play");
+  game->Command('f');
+  ExpectScreenFits("the menu of a game in play, its longest");
+  game->Command('b');
   Choose("dr");
   GoOn("draw declined");
   Choose("nw");
