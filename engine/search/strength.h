@@ -41,6 +41,10 @@ struct StrengthProfile {
   // Share (percent) of its glances and overlooks a row keeps when its search says it is well
   // behind: the stronger rows steady themselves fully; a beginner stays a beginner.
   int errorsKeptWhenBehind;
+  // Chance (percent) that, well behind by its search, the row passes over the moves its search
+  // scores a blunder's worth below the best. Below 100 the weakest row still throws material
+  // away when losing, about as often as when level, as a beginner does.
+  int blunderCheckWhenBehind;
 
   // Whether the choice may differ from the search's best move.
   bool errs() const {
