@@ -20,22 +20,22 @@ namespace {
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise,
     // errors kept behind, blunders checked behind
-    {225,  1,  2,  false, 70, 25, 65,  10,  55,  75, 60},  // beginner
-    {375,  1,  2,  false, 40, 40, 85,  40,  70,  50, 100},  // novice
-    {575,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
-    {700,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
-    {850,  1,  5,  false, 5,  30, 97,  85,  25,   0, 100},  // casual
-    {1100, 2,  5,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
-    {1350, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
-    {1450, 4,  4,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 4, now and then only the exchanges
-    {1675, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
+    {250,  1,  2,  false, 70, 25, 65,  10,  55,  75, 60},  // beginner
+    {550,  1,  2,  false, 40, 40, 85,  40,  70,  50, 100},  // novice
+    {750,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
+    {900,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
+    {1050, 1,  5,  false, 5,  30, 97,  85,  25,   0, 100},  // casual
+    {1125, 2,  5,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
+    {1400, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
+    {1550, 4,  4,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 4, now and then only the exchanges
+    {1625, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
     {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100, 100},  // skilled
     {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100, 100},  // normal
-    {2325, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
-    {2550, 7,  7,  true,  0,  0,  100, 100, 0,  100, 100},  // expert
-    {2700, 8,  8,  true,  0,  0,  100, 100, 0,  100, 100},  // master
-    {2875, 9,  9,  true,  0,  0,  100, 100, 0,  100, 100},  // elite
-    {3000, 10, 10, true,  0,  0,  100, 100, 0,  100, 100},  // hard
+    {2275, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
+    {2525, 7,  7,  true,  0,  0,  100, 100, 0,  100, 100},  // expert
+    {2650, 8,  8,  true,  0,  0,  100, 100, 0,  100, 100},  // master
+    {2850, 9,  9,  true,  0,  0,  100, 100, 0,  100, 100},  // elite
+    {3025, 10, 10, true,  0,  0,  100, 100, 0,  100, 100},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
