@@ -93,9 +93,7 @@ void Loop(eShell& game, eSound& sound)
     const bool quit = PollEvents(game);
     if(!game.Update())
       return;
-    for(const eSoundCue cue : game.soundCues)
-      sound.Play(cue);
-    game.soundCues.clear();
+    sound.Follow(game);
     if(game.desktop->Update())
       Present(game.desktop->frame, game.desktop->repainted);
     SDL_Delay(FrameDelay);

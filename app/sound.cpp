@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "game/shell.h"
 #include "io/resource.h"
 
 eSound::eSound() : open(false) {}
@@ -75,11 +76,31 @@ void eSound::Load(eSoundCue cue)
 
 void eSound::Play(eSoundCue cue)
 {
-  if(!open || cue < 0 || cue >= SoundCueCount)
+  if(!open || cue < 0 || cue >= SoundCueCount || mixer.Level() == 0)
     return;
   SDL_LockAudio();
   mixer.Start(samples[cue]);
   SDL_UnlockAudio();
+}
+
+void eSound::Follow(eShell& shell)
+{
+  const int level = shell.settings.SoundLevel();
+  // Only this thread changes the level: reading it needs no lock.
+  if(level != mixer.Level())
+  {
+    SDL_LockAudio();
+    mixer.SetLevel(level);
+    SDL_UnlockAudio();
+  }
+  for(const eSoundCue cue : shell.soundCues)
+    Play(cue);
+  shell.soundCues.clear();
+}
+
+int eSound::Level() const
+{
+  return mixer.Level();
 }
 
 bool eSound::Playing() const

@@ -8,6 +8,8 @@
 #include "app/sound_mixer.h"
 #include "game/sound_cue.h"
 
+class eShell;
+
 // The game's cues played through SDL 1.2's audio: the samples of res/sounds/, converted once to
 // the device's format, mixed on SDL's audio thread. Without an audio device, or without a
 // sample, that sound is silent; the game never waits for it or fails by it.
@@ -24,6 +26,11 @@ public:
   // Opens the device and reads the samples; false, with why, when the device cannot be had.
   bool Open();
   void Play(eSoundCue cue);
+  // Plays the cues the game left since the last frame, and takes them, at the level its
+  // settings give (none when the sound is off).
+  void Follow(eShell& shell);
+  // Percent of the samples' own loudness the mixer plays at.
+  int Level() const;
   // Stops the device; Play does nothing afterwards.
   void Close();
   bool Playing() const;

@@ -28,7 +28,7 @@ void eMixer::Mix(int16_t* out, size_t frames)
     for(eVoice& voice : voices)
       if(voice.position < voice.length)
         sum += voice.data[voice.position++];
-    out[i] = int16_t(std::clamp<int32_t>(sum, INT16_MIN, INT16_MAX));
+    out[i] = int16_t(std::clamp<int32_t>(sum * level / FullLevel, INT16_MIN, INT16_MAX));
   }
 }
 

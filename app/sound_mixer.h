@@ -7,16 +7,20 @@
 
 // Sums the samples that are playing into an output buffer of 16-bit mono frames: a few at
 // once (a new one takes the place of the one playing longest), clipped to the 16-bit range;
-// silence when none plays. Mixing allocates nothing: it runs on the audio thread.
+// silence when none plays. The sum is scaled by the level, the player's volume. Mixing
+// allocates nothing: it runs on the audio thread.
 class eMixer
 {
 public:
-  enum { MaxVoices = 4 };
+  enum { MaxVoices = 4, FullLevel = 100 };
 
   // The sample must outlive its playing.
   void Start(const std::vector<int16_t>& sample);
   void Mix(int16_t* out, size_t frames);
   bool Playing() const;
+  // Percent of the samples' own loudness, 0 silent.
+  void SetLevel(int percent) { level = percent; }
+  int Level() const { return level; }
 
 private:
   struct eVoice
@@ -28,6 +32,7 @@ private:
   };
   eVoice voices[MaxVoices];
   uint32_t starts = 0;
+  int level = FullLevel;
 };
 
 #endif

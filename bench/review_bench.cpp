@@ -20,6 +20,7 @@
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
+#include "game/mistake_deck.h"
 #include "game/pgn_reader.h"
 #include "game/pgn_review.h"
 #include "game/play_mode.h"
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
   game->ending.engineRunning = false;
   delete game;
   std::remove("varnok-chess.cfg");
+  std::remove(MistakeDeckName); // the review of the game in progress keeps its mistakes
   rmdir(scratch);
   return status;
 }

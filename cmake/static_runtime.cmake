@@ -3,3 +3,7 @@
 find_library(PNG_LIBRARY_RELEASE NAMES libpng16.a libpng.a)
 find_library(ZLIB_LIBRARY_RELEASE NAMES libz.a)
 add_link_options(-static-libstdc++ -static-libgcc)
+# Every function and datum in a section of its own, so the linker drops what no one calls
+# (most of all in the static runtime's libraries).
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)

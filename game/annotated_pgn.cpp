@@ -33,15 +33,17 @@ std::string AnnotatedPgn(const eReview& review, ePgnGame game)
   std::string movetext;
   bool numberNext = true;
   const size_t last = review.moves.size();
+  // A game set up from a position is numbered from it.
+  const size_t firstPly = PlyOfStart(review.start);
   for(size_t k = 1; k <= last; ++k)
   {
-    const size_t ply = k - 1;
+    const size_t ply = firstPly + k - 1;
     if(ply % 2 == 0)
       movetext += (k > 1 ? " " : "") + std::to_string(ply / 2 + 1) + ".";
     else if(numberNext)
       movetext += " " + std::to_string(ply / 2 + 1) + "...";
     const eVerdict verdict = review.Verdict(k);
-    movetext += " " + review.san[ply] + Glyph(verdict.judgement);
+    movetext += " " + review.san[k - 1] + Glyph(verdict.judgement);
     const ePositionAnalysis& after = review.analysis.Position(k);
     if(after.ending.empty())
       movetext += " {[%eval " + PgnEvaluation(review.WhiteScore(k)) + "]}";

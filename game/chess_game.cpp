@@ -1,5 +1,6 @@
 #include "game/chess_game.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/difficulty.h"
@@ -27,10 +28,31 @@ std::string MovesText(const std::vector<eMove>& moves, size_t count)
   return text;
 }
 
-bool eChessGame::BlackStarts() const
+bool BlackStartsFrom(const std::string& start)
+{
+  return FenOfStart(start).find(" b ") != std::string::npos;
+}
+
+std::string FenOfStart(const std::string& start)
 {
   const std::string fen = "fen ";
-  return start.compare(0, fen.size(), fen) == 0 && start.find(" b ") != std::string::npos;
+  return start.compare(0, fen.size(), fen) == 0 ? start.substr(fen.size()) : "";
+}
+
+size_t PlyOfStart(const std::string& start)
+{
+  std::istringstream fields(FenOfStart(start));
+  std::string skipped;
+  for(int i = 0; i < 5; ++i)
+    fields >> skipped;
+  int number = 1;
+  fields >> number;
+  return size_t(std::max(number, 1) - 1) * 2 + BlackStartsFrom(start);
+}
+
+bool eChessGame::BlackStarts() const
+{
+  return BlackStartsFrom(start);
 }
 
 std::string eChessGame::MoveText() const
@@ -56,7 +78,8 @@ std::string eChessGame::PgnResult() const
     // Won by the side that moved last.
     return BlackToMove() ? "1-0" : "0-1";
   case ResultResigned:
-    return playerBlack ? "1-0" : "0-1";
+    // By the player, who in a two-player game is the side to move.
+    return PlayerBlack() ? "1-0" : "0-1";
   case ResultStalemate:
   case ResultDraw:
   case ResultDrawAgreed:
@@ -68,6 +91,9 @@ std::string eChessGame::PgnResult() const
 
 std::string eChessGame::EndText() const
 {
+  // Between two players the winner is named by side: the one mated or resigning has the move.
+  if(twoPlayers && (result == ResultMate || result == ResultResigned))
+    return BlackToMove() ? "white wins" : "black wins";
   if(result == ResultMate)
     return PlayerToMove() ? "you lose" : "you win"; // the side to move is the one mated
   if(result == ResultResigned)
@@ -86,7 +112,7 @@ bool eChessGame::TakenBack(eChessGame& before) const
     if(keep == 0)
       return false;
     --keep;
-  } while(BlackToMoveAfter(keep) != playerBlack);
+  } while(!twoPlayers && BlackToMoveAfter(keep) != playerBlack);
   before = *this;
   before.moves.resize(keep);
   before.result = ResultNone;
@@ -114,6 +140,7 @@ bool eChessGame::IsOk() const
   // Only an ended game has words for its end, and only a drawn one a reason.
   const bool endSaid = Finished() || outcome.empty();
   const bool drawSaid = drawReason.empty() || result == ResultDraw;
-  return level >= 0 && level < DifficultyCount() && endSaid && drawSaid && !start.empty();
+  const bool named = !twoPlayers || (!whiteName.empty() && !blackName.empty());
+  return level >= 0 && level < DifficultyCount() && endSaid && drawSaid && named && !start.empty();
 }
 #endif

@@ -37,6 +37,14 @@ struct eChessGame
   std::string drawReason;
   // A takeback or a hint in this game: it does not move the player's rating.
   bool unrated = false;
+  // Two people at one device move both sides; the engine only judges and hints, and the
+  // game moves no rating. Their names, as the record gives them.
+  bool twoPlayers = false;
+  std::string whiteName = DefaultWhiteName;
+  std::string blackName = DefaultBlackName;
+
+  static constexpr const char* DefaultWhiteName = "White";
+  static constexpr const char* DefaultBlackName = "Black";
 
   size_t Plies() const { return moves.size(); }
   // Black has the move at the start: a FEN start that says so.
@@ -44,7 +52,10 @@ struct eChessGame
   // Black has the move after the first `plies` moves.
   bool BlackToMoveAfter(size_t plies) const { return (plies + BlackStarts()) % 2 == 1; }
   bool BlackToMove() const { return BlackToMoveAfter(moves.size()); }
-  bool PlayerToMove() const { return BlackToMove() == playerBlack; }
+  // In a two-player game the side to move is always a player's.
+  bool PlayerToMove() const { return twoPlayers || BlackToMove() == playerBlack; }
+  // The side the one at the keys plays: in a two-player game the side to move.
+  bool PlayerBlack() const { return twoPlayers ? BlackToMove() : playerBlack; }
   bool Finished() const { return result >= ResultMate; }
   // A game that a new one would throw away.
   bool InProgress() const { return !moves.empty() && !Finished(); }
@@ -60,8 +71,8 @@ struct eChessGame
   // The bottom line of a finished game: who won, or why nobody did (a draw's rule is the
   // side panel's).
   std::string EndText() const;
-  // The game back before the player's last move, at the player's turn, still going on;
-  // false when the player has no move to take back.
+  // The game back before the player's last move, at the player's turn, still going on (one
+  // ply back in a two-player game); false when the player has no move to take back.
   bool TakenBack(eChessGame& before) const;
   // Forgets the moves and the end: the start of the same pairing.
   void Restart();
@@ -70,6 +81,14 @@ struct eChessGame
   bool IsOk() const;
 #endif
 };
+
+// Whether Black has the move at a start given as after "position ": a FEN that says so.
+bool BlackStartsFrom(const std::string& start);
+// The FEN of such a start; empty for "startpos".
+std::string FenOfStart(const std::string& start);
+// The plies a game would have played to reach such a start, by its move number and side to
+// move, as PGN numbers the moves after it: 0 for "startpos", 3 for Black at move 2.
+size_t PlyOfStart(const std::string& start);
 
 // The moves of a coordinate move list ("e2e4 e7e5"); false when a word is no move.
 bool ParseMoves(const std::string& text, std::vector<eMove>& moves);

@@ -1,8 +1,10 @@
 #include "game/engine_text.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "engine/protocol/engine_front.h"
+#include "game/board_placement.h"
 #include "game/difficulty.h"
 
 std::string AskEngine(const std::string& line)
@@ -81,17 +83,9 @@ long long NodesOfReply(const std::string& reply)
 
 int MaterialBalance(const std::string& placement)
 {
-  static const std::string Pieces = "PNBRQ";
-  static const int Values[] = { 1, 3, 3, 5, 9 };
   int balance = 0;
   for(char c : placement)
-  {
-    const size_t white = Pieces.find(c), black = Pieces.find(char(c - 'a' + 'A'));
-    if(white != std::string::npos)
-      balance += Values[white];
-    else if(c >= 'a' && c <= 'z' && black != std::string::npos)
-      balance -= Values[black];
-  }
+    balance += std::isupper(static_cast<unsigned char>(c)) ? PieceWorth(c) : -PieceWorth(c);
   return balance;
 }
 

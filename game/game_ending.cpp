@@ -42,13 +42,19 @@ void EndBy(ePlayMode& play, eResult result, const std::string& words)
 void Resign(ePlayMode& play)
 {
   if(play.shell.game.InProgress())
-    EndBy(play, ResultResigned, play.shell.game.playerBlack ? "Black resigns" : "White resigns");
+    EndBy(play, ResultResigned, play.shell.game.PlayerBlack() ? "Black resigns" : "White resigns");
 }
 
 void OfferDraw(ePlayMode& play)
 {
   if(!CanOfferDraw(play))
     return;
+  // Between two players the other one has agreed, as the menu asked.
+  if(play.shell.game.twoPlayers)
+  {
+    EndBy(play, ResultDrawAgreed, "draw agreed");
+    return;
+  }
   if(play.shell.game.Plies() < 2 * DrawOfferFirstMove)
   {
     play.shell.Tell(Say(SayDrawDeclinedEarly, { std::to_string(DrawOfferFirstMove) }));

@@ -10,23 +10,26 @@
 #include "game/past_games_mode.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
-#include "game/puzzle_mode.h"
 #include "game/review_mode.h"
+#include "game/settings_mode.h"
 #include "game/shell.h"
+#include "game/training_menu.h"
 #include "ui/text_wrap.h"
 
 namespace
 {
 
 // A new game over one in progress records the one given up, with the result "*".
-void NewGame(ePlayMode& play, bool black)
+void NewGame(ePlayMode& play, bool black, bool twoPlayers)
 {
   if(play.shell.game.InProgress())
     RecordGame(play.shell);
-  play.New(black);
+  play.New(black, twoPlayers);
 }
 
 bool InProgress(const ePlayMode& play) { return play.shell.game.InProgress(); }
+// A draw between two players is agreed by the one who did not offer it.
+bool TwoPlayers(const ePlayMode& play) { return play.shell.game.twoPlayers; }
 bool Always(const ePlayMode&) { return true; }
 
 // The game menu's lines top to bottom: when each shows, whether it asks first (with the
@@ -42,17 +45,21 @@ const struct eMenuLine
   void (*act)(ePlayMode&);
 } MenuLines[] = {
   { "New game (white)", "nw", nullptr, InProgress, "Discard this game", false,
-    [](ePlayMode& play) { NewGame(play, false); } },
+    [](ePlayMode& play) { NewGame(play, false, false); } },
   { "New game (black)", "nb", nullptr, InProgress, "Discard this game", false,
-    [](ePlayMode& play) { NewGame(play, true); } },
+    [](ePlayMode& play) { NewGame(play, true, false); } },
   { "", "d", nullptr, nullptr, nullptr, true,
     [](ePlayMode& play) { play.shell.game.level = NextDifficulty(play.shell.game.level); } },
-  { "Offer draw", "dr", &eMenuState::canOfferDraw, nullptr, nullptr, false, OfferDraw },
+  { "Offer draw", "dr", &eMenuState::canOfferDraw, TwoPlayers, "Agree to a draw", false, OfferDraw },
   { "Resign", "rs", &eMenuState::inProgress, Always, "Resign this game", false, Resign },
   { "Review game", "rv", &eMenuState::canReview, nullptr, nullptr, false, StartReview },
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
-  { "Puzzles", "pz", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPuzzles(play.shell); } },
+  { "Two players", "n2", nullptr, InProgress, "Discard this game", false,
+    [](ePlayMode& play) { NewGame(play, false, true); } },
+  { "Training", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenTraining(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
+  { "Settings", "st", nullptr, nullptr, nullptr, false,
+    [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },
   // The player's rating; choosing it takes the level it suggests.
   { "", "pr", nullptr, nullptr, nullptr, true, [](ePlayMode& play) { TakeSuggestedLevel(play.shell); } },
   { "Quit", "q", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.Quit(); } },

@@ -20,7 +20,8 @@ struct eMenuState
 // The game's menu: new game as White ("nw") or Black ("nb"), the level ("d", its caption
 // set by the game after opening), while a game goes on "Offer draw" ("dr", on the player's
 // turn) and "Resign" ("rs"), once there are moves "Review game" ("rv"), "Turn board" ("tb"),
-// "Past games" ("past") and "Quit" ("q").
+// a new game between "Two players" ("n2"), "Training" ("tr"), "Past games" ("past"), "Settings"
+// ("st"), the player's rating ("pr") and "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
 // The keys of the lines that leave the menu up once done (the level's).
 std::vector<std::string> MenuLinesStayingOpen();

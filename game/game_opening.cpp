@@ -36,6 +36,11 @@ void eGameOpening::Update(const eChessGame& game)
   const std::vector<eMove>& played = game.moves;
   const size_t wanted = std::min(played.size(), size_t(names.Deepest() + DetourPlies));
   size_t kept = 0;
+  if(game.start != start)
+  {
+    start = game.start;
+    plies.clear();
+  }
   while(kept < plies.size() && kept < wanted && plies[kept] == played[kept].Text())
     ++kept;
   plies.resize(kept);

@@ -27,6 +27,8 @@ private:
   // The game's first moves and the FEN after each, as far as a named position can be reached.
   std::vector<std::string> plies;
   std::vector<std::string> fens;
+  // Where those plies start from.
+  std::string start = "startpos";
 };
 
 #endif

@@ -32,9 +32,10 @@ ePgnGame PgnTags(const eChessGame& played)
   ePgnGame game;
   game.date = Today();
   const std::string engine = std::string("Varnok Chess (") + difficulty_names[played.level] + ")";
-  game.white = played.playerBlack ? engine : "Player";
-  game.black = played.playerBlack ? "Player" : engine;
+  game.white = played.twoPlayers ? played.whiteName : played.playerBlack ? engine : "Player";
+  game.black = played.twoPlayers ? played.blackName : played.playerBlack ? "Player" : engine;
   game.result = played.PgnResult();
+  game.fen = FenOfStart(played.start);
   return game;
 }
 
@@ -69,7 +70,7 @@ std::string AddToRecord(eShell& shell, const std::string& record)
 void RecordGame(eShell& shell)
 {
   shell.openings.Update(shell.game);
-  const std::string reply = AskEngine("pgn " + shell.game.MoveText());
+  const std::string reply = AskEngine("pgn " + shell.game.start + " " + shell.game.MoveText());
   const std::string label = "pgn ";
   if(reply.compare(0, label.size(), label) == 0)
     AddToRecord(shell, PgnRecord(shell.game, shell.openings.opening, reply.substr(label.size(), reply.find('\n') - label.size()),

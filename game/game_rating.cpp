@@ -33,7 +33,8 @@ void RateGame(eShell& shell)
 {
   const eChessGame& game = shell.game;
   const eGameEnd end = PlayerEnd(game);
-  if(!RatedGame(end, game.unrated))
+  // A game between two players is no game against a level.
+  if(game.twoPlayers || !RatedGame(end, game.unrated))
     return;
   const ePlayerRating after =
     RatedAfter(LoadPlayerRating(RatingFile()), Difficulty(game.level).rating, end, game.unrated);

@@ -3,17 +3,23 @@
 #include <utility>
 
 #include "game/annotated_pgn.h"
+#include "game/board_placement.h"
 #include "game/engine_text.h"
+#include "game/modal.h"
 #include "game/pgn_record.h"
 #include "game/play_mode.h"
+#include "game/retry_mode.h"
 #include "game/review_mode.h"
+#include "game/review_mistakes.h"
 #include "game/review_rating.h"
 #include "game/sayings.h"
 #include "game/shell.h"
 #include "io/clock.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
+#include "ui/menu.h"
 #include "ui/side_panel.h"
+#include "ui/win_graph.h"
 
 namespace
 {
@@ -39,7 +45,7 @@ std::string PanelEvaluation(const eReview& review, size_t k)
   const ePositionAnalysis& position = review.analysis.Position(k);
   if(!position.ending.empty())
     return position.ending + "\n" + review.record.result;
-  const bool white = k % 2 == 1 || k == 0;
+  const bool white = k == 0 ? !review.BlackToMoveAt(0) : review.BlackToMoveAt(k);
   const int score = k == 0 ? position.score : -position.score;
   return std::string(white ? "eval White\n" : "eval Black\n") + EvaluationText(score);
 }
@@ -66,7 +72,8 @@ void StartReview(ePlayMode& play)
 }
 
 eReviewMode::eReviewMode(eShell& shell_, const eChessGame& game_, bool pastGame, const ePgnGame& record)
-  : review(MoveWords(game_.moves), WordsOfReply(AskEngine("san " + game_.start + " " + game_.MoveText()))),
+  : review(MoveWords(game_.moves), WordsOfReply(AskEngine("san " + game_.start + " " + game_.MoveText())),
+           game_.start),
     shell(shell_), game(game_)
 {
   assert(!game.moves.empty());
@@ -84,13 +91,24 @@ void eReviewMode::Enter()
   ShowPly();
 }
 
-void eReviewMode::Resume(bool)
+void eReviewMode::Resume(bool covered)
 {
   shell.desktop->current = shell.views.board;
+  // Back from the mistakes tried again: the review's position and panel.
+  if(covered)
+    ShowPly();
+}
+
+void eReviewMode::Cover()
+{
+  if(graph)
+    ToggleGraph();
 }
 
 void eReviewMode::Leave()
 {
+  if(graph)
+    ToggleGraph();
   shell.views.board->Cursor(shell.game.Finished() ? "" : savedCursor.c_str());
   shell.views.sidePanel->Current(-1);
   shell.views.sidePanel->Progress(-1);
@@ -115,7 +133,7 @@ bool eReviewMode::Command(char c)
     review.ply = last;
     break;
   case 'a':
-    shell.Tell(Summary());
+    TellSummary(shell, review, Summary());
     return true;
   case 'n':
     RecordReviewedGame();
@@ -125,6 +143,12 @@ bool eReviewMode::Command(char c)
     return true;
   case 'x':
     shell.views.TurnBoard();
+    return true;
+  case 'y':
+    ToggleGraph();
+    return true;
+  case 's':
+    OfferToPlayOn();
     return true;
   case 'b':
   case 'f':
@@ -154,6 +178,8 @@ void eReviewMode::Update()
     review.analysis.Step();
   while(!review.Complete() && Clock() - start < SliceTime);
   ShowPanel();
+  if(review.Complete())
+    KeepReviewedMistakes(shell, review);
 }
 
 void eReviewMode::ShowBetterLine()
@@ -165,26 +191,35 @@ void eReviewMode::ShowBetterLine()
     ShowPly();
     return;
   }
-  const std::vector<std::string>& line = review.analysis.Position(k - 1).line;
   const size_t shown = ++review.lineShown;
-  std::vector<std::string> played(review.moves.begin(), review.moves.begin() + (k - 1));
-  played.insert(played.end(), line.begin(), line.begin() + shown);
-  ShowPosition(played);
+  ShowPosition(ShownMoves());
   shell.views.MarkHint("");
   shell.views.statusTop->Text("review");
-  shell.views.statusBottom->Text("best " + std::to_string(shown) + "/" + std::to_string(line.size()));
+  shell.views.statusBottom->Text("best " + std::to_string(shown) + "/" +
+                                 std::to_string(review.analysis.Position(k - 1).line.size()));
+}
+
+std::vector<std::string> eReviewMode::ShownMoves() const
+{
+  const size_t k = review.ply;
+  if(review.lineShown == 0)
+    return std::vector<std::string>(review.moves.begin(), review.moves.begin() + k);
+  const std::vector<std::string>& line = review.analysis.Position(k - 1).line;
+  std::vector<std::string> played(review.moves.begin(), review.moves.begin() + (k - 1));
+  played.insert(played.end(), line.begin(), line.begin() + review.lineShown);
+  return played;
 }
 
 void eReviewMode::ShowPly()
 {
   review.lineShown = 0;
-  ShowPosition(std::vector<std::string>(review.moves.begin(), review.moves.begin() + review.ply));
+  ShowPosition(ShownMoves());
   ShowPanel();
 }
 
 void eReviewMode::ShowPosition(const std::vector<std::string>& played)
 {
-  const std::string reply = AskEngine(PositionCommand(played));
+  const std::string reply = AskEngine(PositionCommand(played, review.start));
   review.analysis.PositionTaken();
   shell.views.ShowEnginePosition();
   shell.views.board->Mark(xUi::eBoard::MarkLastMove, played.empty() ? "" : played.back().c_str());
@@ -199,12 +234,13 @@ void eReviewMode::ShowPanel()
   for(size_t i = 1; review.Judged(i) && i <= lines.size(); ++i)
     lines[i - 1] += Glyph(review.Verdict(i).judgement);
   xUi::eSidePanel& panel = *shell.views.sidePanel;
-  panel.Moves(lines);
+  panel.Moves(lines, PlyOfStart(review.start));
   panel.Current(int(k) - 1);
   panel.Progress(review.Complete() ? -1 : PercentAnalysed(review));
   panel.Footer(review.Explanation(k));
   panel.Text(PanelEvaluation(review, k));
   shell.views.statusTop->Text("review");
+  ShowGraph();
   // The better line on the board keeps its own marks and count.
   if(review.lineShown > 0)
     return;
@@ -212,6 +248,35 @@ void eReviewMode::ShowPanel()
   // A move that gave something away shows what the engine would have played instead.
   const bool better = review.Judged(k) && Labelled(review.Verdict(k).judgement);
   shell.views.MarkHint(better ? review.analysis.Position(k - 1).Best() : "");
+}
+
+void eReviewMode::ToggleGraph()
+{
+  if(graph)
+  {
+    shell.Close(graph);
+    graph = nullptr;
+    return;
+  }
+  graph = xUi::WinGraph();
+  shell.Show(graph);
+  // The keys stay the review's.
+  shell.desktop->current = shell.views.board;
+  ShowGraph();
+}
+
+void eReviewMode::ShowGraph()
+{
+  if(!graph)
+    return;
+  std::vector<xUi::eWinGraph::eDot> dots;
+  for(size_t k = 1; review.Judged(k); ++k)
+  {
+    const eJudgement judgement = review.Verdict(k).judgement;
+    if(Labelled(judgement))
+      dots.push_back({ k, Label(judgement).dot });
+  }
+  graph->Show(review.WhiteWinPercents(), review.analysis.Positions(), review.ply, dots);
 }
 
 std::string eReviewMode::Summary() const
@@ -223,7 +288,7 @@ std::string eReviewMode::Summary() const
   for(int side = 0; side < 2; ++side)
   {
     int counts[JudgementCount] = {};
-    for(size_t k = 1 + side; k <= review.moves.size(); k += 2)
+    for(size_t k = review.FirstMoveOf(side); k <= review.moves.size(); k += 2)
       ++counts[review.Verdict(k).judgement];
     const bool player = (side == 1) == review.playerBlack;
     const char* const who = review.pastGame ? "" : player ? " (you)" : " (Quillfern)";
@@ -235,6 +300,38 @@ std::string eReviewMode::Summary() const
               (j + 1 < JudgementCount ? "," : "\n");
   }
   return text;
+}
+
+void eReviewMode::OfferToPlayOn()
+{
+  const std::vector<std::string> played = ShownMoves();
+  AskEngine(PositionCommand(played, review.start));
+  review.analysis.PositionTaken();
+  std::string fen;
+  if(!FenOfDiagram(AskEngine("d"), fen) || WordsOfReply(AskEngine("legalmoves")).empty())
+  {
+    shell.Tell(Say(SayNothingToPlayOn));
+    return;
+  }
+  fen = FenWithCounts(fen, review.start, played);
+  // The player takes the side to move, as if the game went on from here.
+  const bool black = review.BlackToMoveAt(played.size());
+  xUi::eMenu* menu = xUi::Menu({ { "Keep reviewing", "-" }, { black ? "Play on as Black" : "Play on as White", "yes" } });
+  shell.Enter(eModal::Menu(shell, menu, [this, black, fen](const std::string& answer) {
+    if(answer != "yes")
+      return;
+    eShell& owner = shell;
+    const std::unique_ptr<eMode> gone = owner.Leave(*this); // gone once this call returns
+    ePlayMode* play = dynamic_cast<ePlayMode*>(&owner.Top());
+    if(!play)
+      return;
+    // The game given up for it is recorded, as for any new game.
+    if(owner.game.InProgress())
+      RecordGame(owner);
+    // A game from a chosen position says nothing of the player's strength.
+    if(play->SetUp(black, "fen " + fen))
+      owner.game.unrated = true;
+  }));
 }
 
 void eReviewMode::RecordReviewedGame()

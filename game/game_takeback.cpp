@@ -13,7 +13,7 @@ bool TakeBack(ePlayMode& play)
     return false;
   xUi::eBoard& board = *play.shell.views.board;
   if(!board.cursor[0]) // hidden at the end of a game
-    board.Cursor(!play.turn.savedCursor.empty() ? play.turn.savedCursor.c_str() : StartCursor(before.playerBlack));
+    board.Cursor(!play.turn.savedCursor.empty() ? play.turn.savedCursor.c_str() : StartCursor(before.PlayerBlack()));
   const std::vector<eMove> kept = before.moves;
   before.moves.clear();
   play.shell.game = before;
@@ -24,5 +24,6 @@ bool TakeBack(ePlayMode& play)
     play.shell.ShowGame();
     play.Unpick();
   }
+  play.NextTurn();
   return true;
 }

@@ -94,7 +94,7 @@ void eViews::ShowGame(const eChessGame& game)
   MarkCheck(game.result == ResultCheck || game.result == ResultMate, game.BlackToMove());
   const std::string reply = AskEngine("san " + game.start + " " + game.MoveText());
   if(reply.find("illegal") == std::string::npos)
-    sidePanel->Moves(WordsOfReply(reply));
+    sidePanel->Moves(WordsOfReply(reply), PlyOfStart(game.start));
 }
 
 void eViews::MarkCheck(bool inCheck, bool blackToMove)
@@ -120,4 +120,10 @@ void eViews::TurnBoard()
 {
   board->flipped = !board->flipped;
   board->valid = false;
+}
+
+void eViews::Face(bool black)
+{
+  if(board->flipped != black)
+    TurnBoard();
 }

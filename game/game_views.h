@@ -39,6 +39,8 @@ struct eViews
   void ShowSide(bool black);
   // The board from the other side, the cursor and the marks on the same cells.
   void TurnBoard();
+  // The board from the side, turned when it is not.
+  void Face(bool black);
   // Shows the move as a hint on its two cells; no move clears the hint.
   void MarkHint(const std::string& move);
 };

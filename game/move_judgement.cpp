@@ -105,13 +105,14 @@ eVerdict JudgeMove(const eMoveFacts& facts)
 const eJudgementLabel& Label(eJudgement judgement)
 {
   static const eJudgementLabel Labels[] = {
-    { JudgedBook, "", "Book", "book moves" },
-    { JudgedBest, "", "Best move", "best moves" },
-    { JudgedGood, "", "Good move", "good moves" },
-    { JudgedOnlyMove, "!", "Only move", "only moves" },
-    { JudgedInaccuracy, "?!", "Inaccuracy", "inaccuracies" },
-    { JudgedMistake, "?", "Mistake", "mistakes" },
-    { JudgedBlunder, "??", "Blunder", "blunders" },
+    // The dots in the colours lichess gives its labels.
+    { JudgedBook, "", "Book", "book moves", eRGBA() },
+    { JudgedBest, "", "Best move", "best moves", eRGBA() },
+    { JudgedGood, "", "Good move", "good moves", eRGBA() },
+    { JudgedOnlyMove, "!", "Only move", "only moves", eRGBA() },
+    { JudgedInaccuracy, "?!", "Inaccuracy", "inaccuracies", eRGBA(86, 180, 233, 255) },
+    { JudgedMistake, "?", "Mistake", "mistakes", eRGBA(230, 159, 0, 255) },
+    { JudgedBlunder, "??", "Blunder", "blunders", eRGBA(219, 48, 49, 255) },
   };
   static_assert(std::size(Labels) == JudgementCount, "a label for every judgement");
   assert(judgement >= 0 && judgement < JudgementCount && Labels[judgement].judgement == judgement);

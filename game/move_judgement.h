@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/rgba.h"
+
 // A move's verdict on the scale of the review (game/review_scale.h): labelled by how much of
 // the mover's winning chances it gave away against the engine's best, a mate walked into or
 // let go judged apart; opening-book moves are never labelled.
@@ -61,6 +63,7 @@ struct eJudgementLabel
   const char* glyph;   // the annotation after the move: "?!"; empty for none
   const char* name;    // in words for a reader: "Blunder"
   const char* counted; // in the review's sums: "3 mistakes"
+  eRGBA dot;           // its dot on the game's graph; transparent for none
 };
 const eJudgementLabel& Label(eJudgement judgement);
 // The labels a reader is told about: inaccuracy and worse.

@@ -26,6 +26,7 @@ bool Replayed(eShell& shell, const ePgnEntry& entry, eChessGame& game)
     return false;
   }
   game.playerBlack = entry.black == "Player";
+  game.start = StartOfGame(entry);
   return ParseMoves(moves, game.moves);
 }
 

@@ -31,6 +31,8 @@ std::string PgnGameText(const ePgnGame& game)
   std::string text;
   for(const auto& tag : tags)
     text += std::string("[") + tag.name + " " + Quoted(tag.value) + "]\n";
+  if(!game.fen.empty())
+    text += "[SetUp \"1\"]\n[FEN " + Quoted(game.fen) + "]\n";
   if(!game.eco.empty())
     text += "[ECO " + Quoted(game.eco) + "]\n[Opening " + Quoted(game.opening) + "]\n";
   for(const auto& tag : game.moreTags)

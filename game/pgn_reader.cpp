@@ -112,6 +112,8 @@ private:
       game.date = value;
     else if(name == "Annotator")
       game.annotated = true;
+    else if(name == "FEN")
+      game.fen = value;
     return true;
   }
 

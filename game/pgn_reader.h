@@ -5,7 +5,7 @@
 #include <vector>
 
 // The games of a PGN file, as the game's own record and other chess programs write them:
-// tag pairs, then movetext whose comments ({...} and ;...), annotation glyphs ($n), side
+// tag pairs (a FEN tag gives the start of a game set up from a position), then movetext whose comments ({...} and ;...), annotation glyphs ($n), side
 // lines ((...)), move numbers and result are skipped. Line ends may be CRLF. Only what the
 // games list shows and the main line's moves are kept.
 struct ePgnEntry
@@ -13,6 +13,7 @@ struct ePgnEntry
   std::string white, black, result, date;
   std::vector<std::string> moves; // short algebraic notation, as written
   bool annotated = false;         // it names an annotator: a reviewed copy
+  std::string fen;                // where a game set up from a position starts; empty from the initial one
 };
 
 // Files larger than this are not read: far beyond a few thousand games, and a handheld's memory.

@@ -5,6 +5,11 @@
 #include "game/review.h"
 #include "io/file_text.h"
 
+std::string StartOfGame(const ePgnEntry& game)
+{
+  return game.fen.empty() ? "startpos" : "fen " + game.fen;
+}
+
 bool CoordinatesOfGame(const ePgnEntry& game, std::string& moves, std::string& error)
 {
   if(game.moves.empty())
@@ -15,7 +20,7 @@ bool CoordinatesOfGame(const ePgnEntry& game, std::string& moves, std::string& e
   std::string san;
   for(const std::string& move : game.moves)
     san += " " + move;
-  const std::string reply = AskEngine("fromsan startpos" + san);
+  const std::string reply = AskEngine("fromsan " + StartOfGame(game) + san);
   moves = reply.substr(0, reply.find('\n'));
   if(reply.find("illegal") == std::string::npos)
     return true;
@@ -30,12 +35,14 @@ ePgnGame RecordOfGame(const ePgnEntry& game)
   record.white = game.white;
   record.black = game.black;
   record.result = game.result.empty() ? "*" : game.result;
+  record.fen = game.fen;
   return record;
 }
 
 std::string AnnotatedGame(const ePgnEntry& game, const std::string& moves)
 {
-  eReview review(WordsOfReply(moves), WordsOfReply(AskEngine("san startpos " + moves)));
+  const std::string start = StartOfGame(game);
+  eReview review(WordsOfReply(moves), WordsOfReply(AskEngine("san " + start + " " + moves)), start);
   review.analysis.Finish();
   return AnnotatedPgn(review, RecordOfGame(game));
 }

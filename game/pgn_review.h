@@ -11,6 +11,10 @@
 // The review without a screen, for desktops and tests: each game of a PGN file analysed in
 // full by the same analysis and written annotated as the screen's review writes it.
 
+// Where a game of the record starts, as after "position ": "startpos", or "fen <FEN>" for one
+// set up from a position.
+std::string StartOfGame(const ePgnEntry& game);
+
 // A game's moves, in coordinates, from its SAN; false with why when it has none or one
 // cannot be played.
 bool CoordinatesOfGame(const ePgnEntry& game, std::string& moves, std::string& error);

@@ -86,7 +86,7 @@ void ePlayMode::ChooseCell()
     break;
   case eMovePick::Moved:
     if(Play({ move }))
-      HandToEngine();
+      NextTurn();
     else
     {
       shell.soundCues.push_back(SoundRefused);
@@ -99,7 +99,7 @@ void ePlayMode::ChooseCell()
     shell.Enter(eModal::Pieces(shell, shell.game.BlackToMove(), [this, move](const std::string& piece) {
       // Cancelled, nothing stays picked.
       if(piece != "-" && Play({ move.PromotedTo(piece[0]) }))
-        HandToEngine();
+        NextTurn();
       else
         Unpick();
     }));
@@ -181,31 +181,63 @@ void ePlayMode::HandToEngine()
   SetTurn(eEngineTurn::EngineThinking);
 }
 
+void ePlayMode::NextTurn()
+{
+  const eChessGame& game = shell.game;
+  if(!game.twoPlayers)
+  {
+    if(!game.PlayerToMove())
+      HandToEngine();
+    return;
+  }
+  if(shell.settings.turnForTwoPlayers)
+    shell.views.Face(game.BlackToMove());
+  SetTurn(eEngineTurn::PlayerTurn); // a hint asked before the move is no longer wanted
+}
+
 void ePlayMode::SetTurn(eEngineTurn::eState state)
 {
   turn.Set(state);
   UpdateBoardPosition();
 }
 
-void ePlayMode::New(bool black)
+void ePlayMode::New(bool black, bool twoPlayers)
 {
+  SetUp(black, "startpos", twoPlayers);
+}
+
+bool ePlayMode::SetUp(bool black, const std::string& start, bool twoPlayers)
+{
+  AskEngine("ucinewgame");
+  if(AskEngine("position " + start).find("Illegal FEN") != std::string::npos || WordsOfReply(AskEngine("legalmoves")).empty())
+  {
+    AskEngine(shell.game.PositionCommand());
+    return false;
+  }
   shell.game.Restart();
-  shell.game.playerBlack = black;
+  shell.game.start = start;
+  shell.game.playerBlack = black && !twoPlayers;
+  shell.game.twoPlayers = twoPlayers;
   turn = eEngineTurn();
   Unpick();
-  shell.views.ShowSide(black);
-  AskEngine("ucinewgame");
+  shell.views.ShowSide(shell.game.playerBlack);
   UpdateBoardPosition();
   shell.ShowGame();
-  if(black)
-    HandToEngine();
+  // A game being restored hands the turn over once its moves are played.
+  if(!restoring)
+    NextTurn();
+  return true;
 }
 
 void ePlayMode::UpdateBoardPosition()
 {
   const eChessGame& game = shell.game;
   shell.views.ShowEnginePosition();
-  shell.views.statusBottom->Text(game.Finished() ? game.EndText() : turn.StatusText());
+  // Between two players the turn is a side's, not "yours".
+  const char* const turnText = !game.twoPlayers || !turn.PlayerMoves() ? turn.StatusText()
+                               : game.BlackToMove()                    ? "black turn"
+                                                                       : "white turn";
+  shell.views.statusBottom->Text(game.Finished() ? game.EndText() : turnText);
   static const char* const ResultTexts[] = { "", "check", "checkmate", "stalemate", "draw", "resigned", "draw" };
   shell.views.statusTop->Text(pick.Refusing() ? "illegal" : ResultTexts[game.result]);
 }
@@ -213,15 +245,18 @@ void ePlayMode::UpdateBoardPosition()
 void ePlayMode::UpdateFeedback()
 {
   const eChessGame& game = shell.game;
-  shell.views.sidePanel->Text(std::string("you: ") + (game.playerBlack ? "black" : "white") + "\n" +
-                              difficulty_names[game.level]);
+  // Between two players the level is the hints'.
+  const std::string players =
+    game.twoPlayers ? "2 players" : std::string("you: ") + (game.playerBlack ? "black" : "white");
+  shell.views.sidePanel->Text(players + "\n" + difficulty_names[game.level]);
   // While the game goes on, its opening's family ("B90 Sicilian Defense"; the variation is for
   // the record), and "unrated" below it after a takeback or a hint; at its end a draw by a rule
   // names the rule above the offer of a new game.
   const eOpening* opening = shell.openings.opening;
   const std::string family =
     opening ? opening->eco + " " + opening->name.substr(0, opening->name.find_first_of(":,")) : "";
-  const std::string during = game.unrated ? family + (family.empty() ? "" : "\n") + "unrated" : family;
+  const bool unrated = game.unrated && !game.twoPlayers; // two players have no rating to keep
+  const std::string during = unrated ? family + (family.empty() ? "" : "\n") + "unrated" : family;
   shell.views.sidePanel->Footer(!game.Finished()        ? during
                                 : game.drawReason.empty() ? "new game?"
                                                           : game.drawReason + "\nnew game?");
@@ -237,8 +272,8 @@ void ePlayMode::OpenMenu()
   state.canOfferDraw = CanOfferDraw(*this);
   state.canReview = CanReview(*this);
   xUi::eMenu* menu = GameMenu(state);
-  if(shell.game.Finished())
-    menu->Choose(shell.game.playerBlack ? "nb" : "nw"); // a new game on the same side
+  if(shell.game.Finished()) // a new game of the same kind, on the same side
+    menu->Choose(shell.game.twoPlayers ? "n2" : shell.game.playerBlack ? "nb" : "nw");
   menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
   menu->UpdateItem(RatingCaption(), "pr");
   shell.Enter(eModal::Menu(
@@ -257,6 +292,8 @@ bool ePlayMode::IsOk() const
 {
   const bool showing = turn.state == eEngineTurn::EngineShowFrom || turn.state == eEngineTurn::EngineShowTo;
   const bool playersTurn = turn.state == eEngineTurn::PlayerTurn || turn.state == eEngineTurn::PlayerHint;
-  return shell.game.IsOk() && (!showing || !turn.move.None()) && (!pick.Picked() || playersTurn);
+  // The engine never has the move between two players.
+  return shell.game.IsOk() && (!showing || !turn.move.None()) && (!pick.Picked() || playersTurn) &&
+         (!shell.game.twoPlayers || playersTurn);
 }
 #endif

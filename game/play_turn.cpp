@@ -20,6 +20,26 @@ void Hint(ePlayMode& play)
   }
 }
 
+bool ePlayMode::PollChoice(std::string& move)
+{
+  std::string reply;
+  switch(poll_engine_reply(reply))
+  {
+  case EngineWork::Idle:
+    if(BookChoice(shell.game.level, int(shell.game.Plies()), move, reply))
+      return true;
+    begin_engine_reply(GoCommand(shell.game.level));
+    return false;
+  case EngineWork::Running:
+    return false;
+  case EngineWork::Answered:
+    move.clear();
+    // A reply with neither a move nor silence is asked again on the next pass.
+    return BestMoveOfReply(reply, move) || reply.empty();
+  }
+  return false;
+}
+
 void ePlayMode::ShowEngineMove(const std::string& move)
 {
   turn.move = eMove::Parse(move);
@@ -49,28 +69,17 @@ void ePlayMode::UpdateTurn()
     }
     // The book answers at once (the weak levels only for their first few plies); the
     // level's search runs on the engine's thread while the frames go on.
-    std::string move, reply;
-    switch(poll_engine_reply(reply))
+    std::string move;
+    if(!PollChoice(move))
+      break;
+    if(!move.empty())
+      ShowEngineMove(move);
+    else
     {
-    case EngineWork::Idle:
-      if(BookChoice(shell.game.level, int(shell.game.Plies()), move, reply))
-        ShowEngineMove(move);
-      else
-        begin_engine_reply(GoCommand(shell.game.level));
-      break;
-    case EngineWork::Running:
-      break;
-    case EngineWork::Answered:
-      if(BestMoveOfReply(reply, move))
-        ShowEngineMove(move);
-      else if(reply.empty())
-      {
-        // A search with no legal move answers nothing at all: do not ask again.
-        shell.game.result = ResultStalemate;
-        SetTurn(eEngineTurn::PlayerTurn);
-        Unpick();
-      }
-      break;
+      // A search with no legal move answers nothing at all: do not ask again.
+      shell.game.result = ResultStalemate;
+      SetTurn(eEngineTurn::PlayerTurn);
+      Unpick();
     }
     break;
   }
@@ -92,10 +101,11 @@ void ePlayMode::UpdateTurn()
     break;
   case eEngineTurn::PlayerHint:
   {
-    std::string move, reply;
     // The level's own move: a hint shows what this opponent would play, not the best move.
-    if(EngineChoice(shell.game.level, int(shell.game.Plies()), move, reply))
-      shell.views.MarkHint(move);
+    std::string move;
+    if(!PollChoice(move))
+      break;
+    shell.views.MarkHint(move);
     SetTurn(eEngineTurn::PlayerTurn);
     break;
   }

@@ -1,7 +1,7 @@
 #include "game/puzzle_mode.h"
 
+#include "game/board_move_entry.h"
 #include "game/engine_text.h"
-#include "game/modal.h"
 #include "game/puzzle_set.h"
 #include "game/sayings.h"
 #include "game/shell.h"
@@ -153,29 +153,7 @@ void ePuzzleMode::Update()
 
 void ePuzzleMode::ChooseCell()
 {
-  xUi::eBoard& board = *shell.views.board;
-  eMove move;
-  switch(pick.Choose(board, board.cursor, position.BlackToMove(), move))
-  {
-  case eMovePick::Nothing:
-    pick.Clear(board);
-    break;
-  case eMovePick::FirstCell:
-    if(board.Piece(pick.cell.c_str()) == -1)
-      pick.Clear(board);
-    break;
-  case eMovePick::Moved:
-    TryMove(move);
-    break;
-  case eMovePick::Promotion:
-    shell.Enter(eModal::Pieces(shell, position.BlackToMove(), [this, move](const std::string& piece) {
-      if(piece != "-")
-        TryMove(move.PromotedTo(piece[0]));
-      else
-        pick.Clear(*shell.views.board);
-    }));
-    break;
-  }
+  EnterMoveAtCursor(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
 }
 
 void ePuzzleMode::TryMove(const eMove& move)

@@ -4,10 +4,12 @@
 
 #include "game/review_explanation.h"
 
-eReview::eReview(const std::vector<std::string>& gameMoves, const std::vector<std::string>& gameSan)
-  : moves(gameMoves), san(gameSan), ply(gameMoves.size()), analysis(gameMoves)
+eReview::eReview(const std::vector<std::string>& gameMoves, const std::vector<std::string>& gameSan,
+                 const std::string& gameStart)
+  : start(gameStart), moves(gameMoves), san(gameSan), ply(gameMoves.size()), analysis(gameMoves, gameStart)
 {
 }
+
 
 eMoveFacts eReview::Facts(size_t k) const
 {
@@ -41,14 +43,14 @@ eVerdict eReview::Verdict(size_t k) const
 int eReview::WhiteScore(size_t k) const
 {
   const int score = analysis.Position(k).score;
-  return k % 2 == 0 ? score : -score;
+  return BlackToMoveAt(k) ? -score : score;
 }
 
 double eReview::MeanLoss(int side) const
 {
   double loss = 0;
   int count = 0;
-  for(size_t k = 1 + side; Judged(k); k += 2)
+  for(size_t k = FirstMoveOf(side); Judged(k); k += 2)
   {
     const eMoveFacts facts = Facts(k);
     if(facts.book)
@@ -59,12 +61,17 @@ double eReview::MeanLoss(int side) const
   return count ? loss / count : 0;
 }
 
-eGameAccuracy eReview::Accuracy() const
+std::vector<double> eReview::WhiteWinPercents() const
 {
   std::vector<double> win;
   for(size_t k = 0; k < analysis.Analysed(); ++k)
     win.push_back(WinPercent(WhiteScore(k)));
-  return GameAccuracy(win);
+  return win;
+}
+
+eGameAccuracy eReview::Accuracy() const
+{
+  return GameAccuracy(WhiteWinPercents(), BlackStartsFrom(start));
 }
 
 std::string eReview::Explanation(size_t k) const
@@ -79,6 +86,11 @@ std::string eReview::Explanation(size_t k) const
     return "";
   const ePositionAnalysis& before = analysis.Position(k - 1);
   const std::string better = before.lineSan.empty() ? "" : before.lineSan[0];
-  const std::string punishment = PunishmentText(analysis.Position(k).lineSan, k);
+  const std::string fen = FenOfStart(start);
+  eBoardPlacement board(fen.empty() ? start : fen);
+  for(size_t i = 0; i < k; ++i)
+    board.Play(moves[i]);
+  const ePositionAnalysis& after = analysis.Position(k);
+  const std::string punishment = PunishmentText(after.lineSan, PlyOfStart(start) + k, MaterialLoss(board, after.line));
   return VerdictComment(verdict, better) + (punishment.empty() ? "" : " " + punishment);
 }

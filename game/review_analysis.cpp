@@ -40,13 +40,13 @@ std::string Joined(const std::vector<std::string>& words)
 
 } // namespace
 
-std::string PositionCommand(const std::vector<std::string>& moves)
+std::string PositionCommand(const std::vector<std::string>& moves, const std::string& start)
 {
-  return "position startpos" + std::string(moves.empty() ? "" : " moves ") + Joined(moves);
+  return "position " + start + std::string(moves.empty() ? "" : " moves ") + Joined(moves);
 }
 
-eReviewAnalysis::eReviewAnalysis(const std::vector<std::string>& gameMoves)
-  : moves(gameMoves), positions(gameMoves.size() + 1)
+eReviewAnalysis::eReviewAnalysis(const std::vector<std::string>& gameMoves, const std::string& gameStart)
+  : moves(gameMoves), start(gameStart), positions(gameMoves.size() + 1)
 {
 }
 
@@ -57,7 +57,7 @@ void eReviewAnalysis::SetEnginePosition(size_t k)
   if(engineAt != NoPosition && engineAt + 1 == k)
     AskEngine("position moves " + moves[k - 1]);
   else
-    AskEngine(PositionCommand(std::vector<std::string>(moves.begin(), moves.begin() + k)));
+    AskEngine(PositionCommand(std::vector<std::string>(moves.begin(), moves.begin() + k), start));
   engineAt = k;
 }
 

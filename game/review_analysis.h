@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// The engine's command that sets the position after the moves from the start.
-std::string PositionCommand(const std::vector<std::string>& moves);
+// The engine's command that sets the position after the moves from the start ("startpos" or
+// "fen <FEN>", as after "position ").
+std::string PositionCommand(const std::vector<std::string>& moves, const std::string& start = "startpos");
 
 // What the engine made of one position of a reviewed game.
 struct ePositionAnalysis
@@ -34,7 +35,7 @@ struct ePositionAnalysis
 class eReviewAnalysis
 {
 public:
-  explicit eReviewAnalysis(const std::vector<std::string>& moves);
+  explicit eReviewAnalysis(const std::vector<std::string>& moves, const std::string& start = "startpos");
 
   bool Complete() const { return analysed == positions.size(); }
   // Positions analysed in full, from the first.
@@ -55,6 +56,7 @@ private:
   void Conclude(size_t k);
 
   std::vector<std::string> moves;
+  std::string start;
   std::vector<ePositionAnalysis> positions;
   size_t analysed = 0;
   // The nodes searched so far in the position under analysis.

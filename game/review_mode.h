@@ -11,11 +11,16 @@
 
 class eShell;
 class ePlayMode;
+namespace xUi
+{
+class eWinGraph;
+}
 
 // Going back over a game, with the engine's judgement of each move analysed in slices
 // between frames. Left/right step a ply, up/down jump to the start and the end, A sums up
 // the judgement, X adds the annotated game to the record, R plays out the better line,
-// B or the menu key leave.
+// Y shows the game's graph in the board's place and back, Start offers a new game from the
+// position on show against the engine at the level chosen, B or the menu key leave.
 class eReviewMode : public eMode
 {
 public:
@@ -25,6 +30,8 @@ public:
 
   void Enter() override;
   void Resume(bool covered) override;
+  // The graph would stay over the board of a mode that takes the views: the board comes back.
+  void Cover() override;
   void Leave() override;
   bool Command(char c) override;
   // After the end of the game in progress a click asks for what A gives, as on the board.
@@ -46,15 +53,24 @@ private:
   // On a labelled move, the better line one more move on the board each press; after its end
   // (or on any other move), back to the game's position.
   void ShowBetterLine();
+  // The moves to the position on show: the game's to the ply, or on into the better line.
+  std::vector<std::string> ShownMoves() const;
   // The board at the position after the moves, the last one tinted and a king in check marked.
   void ShowPosition(const std::vector<std::string>& played);
   void ShowPanel();
+  // The graph over the board, or the board again.
+  void ToggleGraph();
+  void ShowGraph();
   void RecordReviewedGame();
+  // Asks whether to play on from the position on show; the answer yes leaves the review.
+  void OfferToPlayOn();
 
   eShell& shell;
   eChessGame game;
   // The player's cursor before the review, given back after it.
   std::string savedCursor;
+  // The game's graph while it shows; the desktop owns it then.
+  xUi::eWinGraph* graph = nullptr;
 };
 
 // There are moves to go over, and the engine is not thinking.

@@ -54,7 +54,7 @@ double MoveAccuracy(double winBefore, double winAfter)
   return std::clamp(raw + AccuracyBonus, 0.0, 100.0);
 }
 
-eGameAccuracy GameAccuracy(const std::vector<double>& whiteWinPercents)
+eGameAccuracy GameAccuracy(const std::vector<double>& whiteWinPercents, bool blackFirst)
 {
   eGameAccuracy accuracy;
   const std::vector<double>& win = whiteWinPercents;
@@ -70,7 +70,7 @@ eGameAccuracy GameAccuracy(const std::vector<double>& whiteWinPercents)
     const size_t end = std::max(window, i + 2);
     const double weight = std::clamp(StandardDeviation(win.begin() + (end - window), win.begin() + end), MinWeight,
                                      MaxWeight);
-    const int side = int(i % 2);
+    const int side = int((i + blackFirst) % 2);
     const double before = side ? 100 - win[i] : win[i], after = side ? 100 - win[i + 1] : win[i + 1];
     const double move = MoveAccuracy(before, after);
     weighted[side] += move * weight;

@@ -20,7 +20,7 @@ struct eGameAccuracy
 };
 // Each side's accuracy over the game from White's Win% of every position, the first before
 // any move: the mean of a mean weighted by how much the Win% swings around each move and of
-// the harmonic mean of the moves' accuracies.
-eGameAccuracy GameAccuracy(const std::vector<double>& whiteWinPercents);
+// the harmonic mean of the moves' accuracies. `blackFirst`: Black made the first move.
+eGameAccuracy GameAccuracy(const std::vector<double>& whiteWinPercents, bool blackFirst = false);
 
 #endif

@@ -1,16 +1,13 @@
 #include "game/saved_game.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "game/game_folder_lock.h"
 #include "game/play_mode.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "io/damaged_file.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
 #include "io/safe_file.h"
@@ -18,24 +15,8 @@
 namespace
 {
 
-const char* const DamagedCopySuffix = ".bad";
 // Far beyond the longest game the rules allow; a larger file is no saved game.
 const size_t MaxSavedGameBytes = 16 << 20;
-
-bool Exists(const std::string& name)
-{
-  struct stat info;
-  return stat(name.c_str(), &info) == 0;
-}
-
-// A name beside the file that holds nothing yet, so that an earlier damaged copy stays too.
-std::string FreeCopyName(const std::string& name)
-{
-  std::string copy = name + DamagedCopySuffix;
-  for(int n = 2; Exists(copy) && n < 1000; ++n)
-    copy = name + DamagedCopySuffix + "." + std::to_string(n);
-  return copy;
-}
 
 } // namespace
 
@@ -44,8 +25,12 @@ eSavedGame SavedGameOf(const eChessGame& game)
   eSavedGame saved;
   saved.black = game.playerBlack;
   saved.difficulty = game.level;
+  saved.start = FenOfStart(game.start);
   // A game given up or agreed drawn is over and recorded; the next start begins a new one.
   saved.moves = game.result >= ResultResigned ? "" : game.MoveText();
+  saved.twoPlayers = game.twoPlayers;
+  saved.whiteName = game.whiteName;
+  saved.blackName = game.blackName;
   return saved;
 }
 
@@ -81,29 +66,39 @@ std::string LoadGame(eShell& shell, ePlayMode& play)
 
   shell.game.playerBlack = saved.black;
   shell.game.level = saved.difficulty;
+  shell.game.twoPlayers = saved.twoPlayers;
+  // A name left empty is the side's own.
+  shell.game.whiteName = saved.whiteName.empty() ? eChessGame::DefaultWhiteName : saved.whiteName;
+  shell.game.blackName = saved.blackName.empty() ? eChessGame::DefaultBlackName : saved.blackName;
   shell.views.ShowSide(saved.black);
 
   play.restoring = true;
   std::vector<eMove> moves;
-  if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  const bool setUp = !saved.start.empty();
+  if(setUp && !play.SetUp(saved.black, "fen " + saved.start, saved.twoPlayers))
   {
     if(saved.fault.empty())
-      saved.fault = "the moves are no legal game from the start";
-    play.New(saved.black); // a damaged list may have been played in part: start afresh
+      saved.fault = "the start is no position that can be played";
+    play.New(saved.black, saved.twoPlayers);
   }
-  else if(saved.black != shell.game.BlackToMove())
-    play.HandToEngine();
+  else if(!saved.moves.empty() && (!ParseMoves(saved.moves, moves) || !play.Play(moves)))
+  {
+    if(saved.fault.empty())
+      saved.fault = std::string("the moves are no legal game from the ") + (setUp ? "position set up" : "start");
+    play.New(saved.black, saved.twoPlayers); // a damaged list may have been played in part: start afresh
+  }
   play.restoring = false;
+  play.NextTurn();
 
   // An empty file is no loss; the other copy's files are its own to set aside.
   if(saved.fault.empty() || (file.error.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) ||
      shell.ending.otherCopy)
     return "";
   // What could not be read is set aside whole before the game stored at the end takes its place.
-  const std::string kept = FreeCopyName(name);
-  shell.ending.storeAllowed = std::rename(name.c_str(), kept.c_str()) == 0;
-  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, kept })
-                                                : Say(SaySavedGameLeft, { name, saved.fault, std::strerror(errno) });
+  const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
+  shell.ending.storeAllowed = aside.error.empty();
+  const std::string notice = shell.ending.storeAllowed ? Say(SaySavedGameSetAside, { name, saved.fault, aside.kept })
+                                                       : Say(SaySavedGameLeft, { name, saved.fault, aside.error });
   std::fprintf(stderr, "Varnok Chess: %s\n", notice.c_str());
   return notice;
 }

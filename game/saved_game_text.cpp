@@ -55,14 +55,18 @@ void Note(eSavedGame& game, const std::string& why)
 
 std::string SavedGameText(const eSavedGame& game)
 {
+  const std::string players = game.twoPlayers ? "white: " + game.whiteName + "\nblack: " + game.blackName + "\n" : "";
   return std::string("side: ") + Sides[game.black] + "\ndifficulty: " + difficulty_names[game.difficulty] +
-         "\nmoves: " + game.moves + "\n";
+         (game.start.empty() ? "" : "\nstart: " + game.start) + "\nmoves: " + game.moves + "\n" + players;
 }
 
 eSavedGame ParseSavedGame(const std::string& text)
 {
-  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldCount };
-  static const char* const FieldNames[] = { "side", "difficulty", "moves", nullptr };
+  // The start comes only with a game set up from a position, the players' names only with a
+  // two-player game; the first three lines with every game.
+  enum eField { FieldSide, FieldDifficulty, FieldMoves, FieldStart, FieldWhite, FieldBlack, FieldCount };
+  const int RequiredFields = FieldStart;
+  static const char* const FieldNames[] = { "side", "difficulty", "moves", "start", "white", "black", nullptr };
   eSavedGame game;
   bool seen[FieldCount] = {};
   std::istringstream lines(text);
@@ -84,9 +88,15 @@ eSavedGame ParseSavedGame(const std::string& text)
       Note(game, where + "a second \"" + FieldNames[field] + "\"");
     seen[field] = true;
     const std::string value = Trimmed(line.substr(colon + 1));
-    if(field == FieldMoves)
+    if(field == FieldMoves || field == FieldStart)
     {
-      game.moves = Words(value);
+      (field == FieldMoves ? game.moves : game.start) = Words(value);
+      continue;
+    }
+    if(field == FieldWhite || field == FieldBlack)
+    {
+      game.twoPlayers = true;
+      (field == FieldWhite ? game.whiteName : game.blackName) = value;
       continue;
     }
     const int index = IndexOf(field == FieldSide ? Sides : difficulty_names, Lower(value));
@@ -97,7 +107,7 @@ eSavedGame ParseSavedGame(const std::string& text)
     else
       game.difficulty = index;
   }
-  for(int field = 0; field < FieldCount; ++field)
+  for(int field = 0; field < RequiredFields; ++field)
     if(!seen[field])
       Note(game, std::string("no \"") + FieldNames[field] + "\" line");
   return game;

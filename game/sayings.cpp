@@ -28,6 +28,7 @@ const struct
   { SayNoRecord, "No game has been recorded yet." },
   { SayRecordUnreadable, "The record of games @ cannot be read: @." },
   { SayCannotReplay, "That game cannot be replayed: @" },
+  { SayNothingToPlayOn, "The game is over in this position: there is nothing to play on from here." },
   { SayDrawDeclinedAhead, "Quillfern declines the draw: it is ahead in material." },
   { SayDrawDeclinedBetter, "Quillfern declines the draw: it judges its position better." },
   { SayDrawDeclinedEarly, "Quillfern declines the draw: it is too early, before move @." },
@@ -38,6 +39,21 @@ const struct
                     "not written over." },
   { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
   { SayNoPuzzles, "There are no puzzles to play." },
+  { SaySettingsSetAside, "The settings @ could not be read in whole (@). They are kept as @; what could not be "
+                         "read is as at first." },
+  { SaySettingsLeft, "The settings @ could not be read in whole (@). They could not be set aside (@), so they are "
+                     "left as they are and changes will not be kept." },
+  { SaySettingsLeftInPlace, "The settings @ could not be read in whole (@). They are left as they are and changes "
+                            "will not be kept." },
+  { SaySettingsNotKept, "Your settings could not be kept: @." },
+  { SayBoardColoursUnread, "The board's colours could not be changed: @." },
+  { SayMistakesSetAside, "Your mistakes @ could not be read. They are kept as @; the list starts afresh." },
+  { SayMistakesLeft, "Your mistakes @ could not be read or set aside (@); they are not written over." },
+  { SayMistakesNotKept, "Your mistakes could not be kept: @." },
+  { SayNoMistakesKept, "No mistakes of yours are kept yet: each game you review adds yours." },
+  { SayNoMistakesHere, "You made no mistake in this game to try again." },
+  { SayMistakesRetried, "Mistakes tried again: @ found, @ missed." },
+  { SayRetryOffer, "Start: try your mistakes again." },
 };
 static_assert(std::size(Sayings) == SayingCount, "a line for every saying");
 

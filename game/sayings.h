@@ -21,6 +21,7 @@ enum eSaying
   SayNoRecord,
   SayRecordUnreadable, // the file, why
   SayCannotReplay,     // why
+  SayNothingToPlayOn,
   SayDrawDeclinedAhead,
   SayDrawDeclinedBetter,
   SayDrawDeclinedEarly, // the move before which no draw is agreed
@@ -29,6 +30,18 @@ enum eSaying
   SayPuzzlesLeft,      // the file, why it could not be set aside
   SayPuzzlesNotKept,   // why
   SayNoPuzzles,
+  SaySettingsSetAside,   // the file, why, the copy
+  SaySettingsLeft,       // the file, why, why it could not be set aside
+  SaySettingsLeftInPlace, // the file, why: another copy's files are not moved
+  SaySettingsNotKept,    // why
+  SayBoardColoursUnread, // why
+  SayMistakesSetAside, // the file, the copy
+  SayMistakesLeft,     // the file, why it could not be set aside
+  SayMistakesNotKept,  // why
+  SayNoMistakesKept,
+  SayNoMistakesHere,
+  SayMistakesRetried, // found, missed
+  SayRetryOffer,
   SayingCount
 };
 

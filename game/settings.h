@@ -27,6 +27,8 @@ struct eSettings
   std::string fault;
 
   eTimeControl ClockControl() const;
+  // Percent of the samples' own loudness the sounds play at: none with the sound off.
+  int SoundLevel() const { return sound ? volume : 0; }
 };
 
 // The settings' bounds, for the text here and for the screen that changes them.

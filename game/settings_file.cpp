@@ -1,5 +1,6 @@
 #include "game/settings_file.h"
 
+#include "game/sayings.h"
 #include "io/damaged_file.h"
 #include "io/file_text.h"
 #include "io/player_folder.h"
@@ -30,19 +31,16 @@ eSettingsFile LoadSettings(const std::string& folder, eDamagedSettings damaged)
     loaded.settings = ParseSettings(file.text);
   if(loaded.settings.fault.empty())
     return loaded;
-  const std::string unread = "The settings " + name + " could not be read in whole (" + loaded.settings.fault + "). ";
   if(damaged == eDamagedSettings::LeaveInPlace)
   {
     loaded.storeAllowed = false;
-    loaded.notice = unread + "They are left as they are and changes will not be kept.";
+    loaded.notice = Say(SaySettingsLeftInPlace, { name, loaded.settings.fault });
     return loaded;
   }
   const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
   loaded.storeAllowed = aside.error.empty();
-  loaded.notice = unread + (loaded.storeAllowed
-                              ? "They are kept as " + aside.kept + "; what could not be read is as at first."
-                              : "They could not be set aside (" + aside.error +
-                                  "), so they are left as they are and changes will not be kept.");
+  loaded.notice = loaded.storeAllowed ? Say(SaySettingsSetAside, { name, loaded.settings.fault, aside.kept })
+                                      : Say(SaySettingsLeft, { name, loaded.settings.fault, aside.error });
   return loaded;
 }
 

@@ -9,6 +9,7 @@
 #include "game/game_opening.h"
 #include "game/game_views.h"
 #include "game/mode.h"
+#include "game/settings.h"
 #include "game/sound_cue.h"
 #include "io/folder_lock.h"
 #include "ui/point2.h"
@@ -87,6 +88,10 @@ public:
   // Sounds for the program to play, oldest first; it takes them each frame, as it takes the
   // desktop's repainted areas.
   std::vector<eSoundCue> soundCues;
+  // The player's settings, on the views as soon as they change; the program takes the sound's
+  // level from them each frame. Not stored over a damaged file that could not be set aside.
+  eSettings settings;
+  bool settingsStoreAllowed = true;
   bool playing = false;
   eEnding ending;
   // Held from start to end: this copy alone writes the player's files.

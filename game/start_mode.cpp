@@ -2,6 +2,7 @@
 
 #include "engine/protocol/engine_front.h"
 #include "game/game_folder_lock.h"
+#include "game/game_settings.h"
 #include "game/modal.h"
 #include "game/play_mode.h"
 #include "game/saved_game.h"
@@ -63,9 +64,11 @@ void eStartMode::Update()
     if(!question.empty())
     {
       eShell& owner = shell;
-      owner.Enter(eModal::Question(owner, question, [&owner](const std::string& key) {
+      owner.Enter(eModal::Question(owner, question, [&owner, later = notice](const std::string& key) {
         if(key != "a")
           owner.Quit();
+        else if(!later.empty())
+          owner.Tell(later);
       }));
     }
     else if(!notice.empty())
@@ -92,6 +95,8 @@ void eStartMode::Init()
   play->New(false);
   question = TakePlayerFolder(shell);
   notice = LoadGame(shell, *play);
+  const std::string settingsNotice = LoadPlayerSettings(shell);
+  notice += (notice.empty() || settingsNotice.empty() ? "" : "\n") + settingsNotice;
   stage = StageSplashHold;
 }
 

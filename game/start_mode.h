@@ -43,9 +43,10 @@ private:
   xUi::eDialog* splash = nullptr;
   // Made ready during the splash, handed to the shell after it.
   std::unique_ptr<ePlayMode> play;
-  // What the player is told once the board is up (a saved game set aside); empty for nothing.
+  // What the player is told once the board is up (a saved game or settings set aside); empty
+  // for nothing.
   std::string notice;
-  // What the player is asked then instead (another copy has the player's files).
+  // What the player is asked first (another copy has the player's files).
   std::string question;
 };
 

@@ -237,7 +237,7 @@ void eBoard::PaintWithin(eBuffer<eRGBA>& frame, const eRect& area) const
   {
     const char file = flipped ? char('h' - i) : char('a' + i);
     const char rank = flipped ? char('1' + i) : char('8' - i);
-    if(font)
+    if(font && showCoordinates)
     {
       font->DrawChar(frame, FileLabelTop(i), file, LabelColour);
       font->DrawChar(frame, FileLabelBottom(i), file, LabelColour);
@@ -298,9 +298,11 @@ void eBoard::DrawMarks(eBuffer<eRGBA>& frame, const ePoint2& at, uint8_t mark, b
     DrawRing(frame, at, CellSize, 2, 3, PickedColour, 255);
   if(mark & (MarkHintFrom | MarkHintTo))
     DrawRing(frame, at, CellSize, 2, 2, HintColour, HintAlpha);
-  if((mark & MarkTarget) && occupied)
+  if(!showTargets || !(mark & MarkTarget))
+    return;
+  if(occupied)
     DrawCorners(frame, at, CellSize, 8, PickedColour, TargetAlpha);
-  else if(mark & MarkTarget)
+  else
     DrawDisc(frame, ePoint2(at.x + CellSize / 2, at.y + CellSize / 2), 4, PickedColour, TargetAlpha);
 }
 

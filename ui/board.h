@@ -86,6 +86,10 @@ public:
   bool blinkOn;
   bool blinked; // since the last Settle, and nothing else changed
   bool flipped; // shown from Black's side: rank 1 at the top, file h at the left
+  // The player's choices: without them the target marks stay set but are not drawn, and
+  // the margins are left empty.
+  bool showTargets = true;
+  bool showCoordinates = true;
   int32_t blinkTime;
   // Why a sprite sheet could not be read; empty when both were.
   std::string fault;

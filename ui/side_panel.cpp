@@ -39,11 +39,12 @@ void eSidePanel::Create()
   bottomRight = ePoint2(Right, Bottom);
 }
 
-void eSidePanel::Moves(const std::vector<std::string>& san)
+void eSidePanel::Moves(const std::vector<std::string>& san, size_t first)
 {
-  if(san == moves)
+  if(san == moves && first == firstPly)
     return;
   moves = san;
+  firstPly = first;
   valid = false;
 }
 
@@ -89,7 +90,7 @@ std::vector<eSidePanel::eMoveLine> eSidePanel::MoveLines() const
   std::vector<eMoveLine> lines;
   for(size_t ply = 0; ply < moves.size(); ++ply)
   {
-    const std::string wrapped = WrapText(PlyLine(ply, moves[ply]), Columns);
+    const std::string wrapped = WrapText(PlyLine(firstPly + ply, moves[ply]), Columns);
     for(size_t start = 0; start <= wrapped.size();)
     {
       const size_t end = std::min(wrapped.find('\n', start), wrapped.size());

@@ -23,8 +23,9 @@ public:
   void Create() override;
   void Paint(eBuffer<eRGBA>& frame) override;
 
-  // The moves of the game from its first, in short algebraic notation.
-  void Moves(const std::vector<std::string>& san);
+  // The moves of the game from its first, in short algebraic notation; `firstPly` numbers
+  // them for a game set up from a position: the plies before its first move (odd when Black begins).
+  void Moves(const std::vector<std::string>& san, size_t firstPly = 0);
   // The ply to show and highlight, counted from 0; -1 for the latest.
   void Current(int ply);
   // Broken into lines that fit the strip.
@@ -36,6 +37,7 @@ public:
   size_t FirstVisiblePly() const;
 
   std::vector<std::string> moves;
+  size_t firstPly = 0;
   int current;
   std::string footer;
   int progress;

@@ -1,13 +1,19 @@
 #include "engine/protocol/pgn_text.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/movegen.h"
 #include "engine/core/notation.h"
 #include "engine/core/position.h"
+#include "engine/protocol/start_words.h"
 #include "engine/protocol/uci_command.h"
 
 namespace {
 
 const char PieceLetters[] = " PNBRQK";
+// Of "fen" and its fields, the word that holds the full-move number.
+const size_t MoveNumberWord = 6;
 
 std::string square_text(Square s) {
   return {char('a' + square_file(s)), char('1' + square_rank(s))};
@@ -68,25 +74,38 @@ std::string move_to_san(const Position& pos, Move m) {
 }
 
 void print_pgn_movetext(UCI_Command& channel) {
+  std::vector<std::string> words;
+  for (std::string word; channel >> word;)
+    if (!word.empty())
+      words.push_back(word);
   Position pos(StartPosition, 0);
+  size_t first = 0;
+  if (!read_start(words, pos, first)) {
+    channel << "fen: illegal position" << endl;
+    return;
+  }
+  // A game set up from a FEN is numbered from its move number, "12..." when Black begins.
+  const int counted = first > MoveNumberWord ? std::atoi(words[MoveNumberWord].c_str()) : 0;
+  const int firstNumber = counted > 0 ? counted : 1;
+  const int blackFirst = pos.side_to_move() == Black;
   std::string text;
-  std::string word;
-  for (int ply = 0; channel >> word;) {
-    if (word.empty())
-      continue;
+  for (size_t i = first; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const int ply = int(i - first) + blackFirst;
     const Move m = move_from_string(pos, word);
     if (!move_is_legal(pos, m)) {
       channel << word << ": illegal move" << endl;
       return;
     }
     if (ply % 2 == 0)
-      text += (ply ? " " : "") + std::to_string(ply / 2 + 1) + ".";
+      text += (text.empty() ? "" : " ") + std::to_string(firstNumber + ply / 2) + ".";
+    else if (text.empty())
+      text += std::to_string(firstNumber) + "...";
     text += " " + move_to_san(pos, m);
     // Detached, the position keeps no pointer into the one reused state record.
     StateInfo state;
     pos.do_move(m, state);
     pos.detach();
-    ++ply;
   }
   channel << "pgn " << text << endl;
 }

@@ -9,12 +9,13 @@
 #include "engine/core/san_reading.h"
 #include "engine/protocol/interpreter.h"
 #include "engine/protocol/pgn_text.h"
+#include "engine/protocol/start_words.h"
 #include "engine/protocol/uci_command.h"
 
 namespace {
 
 // The moves of the command, played in turn from the kept position (or from the initial one
-// after "startpos"), each read by `read` and written by `write` on one line; the first word
+// after "startpos", or from a FEN after "fen"), each read by `read` and written by `write` on one line; the first word
 // that names no legal move is reported instead. The kept position does not change.
 void translate_moves(UCI_Command& channel, Move (*read)(const Position&, const std::string&),
                      std::string (*write)(const Position&, Move)) {
@@ -27,9 +28,9 @@ void translate_moves(UCI_Command& channel, Move (*read)(const Position&, const s
   Position pos;
   pos.Create(RootPosition, 0);
   size_t first = 0;
-  if (!words.empty() && words[0] == "startpos") {
-    pos.from_fen(StartPosition);
-    first = 1;
+  if (!read_start(words, pos, first)) {
+    channel << "fen: illegal position" << endl;
+    return;
   }
 
   // One record per move: the position refers back to all of them.

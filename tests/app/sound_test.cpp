@@ -9,6 +9,7 @@
 
 #include "app/sound.h"
 #include "app/sound_mixer.h"
+#include "game/shell.h"
 
 namespace
 {
@@ -30,6 +31,29 @@ TEST(SoundMixer, SumsVoicesClipsAndFallsSilent)
   EXPECT_FALSE(mixer.Playing());
   mixer.Start(std::vector<int16_t>());
   EXPECT_FALSE(mixer.Playing()) << "an empty sample plays nothing";
+}
+
+TEST(SoundMixer, TheLevelScalesTheSum)
+{
+  const std::vector<int16_t> sample = { 1000, -30000, 30000 };
+  const struct
+  {
+    int level;
+    std::vector<int16_t> out;
+  } cases[] = {
+    { 100, { 2000, -32768, 32767 } }, { 50, { 1000, -30000, 30000 } }, { 10, { 200, -6000, 6000 } },
+    { 0, { 0, 0, 0 } },
+  };
+  for(const auto& c : cases)
+  {
+    eMixer mixer;
+    mixer.SetLevel(c.level);
+    mixer.Start(sample);
+    mixer.Start(sample);
+    int16_t out[3];
+    mixer.Mix(out, 3);
+    EXPECT_EQ(std::vector<int16_t>(out, out + 3), c.out) << c.level << "%: clipped after the level";
+  }
 }
 
 TEST(SoundMixer, ANewVoiceTakesThePlaceOfTheOldest)
@@ -74,6 +98,38 @@ TEST(Sound, TheSamplesAreMadeAndPlayedOnTheDummyDriver)
   sound.Close();
   sound.Play(SoundMove);
   EXPECT_FALSE(sound.Playing()) << "closed, it is silent";
+  SDL_Quit();
+}
+
+// The shell's cues each frame, at the level of the player's settings.
+TEST(Sound, TheSettingsLevelReachesTheMixer)
+{
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  eSound sound;
+  ASSERT_TRUE(sound.Open()) << sound.fault;
+  eShell shell;
+  const struct
+  {
+    bool on;
+    int volume;
+    int level;
+    bool heard;
+  } cases[] = { { true, 30, 30, true }, { false, 30, 0, false }, { true, 0, 0, false }, { true, 100, 100, true } };
+  for(const auto& c : cases)
+  {
+    shell.settings.sound = c.on;
+    shell.settings.volume = c.volume;
+    shell.soundCues = { SoundCapture };
+    sound.Follow(shell);
+    EXPECT_EQ(sound.Level(), c.level) << c.on << " " << c.volume;
+    EXPECT_EQ(sound.Playing(), c.heard) << c.on << " " << c.volume;
+    EXPECT_TRUE(shell.soundCues.empty()) << "taken";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while(sound.Playing() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  sound.Close();
   SDL_Quit();
 }
 

@@ -1,7 +1,8 @@
 """Review in the real game in a virtual X server: the player, as Black, blunders into a
 mate, goes over the lost game from the menu, waits for the engine's judgement and steps
 back to the losing move, whose label "??" and explanation below the moves are read by pixels
-in the side panel, and adds the annotated game to the record. Then the review without a
+in the side panel, turns to the game's graph (Win% areas, the ply on show, the blunder's dot)
+and back, and adds the annotated game to the record. Then the review without a
 window (--review): twice in two processes it writes the same annotated games, and its
 annotation of the game is the one the screen's review recorded.
 
@@ -16,11 +17,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feedback_test import AMBER, FIRST_MOVE_Y, LINE, PANEL_X, WHITE, panel_text  # noqa: E402
-from play_test import (CELL, Game, cell_origin, in_game_folder, regions_match, shows_status,  # noqa: E402
+from play_test import (CELL, Game, cell_origin, close, in_game_folder, regions_match, shows_status,  # noqa: E402
                        wait_for_exit, write_saved_game)
 
 BLUNDER = 5  # the ply of 3... Nf6??, and its line in the panel
 PANEL_BOTTOM, PANEL_COLUMNS = 224, 10
+# The graph in the board's square: its plot, and the colours of White's and Black's shares,
+# of the ply on show and of a blunder's dot.
+PLOT_LEFT, PLOT_TOP, PLOT_RIGHT, PLOT_BOTTOM = 8, 24, 232, 232
+GRAPH_WHITE, GRAPH_DARK, BLUNDER_RED = (238, 238, 238), (40, 40, 40), (219, 48, 49)
 # Morphy's opera game, as another program would write it.
 OPERA_GAME = """[Event "Paris"]
 [White "Morphy"]
@@ -72,6 +77,28 @@ def review_headless(command, workdir, name):
     return done.stdout
 
 
+def graph_column(position, positions):
+    return PLOT_LEFT + position * (PLOT_RIGHT - PLOT_LEFT - 1) // (positions - 1)
+
+
+def shows_graph(positions, shown, blunder):
+    """The graph with the game even at the start, the ply on show marked, and the blunder's
+    dot, ringed dark, near the top where it let White's Win% rise to a mate's."""
+    def test(shot):
+        start = graph_column(0, positions) + 1
+        marker = graph_column(shown, positions)
+        dot = graph_column(blunder, positions)
+        red = [y for y in range(PLOT_TOP - 4, PLOT_TOP + 16) if close(shot.pixel(dot, y), BLUNDER_RED)]
+        centre = (red[0] + red[-1]) // 2 if red else 0
+        return (close(shot.pixel(start, PLOT_TOP + 4), GRAPH_DARK)
+                and close(shot.pixel(start, PLOT_BOTTOM - 4), GRAPH_WHITE)
+                and close(shot.pixel(marker, (PLOT_TOP + PLOT_BOTTOM) // 2 + 20), AMBER)
+                and len(red) == 7
+                and close(shot.pixel(dot + 2, centre), BLUNDER_RED)
+                and close(shot.pixel(dot + 4, centre), GRAPH_DARK))
+    return test
+
+
 def shows_line(expected, line, text, colour):
     """One of the panel's move lines."""
     wanted = panel_text(expected, text, colour)
@@ -108,6 +135,13 @@ def lose_and_review(command, workdir, display, expected):
                       lambda shot: shows_status(expected, "6/7")(shot)
                       and shows_line(expected, visible_line(BLUNDER, 7, len(lines)), "   Nf6??", AMBER)(shot)
                       and shows_footer(expected, lines)(shot))
+        # Y turns to the graph: 8 positions, the sixth ply on show, the blunder its move.
+        game.keys("space")
+        game.wait_for("the game's graph with the ply on show and the blunder's dot", shows_graph(8, 6, 6))
+        game.keys("space")
+        game.wait_for("the board back", lambda shot: shows_line(expected, visible_line(BLUNDER, 7, len(lines)),
+                                                                "   Nf6??", AMBER)(shot)
+                      and not shows_graph(8, 6, 6)(shot))
         game.keys("Tab")
         game.wait_for("the annotated game recorded", lambda shot: recorded(workdir))
         game.keys("Control_L")
@@ -144,7 +178,8 @@ def review_without_window(command, workdir):
 def main():
     in_game_folder(lambda command, workdir, display, expected: (lose_and_review(command, workdir, display, expected),
                                                                 review_without_window(command, workdir)))
-    print("PASS: a lost game reviewed, the engine's label and explanation of the losing move read by pixels; "
+    print("PASS: a lost game reviewed, the engine's label and explanation of the losing move and the game's "
+          "graph read by pixels; "
           "the review without a window the same in two processes and the same as the screen's")
 
 

@@ -109,6 +109,47 @@ TEST(ChessGame, TakebackGoesBackToThePlayersTurnBeforeTheirLastMove)
   }
 }
 
+// Between two players the player is whoever has the move: the one mated or resigning loses,
+// and a takeback is the last ply alone.
+TEST(ChessGame, BetweenTwoPlayersTheSideToMoveIsThePlayer)
+{
+  const struct
+  {
+    const char* moves;
+    eResult result;
+    const char* pgn;
+    const char* end;
+  } ends[] = {
+    { "f2f3 e7e5 g2g4 d8h4", ResultMate, "0-1", "black wins" },
+    { "e2e4", ResultResigned, "1-0", "white wins" },
+    { "e2e4 e7e5", ResultResigned, "0-1", "black wins" },
+    { "e2e4", ResultStalemate, "1/2-1/2", "draw" },
+  };
+  for(const auto& c : ends)
+  {
+    eChessGame game = GameOf(c.moves, false, c.result);
+    game.twoPlayers = true;
+    EXPECT_TRUE(game.PlayerToMove()) << c.moves;
+    EXPECT_EQ(game.PlayerBlack(), game.BlackToMove()) << c.moves;
+    EXPECT_EQ(game.PgnResult(), c.pgn) << c.moves << " " << c.result;
+    EXPECT_EQ(game.EndText(), c.end) << c.moves << " " << c.result;
+  }
+  const struct
+  {
+    const char* moves;
+    bool taken;
+    const char* kept;
+  } takebacks[] = { { "e2e4 e7e5 g1f3", true, "e2e4 e7e5" }, { "e2e4", true, "" }, { "", false, "" } };
+  for(const auto& c : takebacks)
+  {
+    eChessGame game = GameOf(c.moves, false, ResultNone);
+    game.twoPlayers = true;
+    eChessGame before;
+    ASSERT_EQ(game.TakenBack(before), c.taken) << c.moves;
+    EXPECT_EQ(before.MoveText(), c.kept) << c.moves;
+  }
+}
+
 TEST(ChessGame, AStartFromAPositionCountsItsSideToMove)
 {
   eChessGame game;

@@ -10,14 +10,6 @@
 namespace
 {
 
-// The middle of a cell as the board shows it from White's side, or from Black's.
-ePoint2 CellPixel(const char* cell, bool flipped = false)
-{
-  const int column = flipped ? 'h' - cell[0] : cell[0] - 'a';
-  const int row = flipped ? cell[1] - '1' : '8' - cell[1];
-  return ePoint2(16 + 26 * column + 13, 16 + 26 * row + 13);
-}
-
 TEST_F(GameTest, ClicksOnTheBoardPickAndDrop)
 {
   Start();

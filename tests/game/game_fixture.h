@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,25 @@ inline const std::string LoydsStalemateButOne =
 inline std::string SavedText(const std::string& side, const std::string& level, const std::string& moves)
 {
   return "side: " + side + "\ndifficulty: " + level + "\nmoves: " + moves + "\n";
+}
+
+// Whether a message says the words: it is broken into lines at spaces, and long words (paths)
+// within them.
+inline bool Mentions(const std::string& text, const std::string& words)
+{
+  const auto flat = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == ' '; }), s.end());
+    return s;
+  };
+  return flat(text).find(flat(words)) != std::string::npos;
+}
+
+// The middle of a cell as the board shows it from White's side, or from Black's.
+inline ePoint2 CellPixel(const char* cell, bool flipped = false)
+{
+  const int column = flipped ? 'h' - cell[0] : cell[0] - 'a';
+  const int row = flipped ? cell[1] - '1' : '8' - cell[1];
+  return ePoint2(16 + 26 * column + 13, 16 + 26 * row + 13);
 }
 
 // Indices into the board view's piece letters "KQRNBPkqrnbp".
@@ -148,6 +168,12 @@ protected:
   void Choose(const std::string& key)
   {
     game->Command('f');
+    ChooseLine(key);
+  }
+
+  // Chooses the line with the key in the menu already up (one a line of another opened).
+  void ChooseLine(const std::string& key)
+  {
     const auto* menu = static_cast<const xUi::eMenu*>(Menu());
     ASSERT_NE(menu, nullptr);
     size_t line = 0;

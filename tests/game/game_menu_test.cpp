@@ -18,16 +18,17 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "Turn board", "tb" },
-    { "Puzzles", "pz" }, { "Past games", "past" }, { "", "pr" }, { "Quit", "q" }
+    { "Two players", "n2" }, { "Training", "tr" }, { "Past games", "past" },
+    { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
   };
-  ASSERT_EQ(8u, menu->items.size());
-  for(int i = 0; i < 8; ++i)
+  ASSERT_EQ(10u, menu->items.size());
+  for(int i = 0; i < 10; ++i)
   {
     EXPECT_EQ(expected[i][0], menu->items[i].caption);
     EXPECT_EQ(expected[i][1], menu->items[i].key);
   }
-  EXPECT_EQ(ePoint2(29, 70), menu->topLeft);
-  EXPECT_EQ(ePoint2(211, 218), menu->bottomRight);
+  EXPECT_EQ(ePoint2(29, 60), menu->topLeft) << "raised to fit the screen";
+  EXPECT_EQ(ePoint2(211, 240), menu->bottomRight);
   EXPECT_EQ(0, menu->choice);
 }
 
@@ -40,10 +41,10 @@ TEST(GameMenu, OffersResignAndDrawOnlyWhenTheyMeanSomething)
     bool inProgress, canOfferDraw, canReview;
     std::vector<std::string> keys;
   } cases[] = {
-    { false, false, false, { "nw", "nb", "d", "tb", "pz", "past", "pr", "q" } },
-    { false, false, true, { "nw", "nb", "d", "rv", "tb", "pz", "past", "pr", "q" } },
-    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "pz", "past", "pr", "q" } },
-    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "pz", "past", "pr", "q" } },
+    { false, false, false, { "nw", "nb", "d", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { false, false, true, { "nw", "nb", "d", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { true, false, true, { "nw", "nb", "d", "rs", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
+    { true, true, true, { "nw", "nb", "d", "dr", "rs", "rv", "tb", "n2", "tr", "past", "st", "pr", "q" } },
   };
   for(const auto& c : cases)
   {

@@ -17,16 +17,6 @@ namespace
 
 const std::string ShortGame = SavedText("white", "easy", "e2e4 e7e5");
 
-bool Mentions(const std::string& text, const std::string& words)
-{
-  // The message is broken into lines at spaces, and long words (paths) within them.
-  const auto flat = [](std::string s) {
-    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == ' '; }), s.end());
-    return s;
-  };
-  return flat(text).find(flat(words)) != std::string::npos;
-}
-
 class PlayerFiles : public GameTest
 {
 protected:

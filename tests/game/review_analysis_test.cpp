@@ -97,6 +97,9 @@ TEST_F(ReviewAnalysis, TheOnlyMoveAndTheMissedWinOnGamesThatHaveThem)
                                  "c1g5 b7b5 c3b5 c6b5 c4b5 b8d7 e1c1 a8d8");
   EXPECT_EQ(opera.Verdict(24).judgement, JudgedOnlyMove);
   EXPECT_EQ(opera.Explanation(24), "Only move.");
+  // 2. Ba6?? gives the bishop away, and the line of the answer names it.
+  const eReview bishop = Reviewed("e2e4 e7e5 f1a6");
+  EXPECT_NE(bishop.Explanation(3).find("Loses the bishop: 2..."), std::string::npos) << bishop.Explanation(3);
   EXPECT_STREQ(Glyph(opera.Verdict(24).judgement), "!");
 }
 

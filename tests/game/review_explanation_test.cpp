@@ -33,7 +33,54 @@ TEST(ReviewExplanation, TheVerdictTheBetterMoveAndTheReplyInWords)
     { {}, 9, "" },
   };
   for(const auto& c : cases)
-    EXPECT_EQ(PunishmentText(c.reply, c.plies), c.text);
+    EXPECT_EQ(PunishmentText(c.reply, c.plies, eMaterialLoss()), c.text);
+
+  // A line that wins material names the loss and stops where it stands; a mate comes first.
+  eMaterialLoss knight;
+  knight.plies = 1;
+  knight.pawns = 3;
+  knight.piece = 'n';
+  EXPECT_EQ(PunishmentText({ "Bxc3", "bxc3", "Qxa1" }, 23, knight), "Loses the knight: 12...Bxc3.");
+  eMaterialLoss pawns = knight;
+  pawns.pawns = 2;
+  pawns.piece = 'p';
+  EXPECT_EQ(PunishmentText({ "Bxc3" }, 23, pawns), "Loses two pawns: 12...Bxc3.");
+  pawns.piece = ' ';
+  EXPECT_EQ(PunishmentText({ "Bxc3" }, 23, pawns), "Loses material: 12...Bxc3.");
+  EXPECT_EQ(PunishmentText({ "Qxf7#" }, 6, knight), "4. Qxf7# follows.");
+}
+
+TEST(ReviewExplanation, TheMaterialAReplyWinsOnFixturePositions)
+{
+  const struct
+  {
+    const char* fen;
+    std::vector<std::string> reply;
+    size_t plies;
+    int pawns;
+    char piece;
+  } cases[] = {
+    // A knight left hanging, the line ending on its capture.
+    { "4k3/8/8/8/1b6/2N5/8/4K3 b - - 0 1", { "b4c3" }, 1, 3, 'n' },
+    // Bishop for knight, then the rook: the rook names it, and the line stops at its capture.
+    { "q3k3/8/8/8/1b6/2N5/1P6/R3K3 b - - 0 1", { "b4c3", "b2c3", "a8a1", "e1e2" }, 3, 5, 'r' },
+    // An even trade, and a capture taken back at a profit, lose nothing.
+    { "4k3/8/8/8/1b6/2N5/1P6/4K3 b - - 0 1", { "b4c3", "b2c3" }, 0, 0, ' ' },
+    { "4k3/8/4p3/3p4/4N3/8/8/4K3 w - - 0 1", { "e4d5", "e6d5" }, 0, 0, ' ' },
+    // En passant takes the pawn that passed.
+    { "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", { "e5d6", "e8d7" }, 1, 1, 'p' },
+    // The queen lost for a rook: no one piece names the loss.
+    { "3rk3/8/8/8/8/8/3Q4/3RK3 b - - 0 1", { "d8d2", "d1d2" }, 2, 4, ' ' },
+    // Castling brings the rook to f1, where the bishop takes it and the king takes back.
+    { "4k3/8/8/1b6/8/8/8/4K2R w K - 0 1", { "e1g1", "b5f1", "g1f1" }, 0, 0, ' ' },
+  };
+  for(const auto& c : cases)
+  {
+    const eMaterialLoss loss = MaterialLoss(eBoardPlacement(c.fen), c.reply);
+    EXPECT_EQ(loss.plies, c.plies) << c.fen;
+    EXPECT_EQ(loss.pawns, c.pawns) << c.fen;
+    EXPECT_EQ(loss.piece, c.piece) << c.fen;
+  }
 }
 
 TEST(AnnotatedPgn, PastGamesListTheAnnotatedCopyInPlaceOfItsOriginal)

@@ -65,6 +65,43 @@ TEST(SavedGameText, FaultsAreNamed)
     EXPECT_EQ(ParseSavedGame(c.text).fault, c.fault) << c.text;
 }
 
+// The players' lines make a two-player game; without them it is a game against the engine,
+// as every saved game before two players was.
+TEST(SavedGameText, TwoPlayersByTheirNames)
+{
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool twoPlayers;
+    const char* white;
+    const char* black;
+  } cases[] = {
+    { "the three lines alone", "side: white\ndifficulty: easy\nmoves: e2e4\n", false, "", "" },
+    { "as stored", "side: white\ndifficulty: easy\nmoves: e2e4\nwhite: White\nblack: Black\n", true, "White",
+      "Black" },
+    { "names kept in their case and inner spaces", "WHITE :  Alice  Liddell \r\nside: white\ndifficulty: easy\n"
+      "moves:\nBlack: bob\r\n", true, "Alice  Liddell", "bob" },
+    { "one name alone", "side: white\ndifficulty: easy\nmoves: \nblack: Carol\n", true, "", "Carol" },
+  };
+  for(const auto& c : cases)
+  {
+    const eSavedGame game = ParseSavedGame(c.text);
+    EXPECT_EQ(game.twoPlayers, c.twoPlayers) << c.what;
+    EXPECT_EQ(game.whiteName, c.white) << c.what;
+    EXPECT_EQ(game.blackName, c.black) << c.what;
+    EXPECT_EQ(game.fault, "") << c.what;
+  }
+  eSavedGame game;
+  game.twoPlayers = true;
+  game.whiteName = "Ann";
+  game.blackName = "Ben";
+  game.moves = "d2d4";
+  EXPECT_EQ(SavedGameText(game), "side: white\ndifficulty: easy\nmoves: d2d4\nwhite: Ann\nblack: Ben\n");
+  game.twoPlayers = false;
+  EXPECT_EQ(SavedGameText(game), "side: white\ndifficulty: easy\nmoves: d2d4\n");
+}
+
 // Every level's word is written and read back as the same level.
 TEST(SavedGameText, EveryLevelReadsBackAsItself)
 {

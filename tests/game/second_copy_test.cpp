@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "game/game_settings.h"
 #include "game/pgn_record.h"
+#include "game/settings_file.h"
 #include "tests/game/game_fixture.h"
 #include "ui/desktop.h"
 
@@ -83,6 +85,24 @@ TEST_F(SecondCopy, PlaysWithoutSavingAndLeavesTheFirstsFilesAlone)
 
   EXPECT_TRUE(game->Quit());
   EXPECT_EQ(ReadSavedGame(), SavedText("white", "normal", firstMoves)) << "the first copy saves as ever";
+}
+
+TEST_F(SecondCopy, LeavesDamagedSettingsInPlaceSaysSoAfterTheQuestionAndKeepsNone)
+{
+  Start();
+  const std::string damaged = "sound: off\nvolume: loud\n";
+  Write(SettingsName, damaged);
+  StartSecond();
+  EXPECT_FALSE(second->settings.sound) << "what was understood is used";
+  EXPECT_TRUE(second->Command('a')) << "play without saving";
+  ASSERT_NE(Message(second), nullptr) << "the settings' notice follows the question";
+  EXPECT_TRUE(Mentions(Message(second)->text, "They are left as they are and changes will not be kept."))
+    << Message(second)->text;
+  EXPECT_TRUE(second->Command('y'));
+  second->settings.volume = 10;
+  EXPECT_NE(KeepSettings(*second).find("another copy of the game"), std::string::npos);
+  EXPECT_EQ(Read(SettingsName), damaged);
+  EXPECT_FALSE(Exists((std::string(SettingsName) + ".bad").c_str()));
 }
 
 TEST_F(SecondCopy, AnyOtherKeyQuitsAndTheFolderIsFreeOnceTheFirstEnds)

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "game/difficulty.h"
 #include "game/engine_text.h"
+#include "game/mistake_deck.h"
+#include "game/settings_mode.h"
 #include "tests/game/game_fixture.h"
+#include "io/player_folder.h"
 #include "ui/desktop.h"
 #include "ui/font.h"
 #include "ui/menu.h"
@@ -137,6 +142,29 @@ TEST_F(TextFit, CaptionsStatusLinesAndThePanelAtEveryLevelSideAndEnding)
     }
 }
 
+TEST_F(TextFit, ATwoPlayerGameItsTurnsAndEndings)
+{
+  Start();
+  Choose("n2");
+  ExpectScreenFits("two players, white turn");
+  Press("e2");
+  Press("e4");
+  ExpectScreenFits("two players, black turn");
+  game->Command('f');
+  ExpectScreenFits("two players' menu");
+  Choose("dr");
+  ExpectScreenFits("two players' draw question");
+  game->Command('b');
+  for(const eResult result : { ResultMate, ResultResigned, ResultStalemate, ResultDrawAgreed })
+    for(const char* moves : { "e2e4", "e2e4 e7e5" })
+    {
+      ASSERT_TRUE(ParseMoves(moves, game->game.moves));
+      game->game.result = result;
+      Play().UpdateBoardPosition();
+      ExpectScreenFits(std::string("two players' end ") + std::to_string(result) + " after " + moves);
+    }
+}
+
 TEST_F(TextFit, EveryOpeningOnThePanel)
 {
   Start();
@@ -201,6 +229,31 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   GoOn("damaged record");
 }
 
+TEST_F(TextFit, EverySettingsLineAtEveryValue)
+{
+  Start();
+  Choose("st");
+  ASSERT_TRUE(TopIs("settings"));
+  const auto& menu = static_cast<const eSettingsMode&>(game->Top()).menu;
+  for(size_t line = 0; line < menu->items.size(); ++line)
+  {
+    // A steps on and goes round: through every value and back to the first.
+    const std::string first = menu->items[line].caption;
+    for(int step = 0; step == 0 || menu->items[line].caption != first; ++step)
+    {
+      ASSERT_LT(step, 100) << first;
+      ExpectScreenFits("settings " + Flat(menu->items[line].caption));
+      game->Command('a');
+    }
+    game->Command('d');
+  }
+  std::remove("varnok-chess-settings.txt");
+  ASSERT_EQ(mkdir("varnok-chess-settings.txt", 0755), 0);
+  game->Command('a');
+  game->Command('b');
+  GoOn("settings not kept");
+}
+
 TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
 {
   std::ofstream record("varnok-chess.pgn", std::ios::binary);
@@ -229,11 +282,53 @@ TEST_F(TextFit, PastGamesWithLongNamesOnEveryPage)
   }
 }
 
+TEST_F(TextFit, MistakesTriedAgain)
+{
+  // The deck's file damaged: its notice names the file and the copy, far down a folder tree.
+  const std::string deep = dir + "/a folder of the player's with a long name/and another one below it/";
+  ASSERT_EQ(std::remove("res"), 0);
+  setenv("XDG_DATA_HOME", deep.c_str(), 1);
+  ASSERT_EQ(xIo::MakePlayerFolder(), "");
+  std::ofstream(xIo::PlayerFile(MistakeDeckName), std::ios::binary) << "not a deck\n";
+  WriteSavedGame(SavedText("black", "easy", "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7"));
+  Start();
+  Choose("tr");
+  ChooseLine("ym");
+  GoOn("no mistakes kept, and the damaged deck set aside");
+
+  Choose("rv");
+  for(int pass = 0; pass < 10000 && !static_cast<eReviewMode&>(game->Top()).review.Complete(); ++pass)
+    Pass();
+  game->Command('a');
+  ExpectScreenFits("the summary's offer");
+  game->Command('s');
+  ASSERT_TRUE(TopIs("retry"));
+  ExpectScreenFits("a mistake to try again");
+  Press("g8");
+  Press("f6");
+  ExpectScreenFits("the game's move tried");
+  Press("a7");
+  Press("a6");
+  ExpectScreenFits("checking");
+  for(int pass = 0; pass < 20000 && StatusTop() == "checking"; ++pass)
+  {
+    Pass();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ExpectScreenFits("fell short");
+  EXPECT_EQ(StatusTop(), "try again");
+  game->Command('n');
+  ExpectScreenFits("given up");
+  game->Command('a');
+  GoOn("found and missed");
+}
+
 TEST_F(TextFit, MessagesAboutThePlayersFiles)
 {
   WriteSavedGame("side: sideways\n");
+  std::ofstream("varnok-chess-settings.txt") << "board colours: tartan\n";
   Start();
-  GoOn("saved game set aside");
+  GoOn("saved game and settings set aside");
   std::ofstream("a file") << "";
   ASSERT_EQ(std::remove("res"), 0);
   setenv("HOME", (dir + "/a file").c_str(), 1);

@@ -69,6 +69,14 @@ TEST_F(BoardCommands, SanWritesShortAlgebraicText) {
       {"position fen r3k3/1P6/8/8/8/8/8/4K3 w - -", "fromsan bxa8=Q+", "b7a8q\n"},
       {"position startpos", "fromsan e4 e4", "e4: illegal move\n"},
       {"position startpos", "fromsan Nf3?! Nf6!!", "g1f3 g8f6\n"},
+      // From a FEN, with or without its two counts; one that is no position is refused.
+      {"position startpos", "san fen 4k3/8/8/8/1b6/2N5/8/4K3 b - - 0 12 b4c3 e1d1", "Bxc3+ Kd1\n"},
+      {"position startpos", "fromsan fen 4k3/8/8/8/1b6/2N5/8/4K3 b - - Bxc3+ Kd1", "b4c3 e1d1\n"},
+      {"position startpos", "san fen 4k3/8/8", "fen: illegal position\n"},
+      {"position startpos", "pgn fen 4k3/8/8/8/1b6/2N5/8/4K3 b - - 0 12 b4c3 e1d1", "pgn 12... Bxc3+ 13. Kd1\n"},
+      {"position startpos", "pgn fen 4k3/8/8/8/1b6/2N5/8/4K3 w - - 3 40 e1d1", "pgn 40. Kd1\n"},
+      {"position startpos", "pgn fen 4k3/8/8/8/1b6/2N5/8/4K3 b - - b4c3", "pgn 1... Bxc3+\n"},
+      {"position startpos", "pgn fen 4k3/8/8/8/1b6/2N5/8/4K3 b - - 0 12 e1d1", "e1d1: illegal move\n"},
   };
   for (const auto& c : cases) {
     run(c.position);

@@ -331,6 +331,28 @@ TEST_F(PaintedBoard, TargetsAreDiscsOnEmptyCellsAndCornersOnPieces)
   EXPECT_EQ(PieceColour(11), frame.At(At(3) + 13, At(3) + 13));
 }
 
+TEST_F(PaintedBoard, TargetsAndLabelsTurnedOffAreNotDrawnButTheMarksStay)
+{
+  board.Position("8/8/8/3p4/8/8/8/8");
+  board.Mark(eBoard::MarkTarget, "e4 d5");
+  board.Mark(eBoard::MarkPicked, "d2");
+  board.showTargets = false;
+  board.showCoordinates = false;
+  board.Paint(frame);
+  EXPECT_TRUE(BlockIs(frame, At(4), At(4), 26, 26, CellColour(eBoard::CellPlain, false))) << "no disc";
+  EXPECT_TRUE(BlockIs(frame, At(3), At(3), 26, 26, PieceColour(11))) << "no corners";
+  EXPECT_EQ(eBoard::PickedColour, frame.At(At(3) + 2, At(6) + 13)) << "the picked piece's ring stays";
+  EXPECT_TRUE(BlockIs(frame, 25 + 26 * 7, 0, 8, 16, eRGBA())) << "no file letter";
+  EXPECT_TRUE(BlockIs(frame, 4, 21 + 26 * 7, 8, 16, eRGBA())) << "no rank digit";
+  EXPECT_TRUE(board.Marked("e4", eBoard::MarkTarget));
+
+  board.showTargets = true;
+  board.showCoordinates = true;
+  board.Paint(frame);
+  EXPECT_FALSE(BlockIs(frame, At(4), At(4), 26, 26, CellColour(eBoard::CellPlain, false))) << "the disc is back";
+  EXPECT_TRUE(BlockIs(frame, 25 + 26 * 7, 0, 8, 16, eRGBA(255, 255, 255, 0)));
+}
+
 TEST_F(PaintedBoard, TintsOfLastAndRefusedMovesLieUnderThePieces)
 {
   const struct

@@ -57,6 +57,19 @@ TEST(SidePanel, ShowsTheLatestPliesNumberedByMove)
   }
 }
 
+TEST(SidePanel, AGameSetUpFromAPositionIsNumberedFromIt)
+{
+  eSidePanel panel;
+  panel.Create();
+  // Black to move at move 12, then White at move 30.
+  panel.Moves({ "Nc6", "Bb5", "a6" }, 23);
+  EXPECT_EQ(panel.VisibleMoveLines(), std::vector<std::string>({ "   Nc6", "13 Bb5", "   a6" }));
+  panel.valid = true;
+  panel.Moves({ "Nc6", "Bb5", "a6" }, 58);
+  EXPECT_FALSE(panel.valid);
+  EXPECT_EQ(panel.VisibleMoveLines(), std::vector<std::string>({ "30 Nc6", "   Bb5", "31 a6" }));
+}
+
 TEST(SidePanel, APlyTooLongForTheStripTakesTwoLinesAndFootersTakeTheirLines)
 {
   eSidePanel panel;
