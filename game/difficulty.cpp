@@ -10,22 +10,22 @@ namespace
 // the level's rating, with fewer book plies, so the weak levels do not play perfect opening
 // lines. Ratings: the engine's rows as the ladder fitted them (README, "Strength ladder").
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1350, 1000 },
+  { "depth 2", 1400, 1000 },
   { "depth 5", 2100, 1000 },
-  { "depth 10", 3000, 1000 },
-  { "elo 225", 225, 2 },
-  { "elo 375", 375, 4 },
-  { "elo 575", 575, 6 },
-  { "elo 850", 850, 10 },
-  { "elo 1100", 1100, 12 },
-  { "depth 3", 1675, 1000 },
+  { "depth 10", 3025, 1000 },
+  { "elo 250", 250, 2 },
+  { "elo 550", 550, 4 },
+  { "elo 750", 750, 6 },
+  { "elo 1050", 1050, 10 },
+  { "elo 1125", 1125, 12 },
+  { "depth 3", 1625, 1000 },
   { "depth 4", 1925, 1000 },
-  { "depth 6", 2325, 1000 },
-  { "depth 7", 2550, 1000 },
-  { "depth 8", 2700, 1000 },
-  { "depth 9", 2875, 1000 },
-  { "elo 700", 700, 8 },
-  { "elo 1450", 1450, 1000 },
+  { "depth 6", 2275, 1000 },
+  { "depth 7", 2525, 1000 },
+  { "depth 8", 2650, 1000 },
+  { "depth 9", 2850, 1000 },
+  { "elo 900", 900, 8 },
+  { "elo 1550", 1550, 1000 },
 };
 
 // Weakest first.

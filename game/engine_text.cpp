@@ -176,3 +176,15 @@ std::string DrawReasonOfReply(const std::string& reply)
       return r.reason;
   return "";
 }
+
+std::vector<std::string> LineOfReply(const std::string& reply)
+{
+  std::vector<std::string> line;
+  const size_t at = reply.rfind(" pv ");
+  if(at == std::string::npos)
+    return line;
+  std::istringstream words(reply.substr(at + 4, reply.find('\n', at) - at - 4));
+  for(std::string word; words >> word;)
+    line.push_back(word);
+  return line;
+}

@@ -36,6 +36,9 @@ long long NodesOfReply(const std::string& reply);
 // White's material less Black's, in pawns (P 1, N 3, B 3, R 5, Q 9), of a FEN placement field.
 int MaterialBalance(const std::string& placement);
 
+// The moves after the last " pv " of a search's reply: the line its score belongs to.
+std::vector<std::string> LineOfReply(const std::string& reply);
+
 // The move named after "bestmove " (at most 5 characters); false without a move there.
 bool BestMoveOfReply(const std::string& reply, std::string& move);
 

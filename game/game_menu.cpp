@@ -63,7 +63,8 @@ const struct eMenuLine
   { "Turn board", "tb", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { play.shell.views.TurnBoard(); } },
   { "Two players", "n2", nullptr, InProgress, "Discard this game", false,
     [](ePlayMode& play) { NewGame(play, false, true); } },
-  { "Training", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenTraining(play.shell); } },
+  // The drills passed and the puzzle progress; choosing it offers the puzzles and the drills.
+  { "", "tr", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenTraining(play.shell); } },
   { "Past games", "past", nullptr, nullptr, nullptr, false, [](ePlayMode& play) { OpenPastGames(play.shell); } },
   { "Settings", "st", nullptr, nullptr, nullptr, false,
     [](ePlayMode& play) { play.shell.Enter(std::make_unique<eSettingsMode>(play.shell)); } },

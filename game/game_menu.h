@@ -22,7 +22,8 @@ struct eMenuState
 // set by the game after opening), between games the clock ("ck", likewise), while a game
 // goes on "Offer draw" ("dr", on the player's turn) and "Resign" ("rs"), once there are
 // moves "Review game" ("rv"), "Turn board" ("tb"), a new game between "Two players" ("n2"),
-// "Training" ("tr"), "Past games" ("past"), "Settings" ("st"), the player's rating ("pr") and
+// "Training" ("tr", the drills passed; it offers the puzzles, the player's mistakes and the
+// endgame drills), "Past games" ("past"), "Settings" ("st"), the player's rating ("pr") and
 // "Quit" ("q").
 xUi::eMenu* GameMenu(const eMenuState& state);
 // The keys of the lines that leave the menu up once done (the level's, the clock's).

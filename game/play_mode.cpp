@@ -12,6 +12,7 @@
 #include "game/pgn_record.h"
 #include "game/review_mode.h"
 #include "game/shell.h"
+#include "game/training_menu.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
@@ -287,6 +288,7 @@ void ePlayMode::OpenMenu()
   menu->UpdateItem(DifficultyCaption(shell.game.level), "d");
   menu->UpdateItem(RatingCaption(), "pr");
   menu->UpdateItem(ClockCaption(clockChoice.Control()), "ck");
+  menu->UpdateItem(TrainingCaption(), "tr");
   shell.Enter(eModal::Menu(
     shell, menu,
     [this, menu](const std::string& key) {

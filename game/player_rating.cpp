@@ -44,5 +44,5 @@ bool Provisional(const ePlayerRating& r) { return r.games < ProvisionalGames; }
 
 std::string RatingText(const ePlayerRating& r)
 {
-  return "Rating " + std::to_string(r.rating) + (Provisional(r) ? "?" : "");
+  return "you " + std::to_string(r.rating) + (Provisional(r) ? "?" : "");
 }

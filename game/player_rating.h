@@ -34,7 +34,7 @@ double ExpectedScoreAgainst(int rating, int levelRating);
 ePlayerRating RatedAfter(const ePlayerRating& before, int levelRating, eGameEnd end, bool helped);
 
 bool Provisional(const ePlayerRating& r);
-// "Rating 1234" or "Rating 1000?" while provisional.
+// "you 1234", or "you 1000?" while provisional: it fits the side panel.
 std::string RatingText(const ePlayerRating& r);
 
 #endif

@@ -1,10 +1,10 @@
 #include "game/puzzle_mode.h"
 
-#include "game/board_move_entry.h"
 #include "game/engine_text.h"
 #include "game/puzzle_set.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "game/solo_board.h"
 #include "io/player_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -43,8 +43,7 @@ ePuzzleMode::ePuzzleMode(eShell& shell_, std::vector<PuzzleRow> rows_, std::stri
 void ePuzzleMode::Enter()
 {
   shell.desktop->current = shell.views.board;
-  savedFlipped = shell.views.board->flipped;
-  savedCursor = shell.views.board->cursor;
+  savedBoard.Save(*shell.views.board);
   if(!SetUpNext())
     GiveUp();
 }
@@ -61,9 +60,7 @@ void ePuzzleMode::Resume(bool) { shell.desktop->current = shell.views.board; }
 void ePuzzleMode::Leave()
 {
   pick.Clear(*shell.views.board);
-  // The board turned as it was; the mode below puts the game back on it.
-  shell.views.ShowSide(savedFlipped);
-  shell.views.board->Cursor(savedCursor.c_str());
+  savedBoard.Restore(shell.views);
 }
 
 bool ePuzzleMode::SetUpNext()
@@ -98,26 +95,16 @@ bool ePuzzleMode::SetUpNext()
   pick.Clear(*shell.views.board);
   shell.views.ShowSide(position.playerBlack);
   ShowPosition();
-  ShowStatus("find the best move");
+  ShowStatus("your move");
   return true;
 }
 
 bool ePuzzleMode::Command(char c)
 {
-  xUi::eBoard& board = *shell.views.board;
-  if(board.Command(c))
+  if(shell.views.board->Command(c) || LeavingKey(shell, *this, pick, c))
     return true;
   switch(c)
   {
-  case 'b':
-    if(pick.Picked())
-      pick.Clear(board);
-    else
-      shell.Leave(*this);
-    return true;
-  case 'f':
-    shell.Leave(*this);
-    return true;
   case 'n':
     ShowHint();
     return true;
@@ -153,7 +140,7 @@ void ePuzzleMode::Update()
 
 void ePuzzleMode::ChooseCell()
 {
-  EnterMoveAtCursor(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
+  ChooseCursorCell(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
 }
 
 void ePuzzleMode::TryMove(const eMove& move)
@@ -174,7 +161,7 @@ void ePuzzleMode::TryMove(const eMove& move)
     if(legal)
       Count(false);
     ShowPosition();
-    ShowStatus(legal ? "wrong: " + attempt->Expected() : "illegal");
+    ShowStatus(legal ? "wrong" : "illegal");
     return;
   }
   position = after;
@@ -184,7 +171,7 @@ void ePuzzleMode::TryMove(const eMove& move)
   if(attempt->Done())
     Count(attempt->Solved());
   ShowPosition();
-  ShowStatus(!attempt->Done() ? "right" : attempt->Solved() ? "solved" : "line played");
+  ShowStatus(!attempt->Done() ? "right" : attempt->Solved() ? "solved" : "played out");
 }
 
 void ePuzzleMode::ShowHint()
@@ -194,7 +181,7 @@ void ePuzzleMode::ShowHint()
   attempt->UseHint();
   Count(false);
   ShowPosition();
-  ShowStatus("hint: " + attempt->Expected());
+  ShowStatus("hint");
 }
 
 void ePuzzleMode::Count(bool solved)
@@ -220,13 +207,14 @@ void ePuzzleMode::ShowPosition()
 
 void ePuzzleMode::ShowStatus(const std::string& top)
 {
+  // Ten columns each: the status lines and the panel beside the board.
   shell.views.statusTop->Text(top);
-  shell.views.statusBottom->Text(attempt->Done() ? "A: next puzzle" : position.playerBlack ? "black to move"
-                                                                                            : "white to move");
-  shell.views.sidePanel->Text("puzzle " + std::to_string(attempt->Row().rating) + "\n" +
-                              RatingText(progress.rating) + "\nstreak " + std::to_string(progress.streak) +
-                              "\nsolved " + std::to_string(progress.solved.size()));
-  shell.views.sidePanel->Footer(attempt->Failed() ? "failed" : "");
+  shell.views.statusBottom->Text(attempt->Done() ? "A: next" : position.playerBlack ? "you: black" : "you: white");
+  shell.views.sidePanel->Text("rated " + std::to_string(attempt->Row().rating) + "\n" + RatingText(progress.rating));
+  // Once lost, the move that was due; it is marked on the board too.
+  const std::string failed = attempt->Done() ? "\nfailed" : "\nfailed\nbest " + attempt->Expected();
+  shell.views.sidePanel->Footer("streak " + std::to_string(progress.streak) + "\nsolved " +
+                                std::to_string(progress.solved.size()) + (attempt->Failed() ? failed : ""));
 }
 
 #ifdef VARNOK_CHECKS

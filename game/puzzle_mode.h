@@ -11,6 +11,7 @@
 #include "game/move_pick.h"
 #include "game/puzzle_attempt.h"
 #include "game/puzzle_progress.h"
+#include "game/solo_board.h"
 
 class eShell;
 
@@ -64,9 +65,7 @@ private:
   eChessGame position;
   eMovePick pick;
   bool counted = false;
-  // The board's orientation and cursor in the game, given back on leaving.
-  bool savedFlipped = false;
-  std::string savedCursor;
+  eSavedBoard savedBoard;
 };
 
 // Reads the shipped puzzles, the player's own and the progress, and enters the mode; tells

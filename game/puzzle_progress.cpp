@@ -13,17 +13,24 @@ namespace
 // Room for tens of thousands of solved ids; a larger file is not one the game wrote.
 const size_t MaxProgressBytes = 1 << 20;
 
+// The words each after a space.
+std::string Words(const std::set<std::string>& words)
+{
+  std::string text;
+  for(const std::string& word : words)
+    text += " " + word;
+  return text;
+}
+
 } // namespace
 
 const char* const PuzzleProgressName = "varnok-chess-puzzles.txt";
 
 std::string PuzzleProgressText(const ePuzzleProgress& progress)
 {
-  std::string ids;
-  for(const std::string& id : progress.solved)
-    ids += " " + id;
   return "rating: " + std::to_string(progress.rating.rating) + "\nplayed: " + std::to_string(progress.rating.games) +
-         "\nstreak: " + std::to_string(progress.streak) + "\nsolved:" + ids + "\n";
+         "\nstreak: " + std::to_string(progress.streak) + "\nsolved:" + Words(progress.solved) +
+         "\ndrills:" + Words(progress.drills) + "\n";
 }
 
 bool ParsePuzzleProgress(const std::string& text, ePuzzleProgress& progress)
@@ -35,10 +42,18 @@ bool ParsePuzzleProgress(const std::string& text, ePuzzleProgress& progress)
      rating != "rating:" || played != "played:" || streak != "streak:" || solved != "solved:" ||
      read.rating.rating <= 0 || read.rating.games < 0 || read.streak < 0)
     return false;
-  for(std::string id; in >> id;)
+  std::string ids, drills;
+  std::getline(in, ids);
+  std::istringstream solvedIds(ids);
+  for(std::string id; solvedIds >> id;)
     read.solved.insert(id);
+  const bool withDrills = std::getline(in, drills) && drills.compare(0, 7, "drills:") == 0;
+  std::istringstream drillKeys(withDrills ? drills.substr(7) : "");
+  for(std::string key; drillKeys >> key;)
+    read.drills.insert(key);
   // Only the exact text the game writes: nothing cut off, nothing added.
-  if(PuzzleProgressText(read) != text)
+  const std::string expected = PuzzleProgressText(read);
+  if(expected != text && (withDrills || expected.substr(0, expected.rfind("drills:")) != text))
     return false;
   progress = read;
   return true;

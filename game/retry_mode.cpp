@@ -3,7 +3,6 @@
 #include <sstream>
 #include <utility>
 
-#include "game/board_move_entry.h"
 #include "game/engine_text.h"
 #include "game/modal.h"
 #include "game/review.h"
@@ -11,6 +10,7 @@
 #include "game/review_mistakes.h"
 #include "game/sayings.h"
 #include "game/shell.h"
+#include "game/solo_board.h"
 #include "io/player_folder.h"
 #include "ui/board.h"
 #include "ui/desktop.h"
@@ -108,8 +108,7 @@ eRetryMode::eRetryMode(eShell& shell_, std::vector<eMistake> mistakes_) : shell(
 void eRetryMode::Enter()
 {
   shell.desktop->current = shell.views.board;
-  savedFlipped = shell.views.board->flipped;
-  savedCursor = shell.views.board->cursor;
+  savedBoard.Save(*shell.views.board);
   SetUp(0);
 }
 
@@ -120,8 +119,7 @@ void eRetryMode::Leave()
   check.Stop();
   pick.Clear(*shell.views.board);
   shell.views.MarkHint("");
-  shell.views.ShowSide(savedFlipped);
-  shell.views.board->Cursor(savedCursor.c_str());
+  savedBoard.Restore(shell.views);
   shell.views.sidePanel->Footer("");
 }
 
@@ -173,7 +171,7 @@ bool eRetryMode::Command(char c)
         Finish();
     }
     else if(stage == Trying)
-      EnterMoveAtCursor(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
+      ChooseCursorCell(shell, pick, position.BlackToMove(), [this](const eMove& move) { TryMove(move); });
     return true;
   case 'n':
     GiveUp();

@@ -9,6 +9,7 @@
 #include "game/mode.h"
 #include "game/move_pick.h"
 #include "game/retry_check.h"
+#include "game/solo_board.h"
 
 class eShell;
 struct eReview;
@@ -67,8 +68,7 @@ private:
   eRetryCheck check;
   eMovePick pick;
   // The board's orientation and cursor before, given back on leaving.
-  bool savedFlipped = false;
-  std::string savedCursor;
+  eSavedBoard savedBoard;
 };
 
 // Enters the mode for the mistakes whose positions the engine takes, or tells the player

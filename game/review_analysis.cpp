@@ -17,19 +17,6 @@ const long long NodesPerPosition = 40000;
 // more nodes: enough to tell a move that alone holds the position from one of several.
 const long long NodesForSecond = 4000;
 
-// The moves after the last " pv " of a search's reply: the line its score belongs to.
-std::vector<std::string> LineOfReply(const std::string& reply)
-{
-  std::vector<std::string> line;
-  const size_t at = reply.rfind(" pv ");
-  if(at == std::string::npos)
-    return line;
-  std::istringstream words(reply.substr(at + 4, reply.find('\n', at) - at - 4));
-  for(std::string word; words >> word;)
-    line.push_back(word);
-  return line;
-}
-
 std::string Joined(const std::vector<std::string>& words)
 {
   std::string text;

@@ -39,6 +39,7 @@ const struct
                     "not written over." },
   { SayPuzzlesNotKept, "Your puzzle progress could not be kept: @." },
   { SayNoPuzzles, "There are no puzzles to play." },
+  { SayNoDrillPosition, "No position for this drill could be set up." },
   { SaySettingsSetAside, "The settings @ could not be read in whole (@). They are kept as @; what could not be "
                          "read is as at first." },
   { SaySettingsLeft, "The settings @ could not be read in whole (@). They could not be set aside (@), so they are "

@@ -30,6 +30,7 @@ enum eSaying
   SayPuzzlesLeft,      // the file, why it could not be set aside
   SayPuzzlesNotKept,   // why
   SayNoPuzzles,
+  SayNoDrillPosition,
   SaySettingsSetAside,   // the file, why, the copy
   SaySettingsLeft,       // the file, why, why it could not be set aside
   SaySettingsLeftInPlace, // the file, why: another copy's files are not moved

@@ -18,23 +18,24 @@ namespace {
 // search is the plain one, limited in depth only, but for "solid": depth 4 with a light error
 // model, which measured between depth 2 and depth 3 and fills that step.
 constexpr StrengthProfile Profiles[] = {
-    // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise, errors kept behind
-    {225,  1,  2,  false, 75, 20, 65,  10,  55,  50},  // beginner
-    {375,  1,  2,  false, 40, 40, 85,  40,  70,  50},  // novice
-    {575,  1,  2,  false, 20, 45, 92,  60,  45,  50},  // learner
-    {700,  1,  3,  false, 12, 38, 95,  72,  35,  25},  // amateur
-    {850,  1,  3,  false, 5,  30, 97,  85,  25,   0},  // casual
-    {1100, 2,  3,  false, 2,  12, 99,  93,  15,   0},  // keen: the plain depth-2 search, still erring
-    {1350, 2,  2,  true,  0,  0,  100, 100, 0,  100},  // easy
-    {1450, 4,  4,  true,  0,  8,  100, 96,  20,   0},  // solid: depth 4, now and then only the exchanges
-    {1675, 3,  3,  true,  0,  0,  100, 100, 0,  100},  // steady
-    {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100},  // skilled
-    {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100},  // normal
-    {2325, 6,  6,  true,  0,  0,  100, 100, 0,  100},  // strong
-    {2550, 7,  7,  true,  0,  0,  100, 100, 0,  100},  // expert
-    {2700, 8,  8,  true,  0,  0,  100, 100, 0,  100},  // master
-    {2875, 9,  9,  true,  0,  0,  100, 100, 0,  100},  // elite
-    {3000, 10, 10, true,  0,  0,  100, 100, 0,  100},  // hard
+    // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise,
+    // errors kept behind, blunders checked behind
+    {250,  1,  2,  false, 70, 25, 65,  10,  55,  75, 60},  // beginner
+    {550,  1,  2,  false, 40, 40, 85,  40,  70,  50, 100},  // novice
+    {750,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
+    {900,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
+    {1050, 1,  5,  false, 5,  30, 97,  85,  25,   0, 100},  // casual
+    {1125, 2,  5,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
+    {1400, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
+    {1550, 4,  4,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 4, now and then only the exchanges
+    {1625, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
+    {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100, 100},  // skilled
+    {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100, 100},  // normal
+    {2275, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
+    {2525, 7,  7,  true,  0,  0,  100, 100, 0,  100, 100},  // expert
+    {2650, 8,  8,  true,  0,  0,  100, 100, 0,  100, 100},  // master
+    {2850, 9,  9,  true,  0,  0,  100, 100, 0,  100, 100},  // elite
+    {3025, 10, 10, true,  0,  0,  100, 100, 0,  100, 100},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,
@@ -44,8 +45,8 @@ std::mt19937_64 Generator{std::random_device{}()};
 
 // A side this far behind takes more care, so that it keeps fighting instead of throwing more
 // material: by its quick scores it searches to its row's depth when behind; by its search it
-// keeps only its row's share of its glances and overlooks, and passes over the moves its
-// search scores as losing a blunder's worth more than the best.
+// keeps only its row's share of its glances and overlooks, and (as often as its row checks)
+// passes over the moves its search scores as losing a blunder's worth more than the best.
 constexpr int BehindCentipawns = 300;
 constexpr int BlunderCentipawns = 200;
 
@@ -119,7 +120,8 @@ StrengthProfile strength_profile(int elo) {
           blend(low.noticeNatural, high->noticeNatural, at, span),
           blend(low.noticeOther, high->noticeOther, at, span),
           blend(low.noiseCentipawns, high->noiseCentipawns, at, span),
-          blend(low.errorsKeptWhenBehind, high->errorsKeptWhenBehind, at, span)};
+          blend(low.errorsKeptWhenBehind, high->errorsKeptWhenBehind, at, span),
+          blend(low.blunderCheckWhenBehind, high->blunderCheckWhenBehind, at, span)};
 }
 
 int strength_rung_count() { return int(std::size(Profiles)); }
@@ -155,6 +157,9 @@ Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& 
   const Value best = rml[0].score;
   const bool behind = best <= -from_centipawns(BehindCentipawns);
   const StrengthProfile p = behind ? careful(level) : level;
+  // Drawn only for a row that does not always check, so the others' choices stay as they were.
+  const bool checksBlunders =
+      behind && (level.blunderCheckWhenBehind >= 100 || percent() < level.blunderCheckWhenBehind);
   const int draw = percent();
   const Look look = draw < p.movePeekShare           ? Look::MoveOnly
       : draw < p.movePeekShare + p.exchangePeekShare ? Look::Exchanges
@@ -175,7 +180,7 @@ Move StrengthModel::choose(SearchThread& th, Position& pos, const RootMoveList& 
       // Moves after the first were only proved no better than it by the search.
       const Value exchanges = quick_score(m);
       const Value searched = i == 0 ? best : std::min(exchanges, best);
-      if (behind && searched <= best - from_centipawns(BlunderCentipawns))
+      if (checksBlunders && searched <= best - from_centipawns(BlunderCentipawns))
         continue;
       const Value seen = look == Look::Search ? searched
           : look == Look::Exchanges           ? exchanges

@@ -11,9 +11,9 @@ class RootMoveList;
 struct SearchThread;
 
 // Ratings a limited search can be asked for; a request outside is clamped.
-constexpr int StrengthEloMin = 225;
-constexpr int StrengthEloMax = 3000;
-constexpr int StrengthEloDefault = 1350;
+constexpr int StrengthEloMin = 250;
+constexpr int StrengthEloMax = 3025;
+constexpr int StrengthEloDefault = 1400;
 
 // How a player of some rating searches and errs. The search is limited by depth and nodes
 // only, never by time, so a level plays alike on a slow handheld and a fast desktop.
@@ -41,6 +41,10 @@ struct StrengthProfile {
   // Share (percent) of its glances and overlooks a row keeps when its search says it is well
   // behind: the stronger rows steady themselves fully; a beginner stays a beginner.
   int errorsKeptWhenBehind;
+  // Chance (percent) that, well behind by its search, the row passes over the moves its search
+  // scores a blunder's worth below the best. Below 100 the weakest row still throws material
+  // away when losing, about as often as when level, as a beginner does.
+  int blunderCheckWhenBehind;
 
   // Whether the choice may differ from the search's best move.
   bool errs() const {

@@ -18,8 +18,7 @@ TEST(GameMenu, HoldsNewGameDifficultyAndQuitCentredOverTheBoard)
   std::unique_ptr<xUi::eMenu> menu(GameMenu(eMenuState()));
   const char* expected[][2] = {
     { "New game (white)", "nw" }, { "New game (black)", "nb" }, { "", "d" }, { "", "ck" }, { "Turn board", "tb" },
-    { "Two players", "n2" }, { "Training", "tr" }, { "Past games", "past" },
-    { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
+    { "Two players", "n2" }, { "", "tr" }, { "Past games", "past" }, { "Settings", "st" }, { "", "pr" }, { "Quit", "q" }
   };
   ASSERT_EQ(11u, menu->items.size());
   for(int i = 0; i < 11; ++i)

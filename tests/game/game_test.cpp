@@ -326,16 +326,16 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(Menu(), nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(Menu());
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1350");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1400");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: solid ~1450",   "Level: steady ~1675", "Level: skilled ~1925",
-                             "Level: normal ~2100",  "Level: strong ~2325", "Level: expert ~2550",
-                             "Level: master ~2700",  "Level: elite ~2875",  "Level: hard ~3000",
-                             "Level: beginner ~225", "Level: novice ~375",  "Level: learner ~575",
-                             "Level: amateur ~700",  "Level: casual ~850",  "Level: keen ~1100",
-                             "Level: easy ~1350" };
+  const char* captions[] = { "Level: solid ~1550",   "Level: steady ~1625", "Level: skilled ~1925",
+                             "Level: normal ~2100",  "Level: strong ~2275", "Level: expert ~2525",
+                             "Level: master ~2650",  "Level: elite ~2850",  "Level: hard ~3025",
+                             "Level: beginner ~250", "Level: novice ~550",  "Level: learner ~750",
+                             "Level: amateur ~900",  "Level: casual ~1050",  "Level: keen ~1125",
+                             "Level: easy ~1400" };
   for(const char* caption : captions)
   {
     game->Command('a');

@@ -49,9 +49,9 @@ TEST(PlayerRating, ProvisionalForTheFirstGames)
 {
   const ePlayerRating start;
   EXPECT_EQ(start.rating, PlayerRatingStart);
-  EXPECT_EQ(RatingText(start), "Rating 1000?");
-  EXPECT_EQ(RatingText({ 1234, ProvisionalGames - 1 }), "Rating 1234?");
-  EXPECT_EQ(RatingText({ 1234, ProvisionalGames }), "Rating 1234");
+  EXPECT_EQ(RatingText(start), "you 1000?");
+  EXPECT_EQ(RatingText({ 1234, ProvisionalGames - 1 }), "you 1234?");
+  EXPECT_EQ(RatingText({ 1234, ProvisionalGames }), "you 1234");
   for(int games = 1; games < 100; ++games)
     EXPECT_LE(RatingK(games), RatingK(games - 1)) << games;
 }

@@ -7,6 +7,7 @@
 #include "game/puzzle_mode.h"
 #include "game/puzzle_set.h"
 #include "tests/game/game_fixture.h"
+#include "ui/side_panel.h"
 
 // The puzzle mode driven through the shell without a display: a mate in two from the shipped
 // file, a wrong move refused, the line played to its end, the rating moved and kept.
@@ -53,7 +54,8 @@ TEST_F(PuzzleMode, AWrongMoveIsRefusedAndTheRightLineSolvesIt)
 
   Move("d7", "d6"); // legal, but not the puzzle's move
   EXPECT_EQ(PieceOn("d7"), BlackPawn) << "refused, not played";
-  EXPECT_EQ(StatusTop(), "wrong: e8e1");
+  EXPECT_EQ(StatusTop(), "wrong");
+  EXPECT_NE(game->views.sidePanel->footer.find("best e8e1"), std::string::npos);
   EXPECT_TRUE(game->views.board->Marked("e8", xUi::eBoard::MarkHintFrom)) << "the right move shown";
   EXPECT_TRUE(game->views.board->Marked("e1", xUi::eBoard::MarkHintTo));
   EXPECT_TRUE(mode.Attempt().Failed());
@@ -95,7 +97,8 @@ TEST_F(PuzzleMode, ASolvedPuzzleRaisesTheRatingIsKeptAndIsNotOfferedAgainFirst)
   EXPECT_EQ(mode.Attempt().Row().id, "other") << "though rated further from the player";
   EXPECT_FALSE(game->views.board->flipped);
   game->Command('n');
-  EXPECT_EQ(StatusTop(), "hint: d1d8");
+  EXPECT_EQ(StatusTop(), "hint");
+  EXPECT_NE(game->views.sidePanel->footer.find("best d1d8"), std::string::npos);
   EXPECT_TRUE(mode.Attempt().Failed()) << "the hint costs the puzzle";
   EXPECT_EQ(mode.Progress().streak, 0);
   Move("d1", "d8");

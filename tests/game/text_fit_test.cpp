@@ -10,6 +10,8 @@
 #include <string>
 
 #include "game/difficulty.h"
+#include "game/drill_mode.h"
+#include "game/puzzle_mode.h"
 #include "game/engine_text.h"
 #include "game/mistake_deck.h"
 #include "game/settings_mode.h"
@@ -205,6 +207,9 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   Press("e4");
   ASSERT_TRUE(WaitForPlayer());
   ExpectScreenFits("in play");
+  game->Command('f');
+  ExpectScreenFits("the menu of a game in play, its longest");
+  game->Command('b');
   Choose("dr");
   GoOn("draw declined");
   Choose("nw");
@@ -227,6 +232,59 @@ TEST_F(TextFit, MenusQuestionsAndMessagesOfAGame)
   std::ofstream("varnok-chess.pgn", std::ios::binary) << "{ only a comment }";
   Choose("past");
   GoOn("damaged record");
+}
+
+TEST_F(TextFit, APuzzleSetUpHintedAndPlayedOut)
+{
+  Start();
+  Choose("tr");
+  ChooseLine("pz");
+  ASSERT_TRUE(TopIs("puzzles"));
+  ExpectScreenFits("puzzle set up");
+  game->Command('n');
+  ExpectScreenFits("puzzle hint");
+  const auto& mode = static_cast<const ePuzzleMode&>(game->Top());
+  while(!mode.Attempt().Done())
+  {
+    const std::string move = mode.Attempt().Expected();
+    game->views.board->Cursor(move.substr(0, 2).c_str());
+    game->Command('a');
+    game->views.board->Cursor(move.substr(2, 2).c_str());
+    game->Command('a');
+    if(TopIs("pieces"))
+      game->Command('a');
+  }
+  ExpectScreenFits("puzzle played out");
+  game->Command('b');
+}
+
+TEST_F(TextFit, TheDrillsMenuAndEachDrillsScreens)
+{
+  std::ofstream("varnok-chess-puzzles.txt", std::ios::binary)
+    << "rating: 2345\nplayed: 1200\nstreak: 0\nsolved: a b\ndrills: kbbk kkp kpk kqk kqkp krk lucena philidor\n";
+  Start();
+  game->Command('f');
+  ExpectScreenFits("menu with the training line");
+  game->Command('b');
+  for(size_t line = 2;; ++line) // the drills after "Puzzles" and "Your mistakes"
+  {
+    Choose("tr");
+    auto* menu = static_cast<xUi::eMenu*>(Menu());
+    ASSERT_NE(menu, nullptr) << (Message() ? Message()->text : "no message");
+    ExpectScreenFits("training menu");
+    if(line >= menu->items.size())
+    {
+      game->Command('b');
+      break;
+    }
+    ChooseLine(menu->items[line].key);
+    ASSERT_TRUE(TopIs("drill")) << line;
+    const auto& mode = static_cast<const eDrillMode&>(game->Top());
+    while(mode.EngineBusy())
+      Pass();
+    ExpectScreenFits(std::string("drill ") + mode.Run().Drill().key);
+    game->Command('b');
+  }
 }
 
 TEST_F(TextFit, EverySettingsLineAtEveryValue)

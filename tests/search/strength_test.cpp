@@ -101,8 +101,9 @@ protected:
 // Between two rows every column lies between theirs.
 TEST(StrengthProfiles, ARowsRatingIsThatRowAndBetweenRowsABlend) {
   const auto columns = [](const StrengthProfile& p) {
-    return std::vector<int>{p.depth,        p.depthWhenBehind, p.book,          p.movePeekShare,        p.exchangePeekShare,
-                            p.noticeNatural, p.noticeOther,    p.noiseCentipawns, p.errorsKeptWhenBehind};
+    return std::vector<int>{p.depth,           p.depthWhenBehind,       p.book,          p.movePeekShare,
+                            p.exchangePeekShare, p.noticeNatural,        p.noticeOther,   p.noiseCentipawns,
+                            p.errorsKeptWhenBehind, p.blunderCheckWhenBehind};
   };
   for (int i = 0; i < strength_rung_count(); ++i) {
     const StrengthProfile& row = strength_rung(i);

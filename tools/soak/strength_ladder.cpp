@@ -55,8 +55,8 @@ struct Anchor {
 // Names an anchor that speaks UCI; the others speak xboard.
 const std::string UciPrefix = "uci:";
 
-// The default anchors and their ratings on the CCRL 40/15 list (40 moves in 15 minutes); see
-// the README, "Strength ladder", for where each figure comes from.
+// The default anchors and their ratings on the CCRL 40/15 list (40 moves in 15 minutes), as
+// remembered: no figure was checked against the list (see the README, "Strength ladder").
 const Anchor DefaultAnchors[] = {
     {"/usr/games/fairymax", 1868, false},
     {"/usr/games/phalanx", 2400, false},
