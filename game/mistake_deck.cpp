@@ -5,9 +5,6 @@
 #include <sstream>
 
 #include "game/move.h"
-#include "game/sayings.h"
-#include "io/damaged_file.h"
-#include "io/file_text.h"
 #include "io/safe_file.h"
 
 namespace
@@ -121,13 +118,8 @@ eMistakeDeck WithMistakes(const eMistakeDeck& deck, const std::vector<eMistake>&
 eMistakeDeckFile LoadMistakeDeck(const std::string& name)
 {
   eMistakeDeckFile file;
-  const xIo::eFileText text = xIo::ReadFileText(name, MaxDeckBytes, xIo::eFilePart::Start);
-  if(text.missing || (text.error.empty() && !text.cut && ParseMistakeDeck(text.text, file.deck)))
-    return file;
-  const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
-  file.storeAllowed = aside.error.empty();
-  file.notice =
-    file.storeAllowed ? Say(SayMistakesSetAside, { name, aside.kept }) : Say(SayMistakesLeft, { name, aside.error });
+  const auto parse = [&file](const std::string& text) { return ParseMistakeDeck(text, file.deck); };
+  static_cast<eKeptFileRead&>(file) = ReadKeptFile(name, MaxDeckBytes, parse, SayMistakesSetAside, SayMistakesLeft);
   return file;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kept_file.h"
 #include "game/move_judgement.h"
 
 // One of the player's labelled moves, kept to be tried again: the position before it (as the
@@ -37,13 +38,9 @@ bool ParseMistakeDeck(const std::string& text, eMistakeDeck& deck);
 // their order, one met again taking its new place, the oldest dropped past the deck's size.
 eMistakeDeck WithMistakes(const eMistakeDeck& deck, const std::vector<eMistake>& added);
 
-struct eMistakeDeckFile
+struct eMistakeDeckFile : eKeptFileRead
 {
   eMistakeDeck deck;
-  // For the player when the file could not be read: names it and where it is kept now.
-  std::string notice;
-  // False when a damaged file could not be set aside: storing would overwrite it.
-  bool storeAllowed = true;
 };
 
 // The stored deck; empty when there is none. A damaged file is set aside (renamed beside

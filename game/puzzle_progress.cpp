@@ -2,9 +2,6 @@
 
 #include <sstream>
 
-#include "game/sayings.h"
-#include "io/damaged_file.h"
-#include "io/file_text.h"
 #include "io/safe_file.h"
 
 namespace
@@ -72,12 +69,8 @@ ePuzzleProgress AfterPuzzle(const ePuzzleProgress& before, const std::string& id
 ePuzzleProgressFile LoadPuzzleProgress(const std::string& name)
 {
   ePuzzleProgressFile file;
-  const xIo::eFileText text = xIo::ReadFileText(name, MaxProgressBytes, xIo::eFilePart::Start);
-  if(text.missing || (text.error.empty() && !text.cut && ParsePuzzleProgress(text.text, file.progress)))
-    return file;
-  const xIo::eSetAside aside = xIo::SetAsideDamaged(name);
-  file.storeAllowed = aside.error.empty();
-  file.notice = file.storeAllowed ? Say(SayPuzzlesSetAside, { name, aside.kept }) : Say(SayPuzzlesLeft, { name, aside.error });
+  const auto parse = [&file](const std::string& text) { return ParsePuzzleProgress(text, file.progress); };
+  static_cast<eKeptFileRead&>(file) = ReadKeptFile(name, MaxProgressBytes, parse, SayPuzzlesSetAside, SayPuzzlesLeft);
   return file;
 }
 

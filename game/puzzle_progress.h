@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "game/kept_file.h"
 #include "game/player_rating.h"
 
 // The player's puzzle rating, the current streak, the puzzles solved and the endgame drills
@@ -29,13 +30,9 @@ bool ParsePuzzleProgress(const std::string& text, ePuzzleProgress& progress);
 // The progress after one puzzle of that rating, solved or not (a hint or a wrong move).
 ePuzzleProgress AfterPuzzle(const ePuzzleProgress& before, const std::string& id, int puzzleRating, bool solved);
 
-struct ePuzzleProgressFile
+struct ePuzzleProgressFile : eKeptFileRead
 {
   ePuzzleProgress progress;
-  // For the player when the file could not be read: names it and where it is kept now.
-  std::string notice;
-  // False when a damaged file could not be set aside: storing would overwrite it.
-  bool storeAllowed = true;
 };
 
 // The stored progress; the start when there is none. A damaged file is set aside (renamed
