@@ -15,20 +15,20 @@ namespace {
 
 // Rows by rising rating, named by the ladder's fitted scale (see the README's tables).
 // The weakest rows glance more, overlook more and misjudge more; from the "easy" row up the
-// search is the plain one, limited in depth only, but for "solid": depth 4 with a light error
-// model, which measured between depth 2 and depth 3 and fills that step.
+// search is the plain one, limited in depth only, but for "solid": depth 3 with a light error
+// model, which measures between the plain depths 2 and 3 and fills that step.
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise,
     // errors kept behind, blunders checked behind
-    {250,  1,  2,  false, 70, 25, 65,  10,  55,  75, 60},  // beginner
-    {550,  1,  2,  false, 40, 40, 85,  40,  70,  50, 100},  // novice
-    {750,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
-    {900,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
-    {1050, 1,  5,  false, 5,  30, 97,  85,  25,   0, 100},  // casual
-    {1125, 2,  5,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
+    {250,  1,  2,  false, 70, 25, 65,  10,  55,  90, 60},  // beginner
+    {500,  1,  2,  false, 40, 40, 85,  40,  70,  65, 100},  // novice
+    {700,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
+    {850,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
+    {1000, 1,  5,  false, 5,  30, 97,  85,  25,  25, 100},  // casual
+    {1175, 2,  4,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
     {1400, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
-    {1550, 4,  4,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 4, now and then only the exchanges
-    {1625, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
+    {1525, 3,  7,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 3, now and then only the exchanges
+    {1675, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
     {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100, 100},  // skilled
     {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100, 100},  // normal
     {2275, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
@@ -45,7 +45,9 @@ std::mt19937_64 Generator{std::random_device{}()};
 
 // A side this far behind takes more care, so that it keeps fighting instead of throwing more
 // material: by its quick scores it searches to its row's depth when behind; by its search it
-// keeps only its row's share of its glances and overlooks, and (as often as its row checks)
+// keeps only its row's share of its glances, overlooks and misjudgement (a misjudged move the
+// search only proved no better than the best can pass for it, and when behind nearly every move
+// looks as good as the best by its exchanges), and (as often as its row checks)
 // passes over the moves its search scores as losing a blunder's worth more than the best.
 constexpr int BehindCentipawns = 300;
 constexpr int BlunderCentipawns = 200;
@@ -57,6 +59,7 @@ StrengthProfile careful(const StrengthProfile& p) {
   c.exchangePeekShare = kept(p.exchangePeekShare);
   c.noticeNatural = 100 - kept(100 - p.noticeNatural);
   c.noticeOther = 100 - kept(100 - p.noticeOther);
+  c.noiseCentipawns = kept(p.noiseCentipawns);
   return c;
 }
 

@@ -38,8 +38,8 @@ struct StrengthProfile {
   int noticeOther;
   // Spread of the misjudgement of a move's value, in centipawns.
   int noiseCentipawns;
-  // Share (percent) of its glances and overlooks a row keeps when its search says it is well
-  // behind: the stronger rows steady themselves fully; a beginner stays a beginner.
+  // Share (percent) of its glances, overlooks and misjudgement a row keeps when its search says
+  // it is well behind: the stronger rows steady themselves fully; a beginner stays a beginner.
   int errorsKeptWhenBehind;
   // Chance (percent) that, well behind by its search, the row passes over the moves its search
   // scores a blunder's worth below the best. Below 100 the weakest row still throws material

@@ -330,11 +330,11 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: solid ~1550",   "Level: steady ~1625", "Level: skilled ~1925",
+  const char* captions[] = { "Level: solid ~1525",   "Level: steady ~1675", "Level: skilled ~1925",
                              "Level: normal ~2100",  "Level: strong ~2275", "Level: expert ~2525",
                              "Level: master ~2650",  "Level: elite ~2850",  "Level: hard ~3025",
-                             "Level: beginner ~250", "Level: novice ~550",  "Level: learner ~750",
-                             "Level: amateur ~900",  "Level: casual ~1050",  "Level: keen ~1125",
+                             "Level: beginner ~250", "Level: novice ~500",  "Level: learner ~700",
+                             "Level: amateur ~850",  "Level: casual ~1000",  "Level: keen ~1175",
                              "Level: easy ~1400" };
   for(const char* caption : captions)
   {

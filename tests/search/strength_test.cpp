@@ -87,6 +87,9 @@ int blunders(const std::string& fen, int elo) {
 // White's knight on d4 attacked by the pawn on e5, once with the game level and once a rook behind.
 const char* const KnightAttackedLevel = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/R5K1 w - - 0 1";
 const char* const KnightAttackedBehind = "rn4k1/p4ppp/8/4p3/3N4/8/P4PPP/6K1 w - - 0 1";
+// Black's bishop on c5 attacked by the pawn on b4, the same two ways.
+const char* const BishopAttackedLevel = "r3k2r/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQkq - 0 1";
+const char* const BishopAttackedBehind = "r3k3/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQq - 0 1";
 
 class Strength : public ::testing::Test {
 protected:
@@ -156,15 +159,38 @@ TEST_F(Strength, WeakRungsKeepFightingWhenBehind) {
     const char* behind;
   } positions[] = {
       {"white's knight on d4 attacked by the pawn on e5", KnightAttackedLevel, KnightAttackedBehind},
-      {"black's bishop on c5 attacked by the pawn on b4", "r3k2r/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQkq - 0 1",
-       "r3k3/ppp2ppp/2n5/2b5/1P6/5N2/P1P2PPP/R1B1K2R b KQq - 0 1"},
+      {"black's bishop on c5 attacked by the pawn on b4", BishopAttackedLevel, BishopAttackedBehind},
   };
   for (const auto& p : positions) {
     EXPECT_GT(blunders(p.level, StrengthEloMin), 0) << p.what;
-    // From "easy" up nothing is left to give away here; below, at most half as often as when level.
-    for (const StrengthProfile& rung : rungs())
-      EXPECT_LE(2 * blunders(p.behind, rung.elo), blunders(p.level, rung.elo)) << p.what << " at " << rung.elo;
+    // From "easy" up nothing is left to give away here; below, at most half as often as when
+    // level, but for a rung that keeps most of its errors when behind (a beginner stays a
+    // beginner): no more often than when level.
+    for (const StrengthProfile& rung : rungs()) {
+      const int share = rung.errorsKeptWhenBehind > 50 ? 1 : 2;
+      EXPECT_LE(share * blunders(p.behind, rung.elo), blunders(p.level, rung.elo)) << p.what << " at " << rung.elo;
+    }
   }
+}
+
+// A rung that steadies itself fully when behind keeps none of its misjudgement either: a move
+// its search only proved no better than the best must not pass for it by chance, so every
+// seed plays the same move there.
+TEST_F(Strength, RungsSteadiedFullyWhenBehindChooseAlikeFromEverySeed) {
+  const char* const behindPositions[] = {KnightAttackedBehind, BishopAttackedBehind};
+  for (const char* fen : behindPositions)
+    for (const StrengthProfile& rung : rungs()) {
+      if (!rung.errs() || rung.errorsKeptWhenBehind)
+        continue;
+      // Each from an empty table, so that only the seed differs.
+      auto fresh_choice = [&](int seed) {
+        run("setoption name Clear Hash");
+        return choice(fen, rung.elo, seed);
+      };
+      const std::string first = fresh_choice(0);
+      for (int seed = 1; seed < 8; ++seed)
+        EXPECT_EQ(fresh_choice(seed), first) << fen << " at " << rung.elo << ", seed " << seed;
+    }
 }
 
 // The deepest iteration a search reply reports.
@@ -178,7 +204,7 @@ int deepest_iteration(const std::string& reply) {
 }
 
 // Level, a weak rung answers from its quick scores; a rook behind, it thinks as deep as its row
-// says for that. From "easy" up the depth is the same either way.
+// says for that.
 TEST_F(Strength, WeakRungsThinkDeeperOnlyWhenBehind) {
   for (const StrengthProfile& rung : rungs()) {
     seed_strength(1);
