@@ -81,10 +81,11 @@ class Expected:
     def plain_cell(self, cell):
         return self.cells.region(0, CELL if is_dark(cell) else 0, CELL, CELL)
 
-    def cursor_corner(self, cell):
-        """The inner corner pixel of the marked and of the blinking cursor cell."""
+    def cursor_edge(self, cell):
+        """The middle pixel of the top edge of the marked and of the blinking cursor cell: no mark
+        of a move covers it (a capture's target marks the corners)."""
         y = (CELL if is_dark(cell) else 0) + 1
-        return [self.cells.pixel(view * CELL + 1, y) for view in (1, 2)]
+        return [self.cells.pixel(view * CELL + CELL // 2, y) for view in (1, 2)]
 
     def status_line(self, text):
         """The 80x16 status strip with white text on black: the glyph coverage as grey."""
@@ -206,9 +207,9 @@ def shows_status(expected, text):
     return lambda shot: regions_match(shot.region(240, 224, 80, 16), bottom)
 
 
-def cursor_on(expected, cell):
-    x, y = cell_origin(cell)
-    return lambda shot: any(close(shot.pixel(x + 1, y + 1), c) for c in expected.cursor_corner(cell))
+def cursor_on(expected, cell, flipped=False):
+    x, y = cell_origin(cell, flipped)
+    return lambda shot: any(close(shot.pixel(x + CELL // 2, y + 1), c) for c in expected.cursor_edge(cell))
 
 
 def wait_for_exit(game, why, expected=0):

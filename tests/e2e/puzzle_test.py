@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_test import (CELL, Game, cell_origin, close, fail, in_game_folder, regions_match,  # noqa: E402
+from play_test import (CELL, Game, cell_origin, cursor_on, fail, in_game_folder, regions_match,  # noqa: E402
                        shows_status)
 
 START_RATING = 1000
@@ -31,11 +31,6 @@ def first_puzzle(res):
 def shows_top(expected, text):
     top = expected.status_line(text)
     return lambda shot: regions_match(shot.region(240, 0, 80, 16), top)
-
-
-def cursor_on(expected, cell, flipped):
-    x, y = cell_origin(cell, flipped)
-    return lambda shot: any(close(shot.pixel(x + 1, y + 1), c) for c in expected.cursor_corner(cell))
 
 
 def walk(game, expected, start, cell, flipped):
