@@ -10,22 +10,22 @@ namespace
 // the level's rating, with fewer book plies, so the weak levels do not play perfect opening
 // lines. Ratings: the engine's rows as the ladder fitted them (README, "Strength ladder").
 const eDifficulty Difficulties[] = {
-  { "depth 2", 1400, 1000 },
-  { "depth 5", 2100, 1000 },
-  { "depth 10", 3025, 1000 },
-  { "elo 250", 250, 2 },
-  { "elo 500", 500, 4 },
-  { "elo 700", 700, 6 },
-  { "elo 1000", 1000, 10 },
-  { "elo 1175", 1175, 12 },
-  { "depth 3", 1675, 1000 },
-  { "depth 4", 1925, 1000 },
-  { "depth 6", 2275, 1000 },
-  { "depth 7", 2525, 1000 },
-  { "depth 8", 2650, 1000 },
-  { "depth 9", 2850, 1000 },
-  { "elo 850", 850, 8 },
-  { "elo 1525", 1525, 1000 },
+  { "depth 2", 1325, 1000 },
+  { "depth 5", 2025, 1000 },
+  { "depth 10", 2950, 1000 },
+  { "elo 150", 150, 2 },
+  { "elo 400", 400, 4 },
+  { "elo 625", 625, 6 },
+  { "elo 900", 900, 10 },
+  { "elo 1075", 1075, 12 },
+  { "depth 3", 1575, 1000 },
+  { "depth 4", 1850, 1000 },
+  { "depth 6", 2225, 1000 },
+  { "depth 7", 2475, 1000 },
+  { "depth 8", 2625, 1000 },
+  { "depth 9", 2825, 1000 },
+  { "elo 750", 750, 8 },
+  { "elo 1450", 1450, 1000 },
 };
 
 // Weakest first.

@@ -20,22 +20,22 @@ namespace {
 constexpr StrengthProfile Profiles[] = {
     // elo,  depth (level, behind), book, glances (move only, exchanges), noticed (natural, other), noise,
     // errors kept behind, blunders checked behind
-    {250,  1,  2,  false, 70, 25, 65,  10,  55,  90, 60},  // beginner
-    {500,  1,  2,  false, 40, 40, 85,  40,  70,  65, 100},  // novice
-    {700,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
-    {850,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
-    {1000, 1,  5,  false, 5,  30, 97,  85,  25,  25, 100},  // casual
-    {1175, 2,  4,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
-    {1400, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
-    {1525, 3,  7,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 3, now and then only the exchanges
-    {1675, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
-    {1925, 4,  4,  true,  0,  0,  100, 100, 0,  100, 100},  // skilled
-    {2100, 5,  5,  true,  0,  0,  100, 100, 0,  100, 100},  // normal
-    {2275, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
-    {2525, 7,  7,  true,  0,  0,  100, 100, 0,  100, 100},  // expert
-    {2650, 8,  8,  true,  0,  0,  100, 100, 0,  100, 100},  // master
-    {2850, 9,  9,  true,  0,  0,  100, 100, 0,  100, 100},  // elite
-    {3025, 10, 10, true,  0,  0,  100, 100, 0,  100, 100},  // hard
+    {150,  1,  2,  false, 70, 25, 65,  10,  55,  90, 60},  // beginner
+    {400,  1,  2,  false, 40, 40, 85,  40,  70,  65, 100},  // novice
+    {625,  1,  2,  false, 20, 45, 92,  60,  45,  50, 100},  // learner
+    {750,  1,  3,  false, 12, 38, 95,  72,  35,  25, 100},  // amateur
+    {900,  1,  5,  false, 5,  30, 97,  85,  25,  25, 100},  // casual
+    {1075, 2,  4,  false, 4,  18, 99,  90,  20,   0, 100},  // keen: the plain depth-2 search, still erring
+    {1325, 2,  2,  true,  0,  0,  100, 100, 0,  100, 100},  // easy
+    {1450, 3,  7,  true,  0,  3,  100, 98,  12,   0, 100},  // solid: depth 3, now and then only the exchanges
+    {1575, 3,  3,  true,  0,  0,  100, 100, 0,  100, 100},  // steady
+    {1850, 4,  4,  true,  0,  0,  100, 100, 0,  100, 100},  // skilled
+    {2025, 5,  5,  true,  0,  0,  100, 100, 0,  100, 100},  // normal
+    {2225, 6,  6,  true,  0,  0,  100, 100, 0,  100, 100},  // strong
+    {2475, 7,  7,  true,  0,  0,  100, 100, 0,  100, 100},  // expert
+    {2625, 8,  8,  true,  0,  0,  100, 100, 0,  100, 100},  // master
+    {2825, 9,  9,  true,  0,  0,  100, 100, 0,  100, 100},  // elite
+    {2950, 10, 10, true,  0,  0,  100, 100, 0,  100, 100},  // hard
 };
 
 static_assert(std::begin(Profiles)->elo == StrengthEloMin && (std::end(Profiles) - 1)->elo == StrengthEloMax,

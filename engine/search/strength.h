@@ -11,9 +11,9 @@ class RootMoveList;
 struct SearchThread;
 
 // Ratings a limited search can be asked for; a request outside is clamped.
-constexpr int StrengthEloMin = 250;
-constexpr int StrengthEloMax = 3025;
-constexpr int StrengthEloDefault = 1400;
+constexpr int StrengthEloMin = 150;
+constexpr int StrengthEloMax = 2950;
+constexpr int StrengthEloDefault = 1325;
 
 // How a player of some rating searches and errs. The search is limited by depth and nodes
 // only, never by time, so a level plays alike on a slow handheld and a fast desktop.

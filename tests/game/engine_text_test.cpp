@@ -96,10 +96,10 @@ TEST(EngineText, BookMoveOfReply)
 
 TEST(EngineText, SearchDepthFollowsDifficultyFromTheFirstMove)
 {
-  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 250", "go elo 500",
-                                   "go elo 700", "go elo 1000", "go elo 1175", "go depth 3", "go depth 4",
-                                   "go depth 6", "go depth 7", "go depth 8", "go depth 9", "go elo 850",
-                                   "go elo 1525" };
+  const char* const commands[] = { "go depth 2", "go depth 5", "go depth 10", "go elo 150", "go elo 400",
+                                   "go elo 625", "go elo 900", "go elo 1075", "go depth 3", "go depth 4",
+                                   "go depth 6", "go depth 7", "go depth 8", "go depth 9", "go elo 750",
+                                   "go elo 1450" };
   ASSERT_EQ(DifficultyCount(), int(std::size(commands)));
   for(int difficulty = 0; difficulty < DifficultyCount(); ++difficulty)
     EXPECT_EQ(GoCommand(difficulty), commands[difficulty]);

@@ -326,16 +326,16 @@ TEST_F(GameTest, DifficultyCyclesWhileTheMenuStaysOpen)
   game->Command('f');
   ASSERT_NE(Menu(), nullptr);
   const auto* menu = static_cast<xUi::eMenu*>(Menu());
-  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1400");
+  EXPECT_EQ(menu->items[2].caption, "Level: easy ~1325");
   game->Command('d');
   game->Command('d');
   // Up the ladder, round to the weakest level and up again to "easy".
-  const char* captions[] = { "Level: solid ~1525",   "Level: steady ~1675", "Level: skilled ~1925",
-                             "Level: normal ~2100",  "Level: strong ~2275", "Level: expert ~2525",
-                             "Level: master ~2650",  "Level: elite ~2850",  "Level: hard ~3025",
-                             "Level: beginner ~250", "Level: novice ~500",  "Level: learner ~700",
-                             "Level: amateur ~850",  "Level: casual ~1000",  "Level: keen ~1175",
-                             "Level: easy ~1400" };
+  const char* captions[] = { "Level: solid ~1450",   "Level: steady ~1575", "Level: skilled ~1850",
+                             "Level: normal ~2025",  "Level: strong ~2225", "Level: expert ~2475",
+                             "Level: master ~2625",  "Level: elite ~2825",  "Level: hard ~2950",
+                             "Level: beginner ~150", "Level: novice ~400",  "Level: learner ~625",
+                             "Level: amateur ~750",  "Level: casual ~900",  "Level: keen ~1075",
+                             "Level: easy ~1325" };
   for(const char* caption : captions)
   {
     game->Command('a');

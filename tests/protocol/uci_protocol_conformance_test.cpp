@@ -118,8 +118,8 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
        {}},
       {"ratings outside the strength range are clamped and said",
        "setoption name uci_elo value 100\nsetoption name UCI_Elo value 99999\nisready\n",
-       {"info string UCI_Elo value 100 is out of range, set to 250",
-        "info string UCI_Elo value 99999 is out of range, set to 3025", "readyok"},
+       {"info string UCI_Elo value 100 is out of range, set to 150",
+        "info string UCI_Elo value 99999 is out of range, set to 2950", "readyok"},
        {}},
       {"a limit switch takes only true or false", "setoption name UCI_LimitStrength value maybe\nisready\n",
        {"info string UCI_LimitStrength value maybe refused", "readyok"}, {}},
@@ -138,14 +138,14 @@ TEST(UciConformance, OptionNamesInAnyCaseAndValuesClamped) {
 TEST(UciConformance, LimitedStrengthSearchesAsShallowAsItsRating) {
   const std::string clock = "position startpos moves e2e4 e7e5\ngo wtime 60000 btime 60000\n";
   check_all({
-      {"rating alone changes nothing", "setoption name OwnBook value false\nsetoption name UCI_Elo value 250\n" + clock,
+      {"rating alone changes nothing", "setoption name OwnBook value false\nsetoption name UCI_Elo value 150\n" + clock,
        {"info depth 5 ", "bestmove "}, {"info string"}},
       {"lowest rating: the quick scores only",
        "setoption name OwnBook value false\nsetoption name UCI_LimitStrength value true\n"
-       "setoption name UCI_Elo value 250\n" + clock,
+       "setoption name UCI_Elo value 150\n" + clock,
        {"info depth 1 ", "bestmove "}, {"info depth 2", "info string", "bestmove (none)"}},
       {"the GUI's depth below the rating's",
-       "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 3025\n"
+       "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 2950\n"
        "position startpos moves e2e4 e7e5 g1f3\ngo depth 3\n",
        {"info depth 3 ", "bestmove "}, {"info depth 4", "info string"}},
   });
@@ -160,7 +160,7 @@ TEST(UciConformance, DesktopSizedHashListedAfterTheGamesOptions) {
   EXPECT_EQ(lines[3], "option name Use Search Log type check default false");
   EXPECT_EQ(lines[39], "option name UCI_AnalyseMode type check default false");
   EXPECT_EQ(count_prefixed(lines, "option name UCI_LimitStrength type check default false"), 1u) << s.output;
-  EXPECT_EQ(count_prefixed(lines, "option name UCI_Elo type spin default 1400 min 250 max 3025"), 1u) << s.output;
+  EXPECT_EQ(count_prefixed(lines, "option name UCI_Elo type spin default 1325 min 150 max 2950"), 1u) << s.output;
   EXPECT_EQ(lines.back(), "uciok");
 }
 
