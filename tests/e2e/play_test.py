@@ -81,11 +81,13 @@ class Expected:
     def plain_cell(self, cell):
         return self.cells.region(0, CELL if is_dark(cell) else 0, CELL, CELL)
 
-    def cursor_edge(self, cell):
-        """The middle pixel of the top edge of the marked and of the blinking cursor cell: no mark
-        of a move covers it (a capture's target marks the corners)."""
-        y = (CELL if is_dark(cell) else 0) + 1
-        return [self.cells.pixel(view * CELL + CELL // 2, y) for view in (1, 2)]
+    def cursor_pixels(self, cell):
+        """Where in a cell to look for the cursor, and its colours there (marked and blinking):
+        the inner corner, which no piece reaches, and the middle of the left edge, which a
+        capture's target mark (the corners) leaves free."""
+        top = CELL if is_dark(cell) else 0
+        return [((dx, dy), [self.cells.pixel(view * CELL + dx, top + dy) for view in (1, 2)])
+                for dx, dy in ((1, 1), (1, CELL // 2))]
 
     def status_line(self, text):
         """The 80x16 status strip with white text on black: the glyph coverage as grey."""
@@ -209,7 +211,8 @@ def shows_status(expected, text):
 
 def cursor_on(expected, cell, flipped=False):
     x, y = cell_origin(cell, flipped)
-    return lambda shot: any(close(shot.pixel(x + CELL // 2, y + 1), c) for c in expected.cursor_edge(cell))
+    return lambda shot: any(close(shot.pixel(x + dx, y + dy), c)
+                            for (dx, dy), colours in expected.cursor_pixels(cell) for c in colours)
 
 
 def wait_for_exit(game, why, expected=0):
